@@ -1,0 +1,150 @@
+// Whole-file reading and the write-to-temporary-then-rename pattern (POSIX).
+#include "core/file_io.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace marvok {
+
+namespace {
+
+// Project files are a few kB; anything far larger is not one of ours and is not read whole.
+constexpr off_t MaxReadSize = 64L * 1024 * 1024;
+
+[[noreturn]] void FailRead(const std::string& path, const std::string& reason) {
+    throw FileError("Datoteka " + path + " ne može se pročitati: " + reason + ".");
+}
+
+[[noreturn]] void FailWrite(const std::string& path, const std::string& reason) {
+    throw FileError("Datoteka " + path + " ne može se zapisati: " + reason + ".");
+}
+
+// The file that is really replaced: a symbolic link is followed, so that the link stays.
+std::string ResolvedTarget(const std::string& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        std::error_code ec;
+        auto real = std::filesystem::weakly_canonical(path, ec);
+        if (!ec) return real.string();
+    }
+    return path;
+}
+
+std::string FolderOf(const std::string& path) {
+    auto parent = std::filesystem::path(path).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
+
+ssize_t PlainWrite(int fd, const void* data, size_t size) { return ::write(fd, data, size); }
+
+// Writes everything; returns 0 or the error number.
+int WriteAll(int fd, std::string_view content, WriteCall write) {
+    const char* p = content.data();
+    size_t left = content.size();
+    while (left > 0) {
+        ssize_t n = write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+// The permissions of the written file: a replaced file keeps its own, a new one gets the
+// usual ones.
+mode_t ModeFor(bool exists, const struct stat& old) {
+    if (exists) return old.st_mode & 07777;
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+// Fills the open temporary file and closes it; returns 0 or the error number.
+int FillAndClose(int fd, std::string_view content, WriteCall write, mode_t mode) {
+    int err = WriteAll(fd, content, write);
+    if (err == 0 && fchmod(fd, mode) != 0) err = errno;
+    if (err == 0 && fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    return err;
+}
+
+} // namespace
+
+std::string SystemReason(int errnum) {
+    switch (errnum) {
+    case ENOENT: return "mapa ili datoteka ne postoji";
+    case EACCES:
+    case EPERM: return "nema dozvole";
+    case EROFS: return "disk je samo za čitanje";
+    case ENOSPC: return "na disku nema mjesta";
+    case EDQUOT: return "prekoračena je kvota diska";
+    case EISDIR: return "na tom mjestu je mapa, a ne datoteka";
+    case ENOTDIR: return "dio putanje nije mapa";
+    case ENAMETOOLONG: return "putanja je preduga";
+    case EIO: return "greška pri čitanju ili pisanju na disk";
+    default: return std::string("greška sustava (") + std::strerror(errnum) + ")";
+    }
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) FailRead(path, SystemReason(errno));
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        FailRead(path, err ? SystemReason(err) : "to nije obična datoteka");
+    }
+    if (st.st_size > MaxReadSize) {
+        ::close(fd);
+        FailRead(path, "datoteka je prevelika");
+    }
+    std::string content;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int err = errno;
+            ::close(fd);
+            FailRead(path, SystemReason(err));
+        }
+        if (n == 0) break;
+        content.append(buf, static_cast<size_t>(n));
+        if (content.size() > static_cast<size_t>(MaxReadSize)) {
+            ::close(fd);
+            FailRead(path, "datoteka je prevelika");
+        }
+    }
+    ::close(fd);
+    return content;
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view content, WriteCall write) {
+    if (path.empty()) FailWrite(path, "naziv datoteke je prazan");
+    const std::string target = ResolvedTarget(path);
+    struct stat st {};
+    const bool exists = stat(target.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) FailWrite(path, SystemReason(EISDIR));
+    if (exists && access(target.c_str(), W_OK) != 0) FailWrite(path, SystemReason(errno));
+
+    std::string tmp = FolderOf(target) + "/." +
+                      std::filesystem::path(target).filename().string() + ".XXXXXX";
+    int fd = mkstemp(tmp.data());
+    if (fd < 0) FailWrite(path, SystemReason(errno));
+    int err = FillAndClose(fd, content, write ? write : PlainWrite, ModeFor(exists, st));
+    if (err == 0 && std::rename(tmp.c_str(), target.c_str()) != 0) err = errno;
+    if (err != 0) {
+        ::unlink(tmp.c_str());
+        FailWrite(path, SystemReason(err));
+    }
+}
+
+} // namespace marvok

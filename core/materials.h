@@ -1,0 +1,32 @@
+// Design values of concrete and steel, and the class names shown to users.
+#pragma once
+
+#include <string>
+
+#include "core/ulaz.h"
+
+namespace marvok {
+
+// All values in MPa except the two partial factors.
+struct TMaterijal {
+    double Fck = 0;
+    double Fcd = 0;  // alpha_cc = 1,00
+    double Fyk = 0;
+    double Fyd = 0;
+    double Fctm = 0;
+    double Fctk = 0; // fctk,0.05
+    double Fctd = 0;
+    double Ecm = 0;
+    double Es = 0;
+    double GamaC = 0;
+    double GamaS = 0;
+};
+
+TMaterijal MaterialValues(const TUlaz& ulaz);
+
+// "C" + fck + "/" + cube strength, e.g. "C30/37".
+std::string ConcreteClassName(double fck);
+// "B500C" for code 1, "B500B" otherwise.
+std::string SteelClassName(int klasaC);
+
+} // namespace marvok

@@ -1,0 +1,25 @@
+// The project file (.vrel): one input record as key=value lines in code page 1250.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/ulaz.h"
+
+namespace marvok {
+
+// The bytes of the project file of a record: 36 record keys, then nine keys per storey 1..N.
+std::string ProjectFileBytes(const TUlaz& ulaz);
+
+// Updates the record from the bytes of a project file; what the file does not set keeps its
+// value (storeys 1..N fall back to a height of 3 m and zero loads).
+void LoadProjectBytes(TUlaz& ulaz, std::string_view bytes);
+
+// Writes the record to `path`, replacing an existing file only once the new one is complete.
+// Throws FileError.
+void SpremiProjekt(const TUlaz& ulaz, const std::string& path);
+
+// Reads `path` into the record. Throws FileError before the record changes.
+void UcitajProjekt(TUlaz& ulaz, const std::string& path);
+
+} // namespace marvok

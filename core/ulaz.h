@@ -1,0 +1,92 @@
+// The input record of one wall: texts, geometry, materials, design and seismic parameters and
+// the storey table. Field names are the keys of the project file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace marvok {
+
+inline constexpr int MaxEtaza = 40;
+
+// One storey; storey i spans from level z(i-1) to z(i).
+struct TEtaza {
+    double H = 0;    // storey height [m]
+    double G = 0;    // permanent slab reaction at the top of the storey [kN/m]
+    double Q = 0;    // imposed slab reaction at the top of the storey [kN/m]
+    double Ekc = 0;  // eccentricity of the slab reaction out of the wall plane [m]
+    double MDod = 0; // additional mass at the storey level [t]
+    double W = 0;    // characteristic wind force at the top of the storey [kN]
+    double VEr = 0;  // manual seismic shear at the bottom of the storey [kN]
+    double MEr = 0;  // manual seismic in-plane moment at the bottom of the storey [kNm]
+    double NEr = 0;  // manual seismic axial force at the bottom of the storey [kN]
+};
+
+struct TUlaz {
+    std::string Projekt;    // project name
+    std::string Gradjevina; // building
+    std::string Oznaka;     // wall label
+    std::string Projektant; // designer
+    double Lw = 0;          // wall length [m]
+    double Bw = 0;          // wall thickness [m]
+    double Cnom = 0;        // nominal cover [m]
+    double Hf = 0;          // anchorage length of the starter bars into the foundation [m]
+    double Fck = 0;         // [MPa]
+    double Fyk = 0;         // [MPa]
+    std::int32_t KlasaC = 0; // steel ductility class: 1 = B500C, otherwise B500B
+    double Dg = 0;          // largest aggregate size [mm]
+    double Psi0Q = 0;
+    double Psi2Q = 0;
+    double Psi0W = 0;
+    double FiE = 0;         // phi of the seismic mass below the top storey (EN 1998-1, Table 4.2)
+    double Wmax = 0;        // admissible crack width [mm]
+    double Puzanje = 0;     // creep coefficient
+    double ProgibN = 0;     // n of the top displacement limit H/n
+    double KotTheta = 0;    // cot theta of the shear truss
+    double BetaL = 0;       // buckling length factor, l0 = beta h
+    std::int32_t MetodaPotres = 0; // 0 = lateral force method, 1 = manual V, M, N
+    bool Dukt = false;      // ductility class: false = DCL, true = DCM
+    double AgR = 0;         // reference peak ground acceleration [g]
+    double GamaI = 0;       // importance factor
+    double BetaSp = 0;      // lower bound factor of the design spectrum
+    std::int32_t Tlo = 0;   // ground type 0..4 = A..E
+    std::int32_t TipSp = 1; // spectrum type: 2 = type 2, otherwise type 1
+    double AuA1 = 0;        // alpha_u / alpha_1
+    double Delta = 0;       // accidental torsion factor
+    bool RegVis = false;    // regular in elevation
+    std::int32_t TMetoda = 0; // period: 0 = Ct formula, 1 = Rayleigh, 2 = manual
+    double T1Rucno = 0;     // manual fundamental period [s]
+    double Ni = 0;          // displacement reduction factor
+    double DriftLim = 0;    // limit of dr nu / h
+    std::int32_t N = 1;     // number of storeys, 1..40
+    std::array<TEtaza, MaxEtaza + 1> Etaze{}; // 1-based, index 0 unused; rows above N keep values
+};
+
+// The record-level fields in project-file order, with their kind; one table serves the project
+// file, the batch tool's JSON and the input pages.
+enum class TVrstaPolja { Text, Number, Whole, Flag };
+struct TPoljeUlaza {
+    const char* Name;
+    TVrstaPolja Kind;
+    std::string TUlaz::*Text;
+    double TUlaz::*Number;
+    std::int32_t TUlaz::*Whole;
+    bool TUlaz::*Flag;
+};
+extern const std::array<TPoljeUlaza, 36> UlazPolja;
+
+// The nine storey fields in project-file order.
+struct TPoljeEtaze {
+    const char* Name;
+    double TEtaza::*Field;
+};
+extern const std::array<TPoljeEtaze, 9> EtazaPolja;
+
+// Overwrites every field, all 40 storeys included, with the worked example.
+void FillExample(TUlaz& ulaz);
+
+// Empty when the record may be calculated, otherwise the message of the last failing rule.
+std::string ValidateForCalculation(const TUlaz& ulaz);
+
+} // namespace marvok

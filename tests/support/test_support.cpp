@@ -1,0 +1,77 @@
+// Test helpers (POSIX).
+#include "test_support.h"
+
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace marvok::test {
+
+TempDir::TempDir() {
+    std::string templ = (std::filesystem::temp_directory_path() / "marvok-test-XXXXXX").string();
+    if (!mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
+    path = templ;
+    chmod(path.c_str(), 0755);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    // Folders made read-only by a test must become writable again before removal.
+    for (auto& entry : std::filesystem::recursive_directory_iterator(path, ec))
+        if (entry.is_directory(ec)) chmod(entry.path().c_str(), 0755);
+    std::filesystem::remove_all(path, ec);
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::string RunUnprivileged(const std::function<void()>& action) {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        std::string message;
+        try {
+            action();
+        } catch (const std::exception& e) {
+            message = e.what();
+        }
+        ssize_t ignored = write(fds[1], message.data(), message.size());
+        (void)ignored;
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string message;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0) message.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("unprivileged child failed");
+    return message;
+}
+
+std::string SourcePath(const std::string& relative) {
+    return std::string(MARVOK_SOURCE_DIR) + "/tests/" + relative;
+}
+
+} // namespace marvok::test

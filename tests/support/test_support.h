@@ -1,0 +1,30 @@
+// Helpers shared by the test suites: temporary folders, file contents, and running a piece of
+// code without root's right to write anywhere (CI runs as root).
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace marvok::test {
+
+// A new empty folder (mode 0755) removed with everything in it at the end of the scope.
+struct TempDir {
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string Path(const std::string& name) const { return path + "/" + name; }
+    std::string path;
+};
+
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::string& bytes);
+
+// Runs `action` in a child process that has dropped root (user nobody when started as root)
+// and returns the text of the exception it threw, or "" when it threw none.
+std::string RunUnprivileged(const std::function<void()>& action);
+
+// Path of a file under the source tree's tests/ folder.
+std::string SourcePath(const std::string& relative);
+
+} // namespace marvok::test

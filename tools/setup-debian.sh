@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that are missing for building, running or testing Marvok.
+# Usage: tools/setup-debian.sh build|run|test
+set -euo pipefail
+
+build_packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+                nlohmann-json3-dev libcli11-dev qt6-base-dev)
+# The real readers that the test suite opens our files with.
+test_packages=(python3 python3-ezdxf libwmf-bin fonts-urw-base35 libreoffice-writer-nogui
+               poppler-utils)
+
+wanted=("${build_packages[@]}")
+case "${1:-build}" in
+    build | run) ;;
+    test)
+        wanted+=("${test_packages[@]}")
+        command -v npm > /dev/null || wanted+=(nodejs npm)
+        ;;
+    *) echo "usage: $0 build|run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2> /dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update
+"${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
