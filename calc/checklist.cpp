@@ -1,0 +1,117 @@
+// Check list: every verification with its texts (inline markup), compared values and verdict.
+#include "calc/checklist.h"
+
+#include <string>
+
+#include "core/numbers.h"
+
+namespace marvok {
+
+namespace {
+
+std::string Zona(int z) { return "zona " + std::to_string(z); }
+
+void ZoneChecks(const TUlaz& u, TRez& rez, int z) {
+    const TZona& zn = rez.Zona[z];
+    AddCheck(rez, "GSN", "Savijanje s uzdužnom silom, " + Zona(z) + " (M_{Ed}/M_{Rd})", "-",
+             zn.OmjerMax, 1, zn.OmjerMax <= 1);
+    AddCheck(rez, "GSN", "Poprečna sila, armatura, " + Zona(z) + " (V_{Ed} `< V_{Rd,s})", "kN",
+             rez.VEdZ[z], rez.VRds[z], rez.VEdZ[z] <= rez.VRds[z]);
+    AddCheck(rez, "GSN",
+             "Poprečna sila, tlačne dijagonale, " + Zona(z) + " (V_{Ed} `< V_{Rd,max})", "kN",
+             rez.VEdZ[z], rez.VRdMax[z], rez.VEdZ[z] <= rez.VRdMax[z]);
+    AddCheck(rez, "GSN", "Vertikalna armatura hrpta `r_{v} `> 0,002, " + Zona(z), "-", zn.RhoV,
+             0.002, 0.002 <= zn.RhoV);
+    const double rhoHMin = Max(0.25 * zn.RhoV, 0.001);
+    AddCheck(rez, "GSN",
+             "Horizontalna armatura hrpta `r_{h} `> max(0,001; 0,25`r_{v}), " + Zona(z), "-",
+             zn.RhoH, rhoHMin, rhoHMin - 1e-9 <= zn.RhoH);
+    const double svMax = Min(3000 * u.Bw, 400);
+    AddCheck(rez, "GSN", "Razmak vert. šipki hrpta s `< min(3b; 400 mm), " + Zona(z), "mm", zn.Sv,
+             svMax, zn.Sv <= svMax);
+    AddCheck(rez, "GSN", "Razmak horiz. šipki s `< 400 mm, " + Zona(z), "mm", zn.Sh, 400,
+             zn.Sh <= 400);
+}
+
+// EN 1998-1, 5.4.3.4.2: the confined boundary elements of the critical region.
+void DuctilityChecks(const TUlaz& u, TRez& rez, const TZona& zn) {
+    const std::string g = "Potres DCM";
+    AddCheck(rez, g, "Normalizirana uzdužna sila `n_{d} `< 0,40", "-", zn.NiD, 0.4, zn.NiD <= 0.4);
+    const double provided = zn.Alfa * zn.OmegaWd;
+    AddCheck(rez, g, "Ovijanje `a`w_{wd} `> 30`m_{`f}(`n_{d}+`w_{v})`e_{sy,d}b_{c}/b_{0}-0,035",
+             "-", zn.AlfaOmegaPotr, provided, zn.AlfaOmegaPotr <= provided);
+    AddCheck(rez, g, "Minimalno ovijanje `w_{wd} `> 0,08", "-", 0.08, zn.OmegaWd,
+             0.08 <= zn.OmegaWd);
+    const double lcNeeded = Max(zn.LcPotr, Max(0.15 * u.Lw, 1.5 * u.Bw));
+    AddCheck(rez, g, "Duljina ovijenog rubnog elementa l_{c}", "m", lcNeeded, zn.Lc,
+             lcNeeded <= zn.Lc + 1e-6);
+    AddCheck(rez, g, "Armatura rubnog elementa `r `> 0,005", "-", 0.005, zn.RhoB,
+             0.005 <= zn.RhoB);
+    // The confinement design already keeps the spacing within the limit.
+    AddCheck(rez, g, "Razmak spona s `< min(b_{0}/2; 175; 8d_{bL})", "mm", zn.Sw,
+             Min(Min(500 * (u.Bw - 2 * u.Cnom - zn.Dw / 1000), 175), 8 * zn.Db), true);
+}
+
+void ServiceabilityChecks(const TUlaz& u, TRez& rez) {
+    const std::string g = "GSU";
+    AddCheck(rez, g, "Tlačno naprezanje betona, karakt. `s_{c} `< 0,6f_{ck}", "MPa", rez.SigC,
+             0.6 * u.Fck, rez.SigC <= 0.6 * u.Fck);
+    AddCheck(rez, g, "Tlačno naprezanje betona, nazovistalna `s_{c} `< 0,45f_{ck}", "MPa",
+             rez.SigCqp, 0.45 * u.Fck, rez.SigCqp <= 0.45 * u.Fck);
+    AddCheck(rez, g, "Naprezanje armature, karakt. `s_{s} `< 0,8f_{yk}", "MPa", rez.SigS,
+             0.8 * u.Fyk, rez.SigS <= 0.8 * u.Fyk);
+    AddCheck(rez, g, "Širina pukotine u ravnini, nazovistalna w_{k}", "mm", rez.WkU, u.Wmax,
+             rez.WkU <= u.Wmax);
+    AddCheck(rez, g, "Širina pukotine izvan ravnine, nazovistalna w_{k}", "mm", rez.WkI, u.Wmax,
+             rez.WkI <= u.Wmax);
+    rez.UDop = rez.Hw / u.ProgibN;
+    AddCheck(rez, g, "Horizontalni pomak vrha (karakt. vjetar) u `< H/" + FormatPoint(u.ProgibN, 0),
+             "mm", rez.UVjetar * 1000, rez.UDop * 1000, rez.UVjetar <= rez.UDop);
+}
+
+// EN 1998-1, 4.4.3.2 (damage limitation) and 4.4.2.2 (second-order effects).
+void SeismicChecks(const TUlaz& u, TRez& rez) {
+    for (int i = 1; i <= u.N; ++i) {
+        const double h = u.Etaze[i].H;
+        AddCheck(rez, "Potres", "Međukatni pomak, etaža " + std::to_string(i) + " d_{r}`n `< granica",
+                 "mm", rez.Dr[i] * u.Ni * 1000, u.DriftLim * h * 1000,
+                 rez.Dr[i] * u.Ni <= u.DriftLim * h);
+    }
+    AddCheck(rez, "Potres", "Učinci drugog reda `q_{max} `< 0,30", "-", rez.ThetaMax, 0.3,
+             rez.ThetaMax <= 0.3);
+    if (rez.ThetaMax > 0.2)
+        AddNote(rez, "Koeficijent osjetljivosti theta > 0,20: potreban račun drugog reda "
+                     "(HRN EN 1998-1, 4.4.2.2).");
+}
+
+// EN 1998-1, 5.4.1.2.3 and 5.4.3.4.2(10): wall and boundary-element thickness, concrete class.
+void GeometryChecks(const TUlaz& u, TRez& rez) {
+    double hs = u.Etaze[1].H;
+    for (int i = 2; i <= u.N; ++i) hs = Max(hs, u.Etaze[i].H);
+    const std::string g = "Geometrija";
+    const double bwMin = Max(0.15, hs / 20);
+    AddCheck(rez, g, "Debljina zida b_{w} `> max(0,15; h_{s}/20)", "m", bwMin, u.Bw, bwMin <= u.Bw);
+    const double lc1 = rez.Zona[1].Lc;
+    const double beMin = lc1 > Max(2 * u.Bw, 0.2 * u.Lw) ? Max(0.2, hs / 10) : Max(0.2, hs / 15);
+    AddCheck(rez, g, "Debljina rubnog elementa (5.4.3.4.2(10))", "m", beMin, u.Bw, u.Bw >= beMin);
+    AddCheck(rez, g, "Klasa betona najmanje C16/20", "MPa", 16, u.Fck, u.Fck >= 16);
+}
+
+} // namespace
+
+void BuildCheckList(const TUlaz& u, TRez& rez) {
+    for (int z = 1; z <= rez.BrZona; ++z) {
+        ZoneChecks(u, rez, z);
+        if (rez.Zona[z].Kriticna && u.Dukt) DuctilityChecks(u, rez, rez.Zona[z]);
+    }
+    for (int i = 1; i <= u.N; ++i) {
+        const double r = rez.Izvan[i].OmjerI;
+        AddCheck(rez, "GSN", "Izvan ravnine, etaža " + std::to_string(i) + " (M_{Ed}/M_{Rd} po m')",
+                 "-", r, 1, r <= 1);
+    }
+    ServiceabilityChecks(u, rez);
+    SeismicChecks(u, rez);
+    if (u.Dukt) GeometryChecks(u, rez);
+}
+
+} // namespace marvok

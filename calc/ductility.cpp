@@ -1,0 +1,81 @@
+// Confinement of the boundary elements of the critical region (EN 1998-1, 5.4.3.4.2).
+#include "calc/ductility.h"
+
+#include "core/numbers.h"
+
+namespace marvok {
+
+namespace {
+
+constexpr double HoopDiameters[] = {8, 10, 12};
+constexpr double HoopSpacings[] = {175, 150, 140, 125, 120, 110, 100, 90, 80, 75, 60, 50};
+
+// EN 1998-1, 5.2.3.4(3) with q0 replaced by q0 MEd/MRd; 1,5 times for class B steel (4).
+double CurvatureDuctility(const TUlaz& u, const TRez& rez, double m) {
+    const double q = rez.Q0 * m;
+    double mu = rez.T1 >= rez.TC ? 2 * q - 1 : 1 + 2 * (q - 1) * rez.TC / rez.T1;
+    if (mu < 1) mu = 1;
+    if (u.KlasaC == 0) mu = 1.5 * mu;
+    return mu;
+}
+
+} // namespace
+
+bool ConfinementDesign(const TUlaz& u, const TRez& rez, TZona& zona, double m) {
+    const TMaterijal& mat = rez.Mat;
+    const double epsSyd = mat.Fyd / mat.Es;
+    zona.OmegaV = zona.RhoV * mat.Fyd / mat.Fcd;
+    const double mu = CurvatureDuctility(u, rez, m);
+    zona.MiFi = mu;
+    double best = 1e30;
+    bool found = false;
+    TZona chosen = zona;
+    for (double dw : HoopDiameters) {
+        if (Max(zona.Db / 4, 6) > dw) continue;
+        const double aw = BarArea(dw);
+        // Confined core between the hoop centre lines.
+        const double b0 = u.Bw - 2 * u.Cnom - dw / 1000;
+        const double h0 = zona.Lc - 2 * u.Cnom - dw / 1000;
+        if (b0 <= 0 || h0 <= 0) continue;
+        const double bi =
+            zona.NbRed > 1 ? (zona.Lc - 2 * (dw / 1000 + u.Cnom + zona.Db / 2000)) / (zona.NbRed - 1)
+                           : 0;
+        // (5.16a): the two long faces with NbRed - 1 gaps each, the two short sides one gap b0.
+        const double sumB2 = 2 * (zona.NbRed - 1) * bi * bi + 2 * b0 * b0;
+        double alphaN = 1 - sumB2 / (6 * b0 * h0);
+        if (alphaN < 0) alphaN = 0;
+        // 5.4.3.4.2(9): spacing at most b0/2, 175 mm and 8 dbL.
+        const double sMax = Min(Min(500 * b0, 175), 8 * zona.Db);
+        for (double s : HoopSpacings) {
+            if (s > sMax) continue;
+            const double alphaS = (1 - s / 2000 / b0) * (1 - s / 2000 / h0); // (5.17a)
+            const double alpha = alphaN * alphaS;
+            // One closed hoop around the core and one cross-tie at every intermediate row.
+            const double rhoW =
+                (2 * (b0 + h0) + (zona.NbRed - 2) * b0) * aw / (b0 * h0 * s / 1000);
+            const double omegaWd = rhoW * mat.Fyd / mat.Fcd;
+            // (5.20)
+            const double required = 30 * mu * (zona.NiD + zona.OmegaV) * epsSyd * u.Bw / b0 - 0.035;
+            if (omegaWd < 0.08) continue;
+            if (alpha * omegaWd < required) continue;
+            if (aw * 1e6 < s * zona.Db / 50) continue; // EN 1992-1-1, 9.5.3: hoop area
+            if (rhoW >= best) continue;
+            best = rhoW;
+            found = true;
+            chosen.Dw = dw;
+            chosen.Sw = s;
+            chosen.Alfa = alpha;
+            chosen.AlfaN = alphaN;
+            chosen.AlfaS = alphaS;
+            chosen.OmegaWd = omegaWd;
+            chosen.AlfaOmegaPotr = required;
+            chosen.EpsCu2c = 0.0035 + 0.1 * alpha * omegaWd; // (5.21)
+            chosen.Xu = (zona.NiD + zona.OmegaV) * u.Lw * u.Bw / b0; // (5.22)
+            chosen.LcPotr = chosen.Xu * (1 - 0.0035 / chosen.EpsCu2c); // (5.23)
+        }
+    }
+    if (found) zona = chosen;
+    return found;
+}
+
+} // namespace marvok

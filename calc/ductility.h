@@ -1,0 +1,15 @@
+// Local ductility of the boundary elements of the critical region of a DCM wall: hoops and
+// the confined length (EN 1998-1, 5.4.3.4.2 with 5.2.3.4).
+#pragma once
+
+#include "calc/rez.h"
+#include "core/ulaz.h"
+
+namespace marvok {
+
+// Chooses the hoops of the least volumetric ratio that meet every rule, for the largest
+// seismic MEd/MRd `m` of the zone's lowest storey. Writes OmegaV and MiFi always, the hoop
+// and confinement fields on success.
+bool ConfinementDesign(const TUlaz& ulaz, const TRez& rez, TZona& zona, double m);
+
+} // namespace marvok

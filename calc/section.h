@@ -1,0 +1,68 @@
+// A rectangular reinforced-concrete section with bars: ultimate forces for a neutral-axis
+// depth, the resisting moment for an axial force, service stresses and crack width.
+//
+// Depths y run from the compressed edge (0) to the opposite edge (H); N is positive in
+// compression [kN]; M [kNm] is taken about H/2 and is positive when it compresses y = 0.
+#pragma once
+
+#include <vector>
+
+#include "core/materials.h"
+
+namespace marvok {
+
+// One bar entry: several bars at one depth, or a smeared layer per metre.
+struct TSipPr {
+    double Y = 0;  // distance from the compressed edge [m]
+    double As = 0; // area [m2]
+};
+
+struct TPresjek {
+    double B = 0; // width, parallel to the neutral axis [m]
+    double H = 0; // depth [m]
+    int BrSip = 0;
+    std::vector<TSipPr> Sip; // the first BrSip entries are used
+};
+
+struct TNaprezanje {
+    double SigC = 0; // largest concrete compressive stress [MPa]
+    double SigS = 0; // largest bar tensile stress [MPa], 0 when no bar is in tension
+    double X = 0;    // neutral-axis depth [m], H when not cracked
+    bool Raspucan = false;
+    double EpsC = 0; // concrete strain at the compressed edge
+};
+
+struct TSile {
+    double N = 0; // [kN]
+    double M = 0; // [kNm]
+};
+
+struct TOtpornost {
+    bool Uspjeh = false;
+    double MRd = 0; // [kNm]
+};
+
+// Parabola-rectangle diagram, eps_c2 = 0,002 (EN 1992-1-1, 3.1.7).
+double ConcreteStress(double eps, double fcd);
+// Bilinear steel without hardening.
+double SteelStress(double eps, double fyd, double Es);
+
+// Axial force and moment of the ultimate strain profile with neutral-axis depth x [m]
+// (EN 1992-1-1, Figure 6.1); 40 concrete strips.
+TSile SectionForces(const TPresjek& s, const TMaterijal& mat, double x);
+
+// Resisting moment under the axial force NEd [kN]; fails outside the axial range.
+TOtpornost MomentResistance(const TPresjek& s, const TMaterijal& mat, double NEd);
+
+// Force and moment per unit curvature of the elastic cracked section with depth x; 200 strips.
+TSile ElasticTerms(const TPresjek& s, double Ec, double Es, double x);
+
+// Service stresses under N [kN] and M [kNm] with the concrete modulus Ec [MPa].
+TNaprezanje ServiceStresses(const TPresjek& s, double Ec, double Es, double fctm, double N,
+                            double M);
+
+// Crack width wk [mm] (EN 1992-1-1, 7.3.4); phi [mm] bar diameter, c [m] cover, N [kN].
+double CrackWidth(const TPresjek& s, const TMaterijal& mat, const TNaprezanje& st, double phi,
+                  double c, double N);
+
+} // namespace marvok

@@ -1,0 +1,230 @@
+// Seismic analysis by the lateral force method (EN 1998-1, 4.3.3.2) or with forces entered by
+// hand, and the design combinations.
+#include "calc/seismic.h"
+
+#include <cmath>
+
+#include "core/numbers.h"
+
+namespace marvok {
+
+namespace {
+
+constexpr double G = 9.81; // [m/s2]
+
+struct TSpektar {
+    double S, TB, TC;
+};
+// EN 1998-1, Table 3.2 (type 1) and Table 3.3 (type 2), ground types A..E.
+constexpr TSpektar Type1[5] = {
+    {1.0, 0.15, 0.4}, {1.2, 0.15, 0.5}, {1.15, 0.2, 0.6}, {1.35, 0.2, 0.8}, {1.4, 0.15, 0.5}};
+constexpr TSpektar Type2[5] = {
+    {1.0, 0.05, 0.25}, {1.35, 0.05, 0.25}, {1.5, 0.1, 0.25}, {1.8, 0.1, 0.3}, {1.6, 0.05, 0.25}};
+
+// Cracked stiffness, halved (EN 1998-1, 4.3.1(7)); shear modulus E/2,4, shear area A/1,2.
+double BendingStiffness(const TUlaz& u, const TRez& rez) {
+    return 0.5 * rez.Mat.Ecm * 1000 * u.Bw * (u.Lw * u.Lw * u.Lw) / 12;
+}
+double ShearStiffness(const TUlaz& u, const TRez& rez) {
+    return 0.5 * (rez.Mat.Ecm * 1000 / 2.4) * u.Lw * u.Bw / 1.2;
+}
+
+// EN 1998-1, 5.2.2.2: behaviour factor of a wall system.
+void BehaviourFactor(const TUlaz& u, TRez& rez) {
+    rez.Kw = Min(Max((1 + rez.Hw / u.Lw) / 3, 0.5), 1.0);
+    if (u.Dukt) {
+        rez.Q0 = 3.0 * u.AuA1;
+        rez.Qf = rez.Q0 * rez.Kw;
+        if (!u.RegVis) rez.Qf = 0.8 * rez.Qf;
+        rez.Qf = Max(rez.Qf, 1.5);
+        rez.EpsV = 1.5; // EN 1998-1, 5.4.2.4(7)
+    } else {
+        rez.Q0 = 1.5;
+        rez.Qf = 1.5;
+        rez.EpsV = 1.0;
+    }
+}
+
+// Masses at the storey tops (EN 1998-1, 3.2.4 and 4.2.4): slabs, half of the wall above and
+// below, the quasi-permanent part of the imposed load and the additional mass.
+void SeismicMasses(const TUlaz& u, TRez& rez) {
+    rez.MasaSum = 0;
+    for (int i = 1; i <= u.N; ++i) {
+        const TEtaza& e = u.Etaze[i];
+        double phi = i == u.N ? 1.0 : u.FiE;
+        double hAbove = i < u.N ? u.Etaze[i + 1].H : 0;
+        double wall = 25 * u.Lw * u.Bw * (e.H / 2 + hAbove / 2);
+        rez.Masa[i] = (e.G * u.Lw + wall + phi * u.Psi2Q * e.Q * u.Lw) / G + e.MDod;
+        rez.MasaSum += rez.Masa[i];
+    }
+}
+
+double RayleighPeriod(const TUlaz& u, const TRez& rez) {
+    TEtazniNiz F{}, V{}, M{}, d{};
+    for (int i = 1; i <= u.N; ++i) F[i] = G * rez.Masa[i];
+    StoreyShearMoment(u, rez, F, V, M);
+    CantileverDisplacement(u, rez, M, V, d);
+    double mu2 = 0, fu = 0;
+    for (int i = 1; i <= u.N; ++i) {
+        mu2 += rez.Masa[i] * d[i] * d[i];
+        fu += F[i] * d[i];
+    }
+    return 2 * Pi * std::sqrt(mu2 / fu);
+}
+
+double FundamentalPeriod(const TUlaz& u, const TRez& rez) {
+    switch (u.TMetoda) {
+    case 1: return RayleighPeriod(u, rez);
+    case 2: return u.T1Rucno;
+    default: return 0.05 * std::pow(rez.Hw, 0.75); // EN 1998-1, (4.6) with Ct = 0,05
+    }
+}
+
+// EN 1998-1, 4.3.3.2.3, (4.11): forces proportional to height and mass, times the accidental
+// torsion factor.
+void LateralForces(const TUlaz& u, TRez& rez) {
+    if (rez.T1 > Min(4 * rez.TC, 2.0))
+        AddNote(rez, "T1 > min(4 Tc; 2 s): metoda bočnih sila nije primjenjiva "
+                     "(HRN EN 1998-1, 4.3.3.2.1).");
+    double sumZm = 0;
+    for (int j = 1; j <= u.N; ++j) sumZm += rez.Z[j] * rez.Masa[j];
+    for (int i = 1; i <= u.N; ++i) rez.FE[i] = rez.Fb * rez.Z[i] * rez.Masa[i] / sumZm * u.Delta;
+    StoreyShearMoment(u, rez, rez.FE, rez.VE, rez.ME);
+    for (int i = 1; i <= u.N; ++i) rez.NE[i] = 0;
+}
+
+void ManualForces(const TUlaz& u, TRez& rez) {
+    for (int i = 1; i <= u.N; ++i) {
+        rez.FE[i] = 0;
+        rez.VE[i] = u.Etaze[i].VEr;
+        rez.ME[i] = u.Etaze[i].MEr;
+        rez.NE[i] = u.Etaze[i].NEr;
+    }
+}
+
+void Displacements(const TUlaz& u, TRez& rez) {
+    CantileverDisplacement(u, rez, rez.ME, rez.VE, rez.De);
+    for (int i = 1; i <= u.N; ++i) {
+        rez.Ds[i] = rez.Qf * rez.De[i];
+        rez.Dr[i] = i == 1 ? rez.Ds[1] : rez.Ds[i] - rez.Ds[i - 1];
+    }
+}
+
+// EN 1998-1, 4.4.2.2: interstorey drift sensitivity and the second-order factor.
+void SecondOrder(const TUlaz& u, TRez& rez) {
+    rez.ThetaMax = 0;
+    for (int i = 1; i <= u.N; ++i) {
+        rez.Theta[i] = std::fabs(rez.VE[i]) > 1e-6 ? (rez.NG[i] + u.Psi2Q * rez.NQ[i]) * rez.Dr[i] /
+                                                         (rez.VE[i] * u.Etaze[i].H)
+                                                   : 0;
+        rez.ThetaMax = Max(rez.ThetaMax, rez.Theta[i]);
+    }
+    rez.F2Red = SecondOrderFactor(rez.ThetaMax);
+}
+
+// EN 1998-1, 5.4.3.4.2(1): height of the critical region; storey 1 stands for hs.
+double CriticalHeight(const TUlaz& u, const TRez& rez) {
+    double hcr = Min(Max(u.Lw, rez.Hw / 6), 2 * u.Lw);
+    const double h1 = u.Etaze[1].H;
+    return u.N <= 6 ? Min(hcr, h1) : Min(hcr, 2 * h1);
+}
+
+// Second-order amplification, the moment envelope of slender DCM walls (5.4.2.4(5)) and the
+// shear magnification (5.4.2.4(7)), storey by storey from the base.
+void DesignEffects(const TUlaz& u, TRez& rez) {
+    for (int i = 1; i <= u.N; ++i) {
+        rez.ME[i] = rez.ME[i] * rez.F2Red;
+        rez.VE[i] = rez.VE[i] * rez.F2Red;
+        rez.MEd[i] = rez.ME[i];
+        if (u.Dukt && rez.Vitki)
+            rez.MEd[i] = Max(rez.ME[1] * (1 - Max(rez.Z[i - 1] - rez.Hcr, 0) / rez.Hw), rez.ME[i]);
+        rez.VEd[i] = rez.VE[i] * rez.EpsV;
+    }
+}
+
+} // namespace
+
+void SpectrumParameters(const TUlaz& u, TRez& rez) {
+    const bool type2 = u.TipSp == 2;
+    const TSpektar& p = (type2 ? Type2 : Type1)[u.Tlo < 0 || u.Tlo > 4 ? 0 : u.Tlo];
+    rez.S = p.S;
+    rez.TB = p.TB;
+    rez.TC = p.TC;
+    rez.TD = type2 ? 1.2 : 2.0;
+}
+
+double DesignSpectrum(const TUlaz& u, const TRez& rez, double T) {
+    const double a = rez.Ag * rez.S;
+    const double q = rez.Qf;
+    if (T <= rez.TB) return a * (2.0 / 3 + T / rez.TB * (2.5 / q - 2.0 / 3));
+    if (T <= rez.TC) return a * 2.5 / q;
+    if (T <= rez.TD) return Max(a * 2.5 / q * rez.TC / T, u.BetaSp * rez.Ag);
+    return Max(a * 2.5 / q * rez.TC * rez.TD / (T * T), u.BetaSp * rez.Ag);
+}
+
+void StoreyShearMoment(const TUlaz& u, const TRez& rez, const TEtazniNiz& F, TEtazniNiz& V,
+                       TEtazniNiz& M) {
+    for (int i = 1; i <= u.N; ++i) {
+        V[i] = 0;
+        M[i] = 0;
+        for (int j = i; j <= u.N; ++j) {
+            V[i] += F[j];
+            M[i] += F[j] * (rez.Z[j] - rez.Z[i - 1]);
+        }
+    }
+}
+
+void CantileverDisplacement(const TUlaz& u, const TRez& rez, const TEtazniNiz& M,
+                            const TEtazniNiz& V, TEtazniNiz& d) {
+    const double EI = BendingStiffness(u, rez);
+    const double GA = ShearStiffness(u, rez);
+    double r = 0, w = 0;
+    for (int i = 1; i <= u.N; ++i) {
+        const double h = u.Etaze[i].H;
+        const double mb = M[i];
+        const double mt = i < u.N ? M[i + 1] : 0;
+        w = w + r * h + h * h * (2 * mb + mt) / (6 * EI) + V[i] * h / GA;
+        d[i] = w;
+        r = r + (mb + mt) / 2 * h / EI;
+    }
+}
+
+double SecondOrderFactor(double thetaMax) {
+    return thetaMax > 0.1 && thetaMax <= 0.2 ? 1 / (1 - thetaMax) : 1.0;
+}
+
+void SeismicAnalysis(const TUlaz& u, TRez& rez) {
+    rez.Ag = u.AgR * G * u.GamaI;
+    SpectrumParameters(u, rez);
+    BehaviourFactor(u, rez);
+    SeismicMasses(u, rez);
+    rez.T1 = FundamentalPeriod(u, rez);
+    rez.SdT1 = DesignSpectrum(u, rez, rez.T1);
+    rez.Lambda = rez.T1 <= 2 * rez.TC && u.N > 2 ? 0.85 : 1.0; // EN 1998-1, 4.3.3.2.2(1)
+    rez.Fb = rez.SdT1 * rez.MasaSum * rez.Lambda;
+    if (u.MetodaPotres == 0)
+        LateralForces(u, rez);
+    else
+        ManualForces(u, rez);
+    Displacements(u, rez);
+    SecondOrder(u, rez);
+    rez.Vitki = rez.Hw / u.Lw > 2;
+    rez.Hcr = CriticalHeight(u, rez);
+    DesignEffects(u, rez);
+}
+
+void DesignCombinations(const TUlaz& u, TRez& rez) {
+    for (int i = 1; i <= u.N; ++i) {
+        const double ng = rez.NG[i], nq = rez.NQ[i], mw = rez.MW[i], vw = rez.VW[i];
+        const double nqp = ng + u.Psi2Q * nq;
+        auto& k = rez.Komb[i];
+        k[1] = {1.35 * ng + 1.5 * nq, std::fabs(1.5 * u.Psi0W * mw), 1.5 * u.Psi0W * vw, false};
+        k[2] = {1.35 * ng + 1.5 * u.Psi0Q * nq, std::fabs(1.5 * mw), 1.5 * vw, false};
+        k[3] = {1.0 * ng, std::fabs(1.5 * mw), 1.5 * vw, false};
+        k[4] = {nqp + rez.NE[i], std::fabs(rez.MEd[i]), rez.VEd[i], true};
+        k[5] = {nqp - rez.NE[i], std::fabs(rez.MEd[i]), rez.VEd[i], true};
+        rez.BrKomb[i] = BrKombinacija;
+    }
+}
+
+} // namespace marvok

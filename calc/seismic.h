@@ -1,0 +1,36 @@
+// Actions on the wall as a vertical cantilever: design spectrum, masses, period, lateral or
+// manual seismic forces, displacements, second-order factor, moment envelope, shear
+// magnification, critical height (EN 1998-1), and the design combinations (EN 1990).
+#pragma once
+
+#include "calc/rez.h"
+#include "core/ulaz.h"
+
+namespace marvok {
+
+// S, TB, TC, TD of the ground type and spectrum type (EN 1998-1, Tables 3.2 and 3.3).
+void SpectrumParameters(const TUlaz& ulaz, TRez& rez);
+
+// Design spectrum Sd(T) [m/s2] (EN 1998-1, 3.2.2.5, (3.13)-(3.16)); uses Ag, S, TB, TC, TD, Qf.
+double DesignSpectrum(const TUlaz& ulaz, const TRez& rez, double T);
+
+// Shears V and moments M at the storey bottoms from forces F at the storey tops [kN, kNm].
+void StoreyShearMoment(const TUlaz& ulaz, const TRez& rez, const TEtazniNiz& F, TEtazniNiz& V,
+                       TEtazniNiz& M);
+
+// Displacements [m] at the storey tops of the cracked cantilever (0,5 EI and 0,5 GA).
+void CantileverDisplacement(const TUlaz& ulaz, const TRez& rez, const TEtazniNiz& M,
+                            const TEtazniNiz& V, TEtazniNiz& u);
+
+// Factor 1/(1 - theta) on the seismic effects when 0,1 < theta <= 0,2, otherwise 1
+// (EN 1998-1, 4.4.2.2(3)).
+double SecondOrderFactor(double thetaMax);
+
+// The seismic fields of the result record.
+void SeismicAnalysis(const TUlaz& ulaz, TRez& rez);
+
+// The five combinations at the bottom of every storey (EN 1990, 6.10 and 6.12b); moments by
+// their magnitude, the wall and its reinforcement being symmetric.
+void DesignCombinations(const TUlaz& ulaz, TRez& rez);
+
+} // namespace marvok

@@ -1,0 +1,28 @@
+// Serviceability of a zone: stresses under the characteristic and quasi-permanent
+// combinations and crack widths in and out of the wall plane (EN 1992-1-1, 7.2 and 7.3).
+#pragma once
+
+#include "calc/rez.h"
+#include "calc/section.h"
+#include "core/ulaz.h"
+
+namespace marvok {
+
+// The zone's largest values and whether all limits are met.
+struct TUporabljivost {
+    double SigC = 0;   // characteristic concrete stress [MPa]
+    double SigS = 0;   // characteristic steel stress [MPa]
+    double SigCqp = 0; // quasi-permanent concrete stress [MPa]
+    double WkU = 0;    // crack width in the wall plane [mm]
+    double WkI = 0;    // crack width out of the wall plane [mm]
+    bool OK = false;
+};
+
+// `inPlane` is the zone's in-plane section; `strip` is working space.
+TUporabljivost ZoneServiceability(const TUlaz& ulaz, const TRez& rez, const TPresjek& inPlane,
+                                  const TZona& zona, TPresjek& strip);
+
+// Raises the maxima of the result record to the zone's values.
+void RecordServiceability(TRez& rez, const TUporabljivost& zone);
+
+} // namespace marvok

@@ -1,0 +1,162 @@
+// Shear reinforcement, storey bending results, lap length and the out-of-plane check.
+#include "calc/ultimate.h"
+
+#include <cmath>
+#include <string>
+
+#include "calc/candidates.h"
+#include "calc/serviceability.h"
+#include "core/numbers.h"
+
+namespace marvok {
+
+namespace {
+
+constexpr double HorizontalDiameters[] = {8, 10, 12, 14, 16};
+constexpr double HorizontalSpacings[] = {75, 100, 125, 150, 175, 200, 250, 300};
+
+double LargestShear(const TRez& rez, const TZona& zona) {
+    double v = 0;
+    for (int s = zona.EtOd; s <= zona.EtDo; ++s)
+        for (int k = 1; k <= rez.BrKomb[s]; ++k) v = Max(v, std::fabs(rez.Komb[s][k].V));
+    return v;
+}
+
+// EN 1992-1-1, 8.7.3 and 8.4: lap length l0 = 1,5 lb,rqd with fbd = 2,25 fctd, at least
+// 15 phi and 200 mm.
+double LapLength(const TRez& rez, const TZona& zona) {
+    const double fbd = 2.25 * rez.Mat.Fctd;
+    const double phi = Max(zona.Dv, zona.Db);
+    return RoundUpTo(Max(phi / 4 * rez.Mat.Fyd / fbd * 1.5 / 1000, Max(15 * phi / 1000, 0.2)),
+                     0.05);
+}
+
+// The governing combination of storey s: the largest M/MRd, the first one kept on ties; 99
+// where there is no resistance.
+void StoreyBending(const TRez& rez, const TPresjek& section, int s, double& omjer, int& komb,
+                   double& mrd) {
+    for (int k = 1; k <= rez.BrKomb[s]; ++k) {
+        const TKomb& c = rez.Komb[s][k];
+        TOtpornost res = MomentResistance(section, rez.Mat, c.N);
+        double r = res.Uspjeh && res.MRd > 0 ? c.M / res.MRd : 99;
+        double m = res.Uspjeh ? res.MRd : 0;
+        if (k == 1 || r > omjer) {
+            omjer = r;
+            komb = k;
+            mrd = m;
+        }
+    }
+}
+
+} // namespace
+
+void ShearReinforcement(const TUlaz& u, TRez& rez, int z) {
+    TZona& zona = rez.Zona[z];
+    rez.VEdZ[z] = LargestShear(rez, zona);
+    // EN 1992-1-1, 6.2.3: z = 0,8 lw, nu1 = 0,6 (1 - fck/250), alpha_cw = 1.
+    const double zLever = 0.8 * u.Lw;
+    const double nu1 = 0.6 * (1 - u.Fck / 250);
+    const double cot = u.KotTheta;
+    const double fcd = rez.Mat.Fcd * 1000;
+    rez.VRdMax[z] = u.Bw * zLever * nu1 * fcd / (cot + 1 / cot);
+    double best = 1e30;
+    bool found = false;
+    for (double dh : HorizontalDiameters) {
+        if (dh < zona.Dv / 4) continue;
+        for (double sh : HorizontalSpacings) {
+            double asw = 2 * BarArea(dh) / (sh / 1000); // two legs [m2/m]
+            double rhoH = asw / u.Bw;
+            if (Max(0.25 * zona.RhoV, 0.001) > rhoH) continue; // EN 1998-1, 5.4.3.4.2 / 9.6.3
+            double vRds = asw * zLever * rez.Mat.Fyd * 1000 * cot; // (6.8)
+            if (vRds < rez.VEdZ[z]) continue;
+            if (asw >= best) continue;
+            best = asw;
+            zona.Dh = dh;
+            zona.Sh = sh;
+            zona.RhoH = rhoH;
+            rez.VRds[z] = vRds;
+            found = true;
+        }
+    }
+    if (found) return;
+    AddNote(rez, "Nije pronađena horizontalna armatura za poprečnu silu u zoni " +
+                     std::to_string(z) + ".");
+    rez.Uspjeh = false;
+    zona.Dh = 16;
+    zona.Sh = 75;
+    zona.RhoH = 2 * BarArea(16) / 0.075 / u.Bw;
+    rez.VRds[z] = 2 * BarArea(16) / 0.075 * zLever * rez.Mat.Fyd * 1000 * cot;
+}
+
+void FinishZone(const TUlaz& u, TRez& rez, int z) {
+    TZona& zona = rez.Zona[z];
+    zona.L0 = LapLength(rez, zona);
+    TPresjek section, strip;
+    InPlaneSection(u, zona, section);
+    for (int s = zona.EtOd; s <= zona.EtDo; ++s) {
+        StoreyBending(rez, section, s, rez.OmjerM[s], rez.MjerKomb[s], rez.MRd[s]);
+        OutOfPlane(u, rez, s, zona.Dh, zona.Sv, zona.Dv, rez.Izvan[s], strip);
+    }
+    zona.OmjerMax = rez.OmjerM[zona.EtOd];
+    for (int s = zona.EtOd + 1; s <= zona.EtDo; ++s) zona.OmjerMax = Max(zona.OmjerMax, rez.OmjerM[s]);
+    zona.MRdDno = rez.MRd[zona.EtOd];
+    // The verdict is the check list's business; here only the maxima are recorded.
+    RecordServiceability(rez, ZoneServiceability(u, rez, section, zona, strip));
+}
+
+void OutOfPlaneStrip(const TUlaz& u, double as, double d1, TPresjek& strip) {
+    strip.B = 1.0;
+    strip.H = u.Bw;
+    strip.BrSip = 2;
+    if (strip.Sip.size() < 2) strip.Sip.resize(2);
+    strip.Sip[0] = {d1, as};
+    strip.Sip[1] = {u.Bw - d1, as};
+}
+
+void OutOfPlane(const TUlaz& u, const TRez& rez, int i, double Dh, double Sv, double Dv,
+                TIzvan& o, TPresjek& strip) {
+    const TEtaza& e = u.Etaze[i];
+    const TMaterijal& mat = rez.Mat;
+    const double fcd = mat.Fcd * 1000;
+    // The horizontal bars lie outside the vertical ones.
+    const double d1 = Dh / 1000 + u.Cnom + Dv / 2000;
+    const double as = BarArea(Dv) / (Sv / 1000);
+    OutOfPlaneStrip(u, as, d1, strip);
+    o.D = u.Bw - d1;
+    o.NEd = (1.35 * rez.NG[i] + 1.5 * rez.NQ[i]) / u.Lw;
+    // The slab moment is shared by the storeys above and below; at the top it acts in full.
+    const double f = i == u.N ? 1.0 : 0.5;
+    o.M02 = f * (1.35 * e.G + 1.5 * e.Q) * e.Ekc;
+    const double n = o.NEd / (u.Bw * fcd);
+    const double omega = 2 * as * mat.Fyd * 1000 / (u.Bw * fcd);
+    const double l0 = u.BetaL * e.H;
+    o.LambdaI = 3.4641 * l0 / u.Bw;
+    const double phiEf =
+        u.Puzanje * Min(((rez.NG[i] + u.Psi2Q * rez.NQ[i]) / u.Lw) / Max(1e-6, o.NEd), 1);
+    // EN 1992-1-1, 5.8.3.1 (5.13N) with C = 0,7.
+    const double A = 1 / (1 + 0.2 * phiEf);
+    const double B = std::sqrt(1 + 2 * omega);
+    const double C = 0.7;
+    o.LambdaLim = 20 * A * B * C / std::sqrt(Max(1e-4, n));
+    o.VitakI = o.LambdaI > o.LambdaLim;
+    o.M2 = 0;
+    if (o.VitakI) {
+        // EN 1992-1-1, 5.8.8.3: nominal curvature with Kr (5.34) and K_phi (5.37).
+        double kr = Min((1 + omega - n) / (1 + omega - 0.4), 1);
+        if (kr < 0) kr = 0;
+        const double beta = 0.35 + u.Fck / 200 - o.LambdaI / 150;
+        const double kPhi = Max(1 + beta * phiEf, 1);
+        const double curvature = kr * kPhi * (mat.Fyd / mat.Es) / (0.45 * o.D);
+        const double e2 = l0 * l0 * curvature / 10;
+        o.M2 = o.NEd * e2;
+    }
+    // EN 1992-1-1, 5.2(7) imperfection l0/400 and 6.1(4) least eccentricity.
+    const double ei = l0 / 400;
+    const double e0 = Max(u.Bw / 30, 0.02);
+    o.MEdI = Max(Max(o.M02 + o.NEd * ei, 0.6 * o.M02 + o.NEd * ei + o.M2), o.NEd * e0);
+    const TOtpornost res = MomentResistance(strip, mat, o.NEd);
+    o.MRdI = res.Uspjeh ? res.MRd : 0;
+    o.OmjerI = res.Uspjeh && o.MRdI > 0 ? o.MEdI / o.MRdI : 99;
+}
+
+} // namespace marvok

@@ -1,0 +1,29 @@
+// Ultimate checks of a zone: horizontal web reinforcement and shear resistances (EN 1992-1-1,
+// 6.2.3), in-plane bending per storey with the governing combination and the lap length, and
+// the out-of-plane check per metre of wall with second-order effects (5.8.8).
+#pragma once
+
+#include "calc/rez.h"
+#include "calc/section.h"
+#include "core/ulaz.h"
+
+namespace marvok {
+
+// Chooses Dh, Sh of zone z (least steel per metre that carries VEdZ and meets the least
+// ratio) and writes RhoH, VEdZ[z], VRdMax[z], VRds[z].
+void ShearReinforcement(const TUlaz& ulaz, TRez& rez, int z);
+
+// Storey results of zone z (OmjerM, MjerKomb, MRd, Izvan), OmjerMax, MRdDno, L0, and the
+// recorded serviceability maxima.
+void FinishZone(const TUlaz& ulaz, TRez& rez, int z);
+
+// Section of a 1 m strip of wall out of its plane: depth Bw, a layer of `as` [m2/m] at d1 from
+// each face.
+void OutOfPlaneStrip(const TUlaz& ulaz, double as, double d1, TPresjek& strip);
+
+// Out-of-plane check of storey i with horizontal bars Dh and vertical bars Dv at Sv [mm];
+// `strip` is working space.
+void OutOfPlane(const TUlaz& ulaz, const TRez& rez, int i, double Dh, double Sv, double Dv,
+                TIzvan& izvan, TPresjek& strip);
+
+} // namespace marvok

@@ -1,0 +1,122 @@
+#include "calc/candidates.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "calc/calculate.h"
+#include "core/numbers.h"
+
+namespace marvok {
+namespace {
+
+TUlaz Example() {
+    TUlaz u;
+    FillExample(u);
+    return u;
+}
+
+// Position of a candidate in generation order (Dv outermost, Nb innermost).
+int GenerationIndex(const TKand& c) {
+    const double dv[] = {8, 10, 12, 14, 16}, sv[] = {100, 125, 150, 175, 200, 250, 300},
+                 db[] = {12, 14, 16, 20, 25, 28};
+    auto at = [](const double* v, int n, double x) { return int(std::find(v, v + n, x) - v); };
+    return ((at(dv, 5, c.Dv) * 7 + at(sv, 7, c.Sv)) * 6 + at(db, 6, c.Db)) * 12 + (c.Nb - 4) / 2;
+}
+
+TEST(Candidates, CatalogueSortedStably) {
+    const TKandArr cat = CandidateCatalogue(Example());
+    ASSERT_EQ(cat.size(), 2520u);
+    int ties = 0;
+    for (size_t k = 1; k < cat.size(); ++k) {
+        ASSERT_LE(cat[k - 1].Kljuc, cat[k].Kljuc);
+        if (cat[k - 1].Kljuc == cat[k].Kljuc) {
+            ++ties;
+            EXPECT_LT(GenerationIndex(cat[k - 1]), GenerationIndex(cat[k]));
+        }
+    }
+    EXPECT_GT(ties, 0);
+    EXPECT_EQ(cat[0].Dv, 8);
+    EXPECT_EQ(cat[0].Sv, 300);
+    EXPECT_EQ(cat[0].Db, 12);
+    EXPECT_EQ(cat[0].Nb, 4);
+    EXPECT_DOUBLE_EQ(cat[0].Kljuc, 12.0 * 12 * 2 * 4 + 8.0 * 8 * (4000.0 / 300) * 2 * 2);
+}
+
+TEST(Candidates, BoundaryRowsAndSectionLayout) {
+    TUlaz u = Example();
+    TZona z;
+    z.Db = 16;
+    z.Dw = 8;
+    z.Lc = 0.6;
+    z.NbRed = 2;
+    z.Dv = 10;
+    z.Sv = 200;
+    z.Nv = 13;
+    const double a = 0.008 + 0.03 + 0.008;
+    EXPECT_NEAR(BoundaryRowPosition(u, z, 0), a, 1e-15);
+    EXPECT_NEAR(BoundaryRowPosition(u, z, 1), 0.6 - a, 1e-15);
+    TPresjek s;
+    InPlaneSection(u, z, s);
+    EXPECT_EQ(s.B, 0.25);
+    EXPECT_EQ(s.H, 4.0);
+    ASSERT_EQ(s.BrSip, 2 * 2 + 13);
+    EXPECT_NEAR(s.Sip[0].Y, a, 1e-15);
+    EXPECT_NEAR(s.Sip[1].Y, 4 - a, 1e-15);
+    EXPECT_NEAR(s.Sip[2].Y, 0.6 - a, 1e-15);
+    EXPECT_NEAR(s.Sip[3].Y, 3.4 + a, 1e-12);
+    EXPECT_NEAR(s.Sip[0].As, 2 * BarArea(16), 1e-18);
+    // Web bars centred between the boundary elements.
+    EXPECT_NEAR(s.Sip[4].Y - 0.6, 3.4 - s.Sip[16].Y, 1e-12);
+    EXPECT_NEAR(s.Sip[5].Y - s.Sip[4].Y, 0.2, 1e-12);
+    EXPECT_NEAR(s.Sip[4].As, 2 * BarArea(10), 1e-18);
+    z.NbRed = 1;
+    EXPECT_NEAR(BoundaryRowPosition(u, z, 0), a, 1e-15);
+}
+
+// Heavy slabs: the confined length of the critical zone needs more than 0,15 lw, and the
+// boundary element grows in steps of 0,05 m until it is long enough.
+TEST(Candidates, BoundaryElementGrowsToConfinedLength) {
+    TUlaz u = Example();
+    u.N = 8;
+    for (auto& e : u.Etaze) e.G = 80;
+    TRez r;
+    Calculate(u, r);
+    const TZona& z = r.Zona[1];
+    EXPECT_GT(z.Lc, 0.6 + 1e-9);
+    EXPECT_GE(z.Lc + 1e-6, z.LcPotr);
+    EXPECT_NEAR(z.Lc, RoundUpTo(z.LcPotr, 0.05), 1e-12);
+    EXPECT_LT(z.Lc - 0.05, z.LcPotr);
+}
+
+// A 1 m wall of 0,25 m needs boundary elements of at least 0,4 m each, leaving less than
+// 0,1 m of web: no candidate fits.
+TEST(Candidates, ShortThickWallHasNoCandidate) {
+    TUlaz u = Example();
+    u.Lw = 1.0;
+    u.Bw = 0.25;
+    TRez r;
+    Calculate(u, r);
+    EXPECT_EQ(r.BrProv, 0);
+    EXPECT_EQ(r.BrNap, 1);
+}
+
+TEST(Candidates, EvaluationRejectsBeforeIntegration) {
+    TUlaz u = Example();
+    TRez r;
+    Calculate(u, r);
+    TRadniPresjeci rad;
+    TZona z = r.Zona[2];
+    z.Sv = 250; // 3 bw = 0,75 m but at most 0,4 m: allowed; Ø8/250 gives rho 0,0016 < 0,002
+    z.Dv = 8;
+    EXPECT_FALSE(EvaluateCandidate(u, r, z, rad));
+    EXPECT_NEAR(z.RhoV, 2 * BarArea(8) / (0.25 * 0.25), 1e-15);
+    z = r.Zona[2];
+    z.AsbMin = 1; // more than any boundary element
+    EXPECT_FALSE(EvaluateCandidate(u, r, z, rad));
+    z = r.Zona[2];
+    EXPECT_TRUE(EvaluateCandidate(u, r, z, rad));
+}
+
+} // namespace
+} // namespace marvok

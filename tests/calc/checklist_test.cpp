@@ -1,0 +1,110 @@
+#include "calc/checklist.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "calc/calculate.h"
+
+namespace marvok {
+namespace {
+
+TUlaz Example() {
+    TUlaz u;
+    FillExample(u);
+    return u;
+}
+
+std::map<std::string, int> Groups(const TRez& r) {
+    std::map<std::string, int> n;
+    for (int k = 1; k <= r.BrProv; ++k) ++n[r.Prov[k].Grupa];
+    return n;
+}
+
+// Builds the list again on a finished calculation after changing some of its results.
+void Rebuild(const TUlaz& u, TRez& r) {
+    r.BrProv = 0;
+    r.BrNap = 0;
+    r.Uspjeh = true;
+    BuildCheckList(u, r);
+}
+
+TEST(CheckList, DclHasNoDuctilityOrGeometryEntries) {
+    TUlaz u = Example();
+    u.Dukt = false;
+    TRez r;
+    Calculate(u, r);
+    auto g = Groups(r);
+    EXPECT_EQ(g.count("Potres DCM"), 0u);
+    EXPECT_EQ(g.count("Geometrija"), 0u);
+    EXPECT_EQ(g["Potres"], 6);
+    EXPECT_EQ(g["GSN"], 14 + 5);
+    EXPECT_EQ(g["GSU"], 6);
+}
+
+TEST(CheckList, OnlyTheCriticalZoneHasDuctilityEntries) {
+    TRez r;
+    Calculate(Example(), r);
+    EXPECT_EQ(Groups(r)["Potres DCM"], 6);
+    EXPECT_EQ(r.Prov[8].Grupa, "Potres DCM");
+    EXPECT_EQ(r.Prov[14].Opis, "Savijanje s uzdužnom silom, zona 2 (M_{Ed}/M_{Rd})");
+    EXPECT_EQ(r.Prov[21].Grupa, "GSN"); // zone 2: seven entries, then out of plane
+    EXPECT_EQ(r.Prov[21].Opis, "Izvan ravnine, etaža 1 (M_{Ed}/M_{Rd} po m')");
+}
+
+TEST(CheckList, SecondOrderLimitAndNote) {
+    const TUlaz u = Example();
+    TRez r;
+    Calculate(u, r);
+    const struct {
+        double theta;
+        bool ok;
+        int notes;
+    } cases[] = {{0.2, true, 0}, {0.25, true, 1}, {0.3, true, 1}, {0.31, false, 1}};
+    for (const auto& c : cases) {
+        r.ThetaMax = c.theta;
+        Rebuild(u, r);
+        EXPECT_EQ(r.Uspjeh, c.ok) << c.theta;
+        ASSERT_EQ(r.BrNap, c.notes) << c.theta;
+        if (c.notes) {
+            EXPECT_EQ(r.Nap[1], "Koeficijent osjetljivosti theta > 0,20: potreban račun drugog "
+                                "reda (HRN EN 1998-1, 4.4.2.2).");
+        }
+    }
+}
+
+TEST(CheckList, WindLimitText) {
+    TUlaz u = Example();
+    u.ProgibN = 250;
+    TRez r;
+    Calculate(u, r);
+    EXPECT_EQ(r.Prov[31].Opis, "Horizontalni pomak vrha (karakt. vjetar) u `< H/250");
+    EXPECT_NEAR(r.Prov[31].Rd, 60, 1e-12);
+}
+
+TEST(CheckList, LongBoundaryElementNeedsThickerWall) {
+    const TUlaz u = Example();
+    TRez r;
+    Calculate(u, r);
+    r.Zona[1].Lc = 0.85; // longer than max(2 bw; 0,2 lw) = 0,8 m
+    Rebuild(u, r);
+    const TProvjera& p = r.Prov[39];
+    EXPECT_EQ(p.Opis, "Debljina rubnog elementa (5.4.3.4.2(10))");
+    EXPECT_NEAR(p.Ed, 0.3, 1e-15); // max(0,2; 3,0/10)
+    EXPECT_FALSE(p.OK);
+    EXPECT_FALSE(r.Uspjeh);
+}
+
+TEST(CheckList, CapacityIsNeverExceeded) {
+    TRez r;
+    for (int k = 0; k < 250; ++k) AddCheck(r, "GSN", "x", "-", 0, 1, true);
+    for (int k = 0; k < 70; ++k) AddNote(r, "n");
+    EXPECT_EQ(r.BrProv, 200);
+    EXPECT_EQ(r.BrNap, 60);
+    r.Uspjeh = true;
+    AddCheck(r, "GSN", "x", "-", 2, 1, false); // ignored altogether
+    EXPECT_TRUE(r.Uspjeh);
+}
+
+} // namespace
+} // namespace marvok
