@@ -30,7 +30,12 @@ std::string ConcreteClassName(double fck) {
     int c = RoundToInt(1.25 * fck);
     for (int k = 0; k < 8; ++k)
         if (Cyl[k] == n) c = Cube[k];
-    return "C" + std::to_string(n) + "/" + std::to_string(c);
+    // Appended piece by piece: "literal" + std::string trips a false -Wrestrict of GCC 12.
+    std::string name = "C";
+    name += std::to_string(n);
+    name += '/';
+    name += std::to_string(c);
+    return name;
 }
 
 std::string SteelClassName(int klasaC) { return klasaC == 1 ? "B500C" : "B500B"; }

@@ -96,7 +96,11 @@ void LoadField(TUlaz& u, const TPoljeUlaza& f, const KeyValues& kv) {
 }
 
 std::string StoreyKey(int i, const TPoljeEtaze& f) {
-    return "E" + std::to_string(i) + "." + f.Name;
+    std::string key = "E";
+    key += std::to_string(i);
+    key += '.';
+    key += f.Name;
+    return key;
 }
 
 } // namespace

@@ -1,0 +1,86 @@
+#!/usr/bin/python3
+"""Opens the sample report of rtf_sample in LibreOffice Writer (headless, converted to PDF) and
+reads the PDF back with poppler: the texts with their Croatian letters and symbols, the page
+count, and the page sizes (A4 portrait, one A3 landscape page, A4 portrait again).
+
+Usage: check_rtf_reader.py SAMPLE_EXECUTABLE WORK_FOLDER
+"""
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+
+# Page sizes in points: A4 portrait and A3 landscape.
+A4_PORTRAIT = (595.3, 841.9)
+A3_LANDSCAPE = (1190.6, 841.9)
+
+# Texts each page must hold, compared with all white space removed (subscripts and table cells
+# may be split by the text extraction).
+EXPECTED = {
+    1: ["PRORAČUN ARMIRANOBETONSKOG ZIDA", "Zid Z1", "1. Ulazni podaci",
+        "Građevina: čćžšđ ČĆŽŠĐ", "γc = 1,50", "γs = 1,15", "σs ≤ 0,8 fyk", "μφ ≥ 1",
+        "As = 8,04 cm2", "Δ Σ · × → √ ≈ α β δ ε θ λ ν ρ ω ψ", "Ø16/15.",
+        "1.1 Geometrija i materijali", "Veličina", "Vrijednost", "Duljina zida lw", "4,00",
+        "Debljina zida bw", "Napomena", "Slika 1. Shema zida i opterećenja",
+        "1,00", "16 Građevina", "Z1 - proračun zida - str. 1"],
+    2: ["NACRT ARMATURE ZIDA", "Z1 - proračun zida - str. 2"],
+    3: ["9. Iskaz materijala", "Znakovi izvan kodne stranice: Ω ≠ ∞ ✓ 😀 kraj.",
+        "Poz.", "Ø [mm]", "Šipka pozicije 1", "Z1 - proračun zida - str. 3"],
+    # The table runs on over the page break. LibreOffice 7.4 does not repeat an RTF heading
+    # row (\trhdr) at the top of the next page, so the heading is not looked for here.
+    4: ["Šipka pozicije 100", "Kraj izvještaja.",
+        "Z1 - proračun zida - str. 4"],
+}
+SIZES = {1: A4_PORTRAIT, 2: A3_LANDSCAPE, 3: A4_PORTRAIT, 4: A4_PORTRAIT}
+
+
+def run(args, timeout=300):
+    result = subprocess.run(args, capture_output=True, text=True, timeout=timeout)
+    if result.returncode != 0:
+        sys.exit(f"{args[0]} failed ({result.returncode}):\n{result.stdout}{result.stderr}")
+    return result.stdout
+
+
+def squeeze(text):
+    return re.sub(r"\s+", "", text)
+
+
+def main():
+    sample, work = sys.argv[1], pathlib.Path(sys.argv[2]).resolve()
+    shutil.rmtree(work, ignore_errors=True)
+    work.mkdir(parents=True)
+    rtf = work / "sample.rtf"
+    run([sample, str(rtf)])
+    run(["soffice", f"-env:UserInstallation=file://{work}/profile", "--headless",
+         "--convert-to", "pdf", "--outdir", str(work), str(rtf)])
+    pdf = work / "sample.pdf"
+    if not pdf.exists():
+        sys.exit("LibreOffice wrote no PDF")
+
+    failures = []
+    pages = int(re.search(r"^Pages:\s+(\d+)", run(["pdfinfo", str(pdf)]), re.M).group(1))
+    if pages != len(EXPECTED):
+        failures.append(f"{pages} pages instead of {len(EXPECTED)}")
+
+    info = run(["pdfinfo", "-f", "1", "-l", str(pages), str(pdf)])
+    for number, width, height in re.findall(r"^Page\s+(\d+) size:\s+([\d.]+) x ([\d.]+)", info,
+                                            re.M):
+        expected = SIZES.get(int(number))
+        if expected and (abs(float(width) - expected[0]) > 1 or
+                         abs(float(height) - expected[1]) > 1):
+            failures.append(f"page {number} is {width} x {height} pt, not {expected}")
+
+    for page, texts in EXPECTED.items():
+        text = run(["pdftotext", "-f", str(page), "-l", str(page), str(pdf), "-"])
+        for wanted in texts:
+            if squeeze(wanted) not in squeeze(text):
+                failures.append(f"page {page} lacks {wanted!r}")
+
+    if failures:
+        sys.exit("\n".join(failures))
+    print(f"LibreOffice read {rtf}: {pages} pages, texts and page sizes as expected")
+
+
+if __name__ == "__main__":
+    main()
