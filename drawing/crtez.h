@@ -1,0 +1,106 @@
+// The display list of every drawing: polylines, circles and texts on six layers, in sheet
+// millimetres with Y upwards. The screen painter, the metafile writer and the DXF writer read it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace marvok {
+
+struct TPt {
+    double X = 0;
+    double Y = 0;
+};
+using TPtArr = std::vector<TPt>;
+
+// Element kinds (TPrim::Kind).
+inline constexpr std::uint8_t KindPolyline = 1;
+inline constexpr std::uint8_t KindCircle = 2;
+inline constexpr std::uint8_t KindText = 3;
+
+// Layers (TPrim::Layer); any number above 5 is named like 5 and drawn in black.
+inline constexpr std::uint8_t LayerBeton = 0;    // concrete outlines, diagram axes
+inline constexpr std::uint8_t LayerArmatura = 1; // bars, hoops, ties, diagram curves
+inline constexpr std::uint8_t LayerKote = 2;     // dimensions, levels, markers, legends
+inline constexpr std::uint8_t LayerTekst = 3;    // titles, labels, table texts and rules
+inline constexpr std::uint8_t LayerOkvir = 4;    // sheet frame, title block
+inline constexpr std::uint8_t LayerPomocno = 5;  // storey lines, ticks, table row rules
+
+// Text alignment (TPrim::Align); the insertion point lies on the baseline.
+inline constexpr std::int32_t AlignLeft = 0;
+inline constexpr std::int32_t AlignCenter = 1;
+inline constexpr std::int32_t AlignRight = 2;
+
+// One element. A polyline's vertices are Pts[FirstPt .. FirstPt + NumPts - 1] of its list.
+struct TPrim {
+    std::uint8_t Kind = 0;
+    std::uint8_t Layer = 0;
+    std::int32_t FirstPt = 0; // polyline
+    std::int32_t NumPts = 0;  // polyline
+    double X = 0;             // circle centre / text insertion point [mm]
+    double Y = 0;
+    double R = 0;        // circle radius [mm]
+    double TextH = 0;    // text height [mm]
+    bool Filled = false; // polyline, circle: filled with the layer colour
+    bool Closed = false; // polyline: the last vertex joins the first
+    std::int32_t Align = AlignLeft;
+    std::int32_t Angle = 0; // text rotation [degrees, counter-clockwise]
+    std::string Text;       // UTF-8; "@" stands for the diameter sign
+};
+
+struct TRgb {
+    std::uint8_t R = 0;
+    std::uint8_t G = 0;
+    std::uint8_t B = 0;
+    friend bool operator==(const TRgb&, const TRgb&) = default;
+};
+
+// The display list of one sheet. Elements are kept in drawing order; Prims.size() is the
+// element count and Pts.size() the vertex count, and appending never moves an index.
+class TCrtez {
+public:
+    // An empty list for a sheet of width x height [mm].
+    TCrtez(double width, double height);
+
+    std::int32_t PrimCount() const { return static_cast<std::int32_t>(Prims.size()); }
+    std::int32_t PtCount() const { return static_cast<std::int32_t>(Pts.size()); }
+
+    // Appends a cleared element and returns its index; the caller fills the rest.
+    std::int32_t NewPrim();
+    void AddPolyline(std::uint8_t layer, std::span<const TPt> points, bool filled, bool closed);
+    // An open, unfilled polyline of two points.
+    void AddLine(std::uint8_t layer, double x1, double y1, double x2, double y2);
+    // A closed, unfilled polyline (x1, y1), (x2, y1), (x2, y2), (x1, y2).
+    void AddRect(std::uint8_t layer, double x1, double y1, double x2, double y2);
+    void AddCircle(std::uint8_t layer, bool filled, double x, double y, double r);
+    // Text s of height h [mm] at the baseline point (x, y), align AlignLeft/Center/Right.
+    void AddText(std::uint8_t layer, std::string_view s, double x, double y, double h,
+                 std::int32_t align, std::int32_t angle);
+    // Horizontal dimension on layer KOTE: line, oblique ticks, text s centred above.
+    void AddDimH(std::string_view s, double x1, double x2, double y);
+    // Vertical dimension on layer KOTE: line, oblique ticks, text s turned by 90 on its left.
+    void AddDimV(std::string_view s, double x, double y1, double y2);
+
+    double Width = 0;  // [mm]
+    double Height = 0; // [mm]
+    std::vector<TPrim> Prims;
+    TPtArr Pts;
+};
+
+TPt Pt(double x, double y);
+
+// The vertices of a polyline element; empty when its range lies outside the vertex pool.
+std::span<const TPt> PrimPoints(const TCrtez& crtez, const TPrim& prim);
+
+// Screen and metafile colour of a layer.
+TRgb LayerColor(int layer);
+
+// Width of one character as a fraction of the text height, an estimate of Arial's proportions.
+double CharWidth(char32_t ch);
+// Width [mm] of the UTF-8 text s at height h [mm], counted character by character.
+double TextWidth(std::string_view s, double h);
+
+} // namespace marvok
