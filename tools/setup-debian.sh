@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing for building, running or testing Marvok.
-# Usage: tools/setup-debian.sh build|run|test
+# Usage: tools/setup-debian.sh build|run|test|fuzz
 set -euo pipefail
 
 build_packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
@@ -16,7 +16,8 @@ case "${1:-build}" in
         wanted+=("${test_packages[@]}")
         command -v npm > /dev/null || wanted+=(nodejs npm)
         ;;
-    *) echo "usage: $0 build|run|test" >&2; exit 2 ;;
+    fuzz) wanted+=(clang libclang-rt-14-dev) ;;
+    *) echo "usage: $0 build|run|test|fuzz" >&2; exit 2 ;;
 esac
 
 missing=()

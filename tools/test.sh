@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup-debian.sh test
+# The IFC reader of the tests (web-ifc, pinned in its package-lock.json).
+npm ci --prefix tests/ifc/reader --no-audit --no-fund
 jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$jobs"

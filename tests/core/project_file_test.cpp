@@ -17,20 +17,11 @@ TUlaz Example() {
     return u;
 }
 
-std::vector<std::string> Lines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t pos; (pos = bytes.find("\r\n", start)) != std::string::npos; start = pos + 2)
-        lines.push_back(bytes.substr(start, pos - start));
-    EXPECT_EQ(start, bytes.size()) << "text after the last CR LF";
-    return lines;
-}
-
 TEST(ProjectFile, SavedLayout) {
     TUlaz u = Example();
     u.N = 3;
     u.Projektant = "Ana Đurić";
-    const std::vector<std::string> lines = Lines(ProjectFileBytes(u));
+    const std::vector<std::string> lines = test::CrLfLines(ProjectFileBytes(u));
     ASSERT_EQ(lines.size(), 63u);
     const std::vector<std::string> head = {
         "Projekt=Stambena zgrada", "Gradjevina=Primjer", "Oznaka=Z1",

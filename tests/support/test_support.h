@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace marvok::test {
 
@@ -18,6 +19,9 @@ struct TempDir {
 };
 
 std::string ReadBytes(const std::string& path);
+// The lines of a text whose every line ends with CR LF (a test failure if text follows the
+// last CR LF).
+std::vector<std::string> CrLfLines(const std::string& text);
 void WriteBytes(const std::string& path, const std::string& bytes);
 
 // Runs `action` in a child process that has dropped root (user nobody when started as root)

@@ -1,0 +1,313 @@
+// Builds the bar model of the wall storey by storey, gathers identical bars under marks, sorts
+// and renumbers the marks and totals the steel per diameter.
+#include "detailing/model_arm.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "calc/candidates.h"
+#include "core/numbers.h"
+
+namespace marvok {
+
+namespace {
+
+// Tolerances of mark matching: diameters [mm] and dimensions [m] (1,5 mm).
+constexpr double FiTolerancija = 0.01;
+constexpr double MjeraTolerancija = 0.0015;
+// Foot of a starter bar in the foundation [m].
+constexpr double StopaL = 0.3;
+// The 135° hooks point into the hoop by 0,7 of the hook length in X and in Y.
+constexpr double KukUnutra = 0.7;
+
+// Hook of 10 bar diameters [m] for a diameter d [mm].
+double Kuka(double d) {
+    return 10 * d / 1000;
+}
+
+
+// One bar before it gets its mark: shape, diameter, dimensions and axis points.
+struct TNovaSipka {
+    int Oblik = 0;
+    int Etaza = 0;
+    double Fi = 0;
+    double A = 0;
+    double B = 0;
+    double L = 0;
+    std::initializer_list<TPt3> Toc;
+};
+
+// Index of the first mark with the same shape and diameter and dimensions within 1,5 mm, or of
+// a new mark; a mark keeps the values of the first bar that created it.
+int NadjiIliDodajPoz(TModelArm& m, const TNovaSipka& s) {
+    for (int p = 0; p < m.BrPoz; ++p) {
+        const TPozicija& poz = m.Pozicije[static_cast<size_t>(p)];
+        if (std::fabs(poz.Fi - s.Fi) < FiTolerancija && poz.Oblik == s.Oblik &&
+            std::fabs(poz.A - s.A) < MjeraTolerancija &&
+            std::fabs(poz.B - s.B) < MjeraTolerancija && std::fabs(poz.L - s.L) < MjeraTolerancija)
+            return p;
+    }
+    m.Pozicije.push_back({m.BrPoz + 1, s.Oblik, 0, s.Fi, s.A, s.B, s.L});
+    return m.BrPoz++;
+}
+
+void DodajSipku(TModelArm& m, const TNovaSipka& s) {
+    const int idx = NadjiIliDodajPoz(m, s);
+    TPozicija& poz = m.Pozicije[static_cast<size_t>(idx)];
+    ++poz.Kom;
+    TSipka sipka;
+    sipka.IdxPoz = idx;
+    sipka.Fi = poz.Fi;
+    sipka.L = poz.L;
+    sipka.Oblik = s.Oblik;
+    sipka.Etaza = s.Etaza;
+    for (const TPt3& t : s.Toc) sipka.Toc[static_cast<size_t>(sipka.BrToc++)] = t;
+    m.Sipke.push_back(sipka);
+    ++m.BrSipki;
+}
+
+const TZona& ZapisZone(const TRez& rez, int i) {
+    return rez.Zona[static_cast<size_t>(ZonaEtaze(rez, i))];
+}
+
+// Lap length of the vertical bars of storey i into storey i + 1; across a zone change the
+// larger of the two zones' lap lengths.
+double Preklop(const TRez& rez, int i) {
+    if (ZonaEtaze(rez, i) == ZonaEtaze(rez, i + 1)) return ZapisZone(rez, i).L0;
+    return Max(ZapisZone(rez, i).L0, ZapisZone(rez, i + 1).L0);
+}
+
+// One vertical bar of storey i at (x, y) and, in storey 1, its starter bar whose foot points
+// along X in the direction `foot` (+1 or -1).
+void DodajVertSipku(TModelArm& m, const TUlaz& u, const TRez& rez, double d, double x, double y,
+                    int i, double foot) {
+    const double zb = rez.Z[static_cast<size_t>(i - 1)];
+    // A bar laps into the storey above; the bars of the top storey end one cover below the top.
+    const double top = i < u.N ? rez.Z[static_cast<size_t>(i)] + Preklop(rez, i)
+                               : rez.Z[static_cast<size_t>(u.N)] - u.Cnom;
+    DodajSipku(m, {OblikRavna, i, d, 0, top - zb, top - zb, {{x, y, zb}, {x, y, top}}});
+    if (i != 1) return;
+    const double l0 = ZapisZone(rez, 1).L0;
+    const double t = u.Hf - u.Cnom; // depth of the foot below the top of the foundation
+    DodajSipku(m, {OblikL,
+                   0,
+                   d,
+                   StopaL,
+                   t + l0,
+                   StopaL + t + l0,
+                   {{x + StopaL * foot, y, -t}, {x, y, -t}, {x, y, l0}}});
+}
+
+// Vertical bars of both boundary elements: four per row, the left end's starter feet pointing
+// to +X and the right end's to -X, both into the wall.
+void DodajRubneSipke(TModelArm& m, const TUlaz& u, const TRez& rez, const TZona& z, int i) {
+    const double y1 = u.Bw / 2 - u.Cnom - z.Dw / 1000 - z.Db / 2000;
+    for (int j = 0; j < z.NbRed; ++j) {
+        const double xj = BoundaryRowPosition(u, z, j);
+        DodajVertSipku(m, u, rez, z.Db, xj, -y1, i, +1);
+        DodajVertSipku(m, u, rez, z.Db, xj, +y1, i, +1);
+        DodajVertSipku(m, u, rez, z.Db, u.Lw - xj, -y1, i, -1);
+        DodajVertSipku(m, u, rez, z.Db, u.Lw - xj, +y1, i, -1);
+    }
+}
+
+// Vertical web bars on both faces, centred between the boundary elements.
+void DodajSipkeHrpta(TModelArm& m, const TUlaz& u, const TRez& rez, const TZona& z, int i) {
+    const double y2 = u.Bw / 2 - u.Cnom - z.Dh / 1000 - z.Dv / 2000;
+    const double sv = z.Sv / 1000;
+    for (int k = 0; k < z.Nv; ++k) {
+        const double xk = (u.Lw - 2 * z.Lc - (z.Nv - 1) * sv) / 2 + z.Lc + k * sv;
+        DodajVertSipku(m, u, rez, z.Dv, xk, -y2, i, +1);
+        DodajVertSipku(m, u, rez, z.Dv, xk, +y2, i, +1);
+    }
+}
+
+// Horizontal web bars with a 90° hook at each end, one on each face per level; the +Y bar lies
+// one diameter higher so that the two layers do not cross.
+void DodajHorizontalne(TModelArm& m, const TUlaz& u, const TZona& z, int i, double zb, double h) {
+    const double s = z.Sh / 1000;
+    const double y3 = u.Bw / 2 - u.Cnom - z.Dh / 2000;
+    const double kuka = Kuka(z.Dh);
+    const double raspon = u.Lw - 2 * u.Cnom;
+    const double x2 = u.Lw - u.Cnom;
+    const int broj = BrojRazina(h - 0.05, s);
+    for (int k = 0; k < broj; ++k) {
+        for (double strana : {-1.0, +1.0}) {
+            const double zk = zb + s / 2 + k * s + (strana > 0 ? z.Dh / 1000 : 0);
+            const double y = strana * y3;
+            const double yKuka = strana * (y3 - kuka); // the hooks point into the wall
+            DodajSipku(m, {OblikC,
+                           i,
+                           z.Dh,
+                           kuka,
+                           raspon,
+                           raspon + 2 * kuka,
+                           {{u.Cnom, yKuka, zk}, {u.Cnom, y, zk}, {x2, y, zk}, {x2, yKuka, zk}}});
+        }
+    }
+}
+
+// Hoops of one boundary element, each level followed by the cross-ties of its inner bar rows.
+// Both ends are built alike: the 135° hooks sit at the corner nearer the left wall end and
+// point into the hoop.
+void DodajSponeKraja(TModelArm& m, const TUlaz& u, const TZona& z, int i, double zb, double h,
+                     bool desniKraj) {
+    const double xa = u.Cnom + z.Dw / 2000;
+    const double xb = z.Lc - u.Cnom - z.Dw / 2000;
+    const double x1 = desniKraj ? u.Lw - xb : xa;
+    const double x2 = desniKraj ? u.Lw - xa : xb;
+    const double s = z.Sw / 1000;
+    const double kuka = Kuka(z.Dw);
+    const double k7 = KukUnutra * kuka;
+    const double y4 = u.Bw / 2 - u.Cnom - z.Dw / 2000;
+    const double a = x2 - x1;
+    const double b = 2 * y4;
+    const int broj = BrojRazina(h - 0.02, s);
+    for (int k = 0; k < broj; ++k) {
+        const double zk = zb + s / 2 + k * s;
+        // The closing leg lies one hoop diameter higher, on top of the first leg.
+        const double zg = zk + z.Dw / 1000;
+        DodajSipku(m, {OblikSpona,
+                       i,
+                       z.Dw,
+                       a,
+                       b,
+                       2 * (a + b) + 2 * kuka,
+                       {{x1 + k7, -y4 + k7, zk},
+                        {x1, -y4, zk},
+                        {x2, -y4, zk},
+                        {x2, y4, zk},
+                        {x1, y4, zk},
+                        {x1, -y4, zg},
+                        {x1 + k7, -y4 + k7, zg}}});
+        for (int j = 1; j <= z.NbRed - 2; ++j) {
+            const double xj = BoundaryRowPosition(u, z, j);
+            const double x = desniKraj ? u.Lw - xj : xj;
+            DodajSipku(
+                m, {OblikVeza,
+                    i,
+                    z.Dw,
+                    0,
+                    b,
+                    b + 2 * kuka,
+                    {{x + k7, -y4 + k7, zk}, {x, -y4, zk}, {x, y4, zk}, {x + k7, y4 - k7, zk}}});
+        }
+    }
+}
+
+// All bars of storey i in placement order.
+void DodajEtazu(TModelArm& m, const TUlaz& u, const TRez& rez, int i) {
+    const TZona& z = ZapisZone(rez, i);
+    const double zb = rez.Z[static_cast<size_t>(i - 1)];
+    const double h = u.Etaze[static_cast<size_t>(i)].H;
+    DodajRubneSipke(m, u, rez, z, i);
+    DodajSipkeHrpta(m, u, rez, z, i);
+    DodajHorizontalne(m, u, z, i, zb, h);
+    DodajSponeKraja(m, u, z, i, zb, h, false);
+    DodajSponeKraja(m, u, z, i, zb, h, true);
+}
+
+// Schedule order: shape ascending, within a shape diameter descending; equal keys keep the
+// creation order.
+bool IdePrije(const TPozicija& p, const TPozicija& ranija) {
+    return ranija.Oblik > p.Oblik || (ranija.Oblik == p.Oblik && p.Fi - ranija.Fi > FiTolerancija);
+}
+
+// Stable insertion sort of the marks, then every placement re-pointed at its mark's new
+// position and the marks renumbered 1..BrPoz.
+void SortirajPozicije(TModelArm& m) {
+    auto& poz = m.Pozicije;
+    for (size_t i = 1; i < poz.size(); ++i) {
+        const TPozicija p = poz[i];
+        size_t j = i;
+        for (; j > 0 && IdePrije(p, poz[j - 1]); --j) poz[j] = poz[j - 1];
+        poz[j] = p;
+    }
+    // Until renumbered, Poz is the creation index + 1, which is what IdxPoz still holds.
+    std::vector<int> novi(poz.size());
+    for (size_t p = 0; p < poz.size(); ++p)
+        novi[static_cast<size_t>(poz[p].Poz - 1)] = static_cast<int>(p);
+    for (TSipka& s : m.Sipke) s.IdxPoz = novi[static_cast<size_t>(s.IdxPoz)];
+    for (size_t p = 0; p < poz.size(); ++p) poz[p].Poz = static_cast<int>(p) + 1;
+}
+
+// Steel mass in total and per diameter, groups in the order their diameter first occurs.
+void ZbrojiCelik(TModelArm& m) {
+    for (const TPozicija& p : m.Pozicije) {
+        const double duljina = p.Kom * p.L;
+        const double masa = duljina * BarMass(p.Fi);
+        m.MasaUk += masa;
+        int g = 0;
+        while (g < m.BrProf && std::fabs(m.Prof[static_cast<size_t>(g)] - p.Fi) >= FiTolerancija)
+            ++g;
+        if (g == m.BrProf) {
+            m.Prof[static_cast<size_t>(g)] = p.Fi;
+            ++m.BrProf;
+        }
+        m.ProfL[static_cast<size_t>(g)] += duljina;
+        m.ProfM[static_cast<size_t>(g)] += masa;
+    }
+}
+
+} // namespace
+
+int BrojRazina(double duljina, double s) {
+    if (!(s > 0) || !(duljina > 0)) return 0;
+    // The 1e-9 keeps an exact multiple from losing its last level to rounding noise.
+    return static_cast<int>(std::floor(duljina / s + 1e-9));
+}
+
+int ZonaEtaze(const TRez& rez, int i) {
+    return rez.BrZona == 2 && i >= rez.Zona[2].EtOd ? 2 : 1;
+}
+
+void GradiModelArm(const TUlaz& ulaz, const TRez& rez, TModelArm& model) {
+    model = TModelArm{};
+    model.Sipke.reserve(2048);
+    model.Pozicije.reserve(64);
+    for (int i = 1; i <= ulaz.N; ++i) DodajEtazu(model, ulaz, rez, i);
+    SortirajPozicije(model);
+    ZbrojiCelik(model);
+    model.VBeton = ulaz.Lw * ulaz.Bw * rez.Hw;
+    model.Oplata = 2 * (ulaz.Lw + ulaz.Bw) * rez.Hw;
+}
+
+int BrojPozicije(const TModelArm& model, int etaza, int oblik, double fi) {
+    for (int k = 0; k < model.BrSipki; ++k) {
+        const TSipka& s = model.Sipke[static_cast<size_t>(k)];
+        if (s.Etaza == etaza && s.Oblik == oblik && std::fabs(s.Fi - fi) < FiTolerancija)
+            return model.Pozicije[static_cast<size_t>(s.IdxPoz)].Poz;
+    }
+    return 0;
+}
+
+std::string MjerePoz(const TPozicija& poz) {
+    auto cm = [](double m) { return FormatComma(m * 100, 0); };
+    switch (poz.Oblik) {
+    case OblikRavna:
+        return cm(poz.L);
+    case OblikVeza:
+        return cm(poz.B);
+    default:
+        return cm(poz.A) + "/" + cm(poz.B);
+    }
+}
+
+std::string NazivOblika(int oblik) {
+    switch (oblik) {
+    case OblikRavna:
+        return "ravna";
+    case OblikL:
+        return "L";
+    case OblikC:
+        return "C";
+    case OblikSpona:
+        return "spona";
+    case OblikVeza:
+        return "poprečna veza";
+    default:
+        return "";
+    }
+}
+
+} // namespace marvok

@@ -1,0 +1,37 @@
+// Any bytes as a project file: loading never crashes, keeps the record in its ranges, and what
+// was loaded saves and loads again to the same record.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "core/project_file.h"
+
+namespace {
+
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace marvok;
+    TUlaz u;
+    FillExample(u);
+    LoadProjectBytes(u, std::string_view(reinterpret_cast<const char*>(data), size));
+    Require(u.N >= 1 && u.N <= MaxEtaza);
+    Require(u.KlasaC == 0 || u.KlasaC == 1);
+    Require(u.TipSp == 1 || u.TipSp == 2);
+    Require(u.MetodaPotres >= 0 && u.MetodaPotres <= 1);
+    Require(u.Tlo >= 0 && u.Tlo <= 4);
+    Require(u.TMetoda >= 0 && u.TMetoda <= 2);
+    // A saved record is a fixed point of save and load (numbers are already rounded to six
+    // decimals after one round).
+    TUlaz once = u;
+    LoadProjectBytes(once, ProjectFileBytes(u));
+    TUlaz twice = once;
+    LoadProjectBytes(twice, ProjectFileBytes(once));
+    Require(ProjectFileBytes(once) == ProjectFileBytes(twice));
+    return 0;
+}
