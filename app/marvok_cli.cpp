@@ -12,6 +12,11 @@
 #include "core/input_pages.h"
 #include "core/project_file.h"
 #include "detailing/model_arm.h"
+#include "drawing/dxf.h"
+#include "drawing/sheet.h"
+#include "drawing/wmf.h"
+#include "ifc/ifc_model.h"
+#include "report/report.h"
 #include "report/summary.h"
 #include "rez_json.h"
 
@@ -29,7 +34,22 @@ enum Izlaz : int {
 struct TOpcije {
     std::string Projekt;
     std::string Json;
+    std::string Dxf;
+    std::string SheetWmf;
+    std::string Report;
+    std::string Ifc;
 };
+
+// The metafile as a file: its 16-bit words, low byte first.
+std::string WmfBytes(const TWordArr& words) {
+    std::string bytes;
+    bytes.reserve(2 * words.size());
+    for (std::uint16_t w : words) {
+        bytes += static_cast<char>(w & 0xFF);
+        bytes += static_cast<char>(w >> 8);
+    }
+    return bytes;
+}
 
 // The records of one run.
 struct TRacun {
@@ -45,6 +65,21 @@ void WriteOutputs(const TOpcije& o, const TRacun& r) {
         if (r.Izracunato) j["Arm"] = ArmJson(r.Arm);
         WriteFileAtomically(o.Json, j.dump(1) + "\n");
     }
+    // The drawing, the report and the model need a calculation with a check list.
+    const bool exports =
+        !o.Dxf.empty() || !o.SheetWmf.empty() || !o.Report.empty() || !o.Ifc.empty();
+    if (exports && !r.Izracunato) {
+        std::cerr << "Nacrt, izvještaj i IFC model nisu zapisani: proračun nije dao popis "
+                     "provjera.\n";
+        return;
+    }
+    if (!o.Dxf.empty() || !o.SheetWmf.empty()) {
+        const TCrtez sheet = NacrtArmature(r.Ulaz, r.Rez, r.Arm);
+        if (!o.Dxf.empty()) SpremiDxf(sheet, o.Dxf);
+        if (!o.SheetWmf.empty()) WriteFileAtomically(o.SheetWmf, WmfBytes(ToWmf(sheet)));
+    }
+    if (!o.Report.empty()) WriteReport(r.Ulaz, r.Rez, r.Arm, o.Report);
+    if (!o.Ifc.empty()) IzveziIfc(r.Ulaz, r.Rez, r.Arm, o.Ifc);
 }
 
 int RunCalc(const TOpcije& o) {
@@ -113,6 +148,10 @@ int main(int argc, char** argv) {
     auto* calc = app.add_subcommand("calc", "Proračunava projekt i ispisuje sažetak rezultata");
     calc->add_option("FILE", opcije.Projekt, "projektna datoteka (.vrel)")->required();
     calc->add_option("--json", opcije.Json, "zapisuje ulaz i sve rezultate kao JSON");
+    calc->add_option("--dxf", opcije.Dxf, "zapisuje nacrt armature kao DXF");
+    calc->add_option("--sheet-wmf", opcije.SheetWmf, "zapisuje nacrt armature kao metadatoteku (WMF)");
+    calc->add_option("--report", opcije.Report, "zapisuje izvještaj proračuna (RTF)");
+    calc->add_option("--ifc", opcije.Ifc, "zapisuje IFC4 model zida sa svim šipkama");
 
     try {
         app.parse(argc, argv);

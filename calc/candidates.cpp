@@ -31,22 +31,36 @@ double NormalisedAxialForce(const TUlaz& u, const TRez& rez, int s) {
     return nd;
 }
 
+// M/MRd of combination k of storey s; false when it has no resistance or exceeds it.
+bool CombinationHolds(const TRez& rez, const TPresjek& section, int s, int k, double& ratio) {
+    const TKomb& c = rez.Komb[s][k];
+    const TOtpornost res = MomentResistance(section, rez.Mat, c.N);
+    if (!res.Uspjeh || res.MRd <= 0) return false;
+    ratio = c.M / res.MRd;
+    return ratio <= 1;
+}
+
 // M/MRd of every combination of every storey of the zone; false when one has no resistance
 // or exceeds it. `largest` gets the largest ratio, `largestSeismicBase` the largest of the
 // seismic combinations of the zone's lowest storey.
 bool ResistsAllCombinations(const TRez& rez, const TZona& zona, const TPresjek& section,
-                            double& largest, double& largestSeismicBase) {
+                            TRadniPresjeci& rad, double& largest, double& largestSeismicBase) {
+    double ratio = 0;
+    if (rad.KatOdbijanja >= zona.EtOd && rad.KatOdbijanja <= zona.EtDo &&
+        !CombinationHolds(rez, section, rad.KatOdbijanja, rad.KombOdbijanja, ratio))
+        return false;
     largest = 0;
     largestSeismicBase = 0;
     for (int s = zona.EtOd; s <= zona.EtDo; ++s) {
         for (int k = 1; k <= rez.BrKomb[s]; ++k) {
-            const TKomb& c = rez.Komb[s][k];
-            TOtpornost res = MomentResistance(section, rez.Mat, c.N);
-            if (!res.Uspjeh || res.MRd <= 0) return false;
-            double r = c.M / res.MRd;
-            if (r > 1) return false;
-            largest = Max(largest, r);
-            if (s == zona.EtOd && c.Potres) largestSeismicBase = Max(largestSeismicBase, r);
+            if (!CombinationHolds(rez, section, s, k, ratio)) {
+                rad.KatOdbijanja = s;
+                rad.KombOdbijanja = k;
+                return false;
+            }
+            largest = Max(largest, ratio);
+            if (s == zona.EtOd && rez.Komb[s][k].Potres)
+                largestSeismicBase = Max(largestSeismicBase, ratio);
         }
     }
     return true;
@@ -99,6 +113,21 @@ bool OutOfPlaneHolds(const TUlaz& u, const TRez& rez, const TZona& zona, TPresje
     return true;
 }
 
+const TRadniPresjeci::TIzvanRavnine* KnownOutOfPlane(const TRadniPresjeci& rad,
+                                                     const TZona& zona) {
+    for (const auto& known : rad.IzvanRavnine)
+        if (known.Dv == zona.Dv && known.Sv == zona.Sv) return &known;
+    return nullptr;
+}
+
+bool OutOfPlaneHoldsOnce(const TUlaz& u, const TRez& rez, const TZona& zona,
+                         TRadniPresjeci& rad) {
+    if (const auto* known = KnownOutOfPlane(rad, zona)) return known->OK;
+    const bool ok = OutOfPlaneHolds(u, rez, zona, rad.Traka);
+    rad.IzvanRavnine.push_back({zona.Dv, zona.Sv, ok});
+    return ok;
+}
+
 } // namespace
 
 TKandArr CandidateCatalogue(const TUlaz& u) {
@@ -122,6 +151,10 @@ double BoundaryRowPosition(const TUlaz& u, const TZona& z, int j) {
     return a + (z.Lc - 2 * a) * j / (z.NbRed - 1);
 }
 
+double WebBarPosition(const TUlaz& u, const TZona& z, int k) {
+    return (u.Lw - 2 * z.Lc - (z.Nv - 1) * z.Sv / 1000) / 2 + z.Lc + k * z.Sv / 1000;
+}
+
 void InPlaneSection(const TUlaz& u, const TZona& z, TPresjek& s) {
     s.B = u.Bw;
     s.H = u.Lw;
@@ -136,8 +169,7 @@ void InPlaneSection(const TUlaz& u, const TZona& z, TPresjek& s) {
         s.Sip[n++] = {u.Lw - y, asRow};
     }
     const double asWeb = 2 * BarArea(z.Dv);
-    const double s0 = z.Lc + (u.Lw - 2 * z.Lc - (z.Nv - 1) * z.Sv / 1000) / 2;
-    for (int k = 0; k < z.Nv; ++k) s.Sip[n++] = {s0 + k * z.Sv / 1000, asWeb};
+    for (int k = 0; k < z.Nv; ++k) s.Sip[n++] = {WebBarPosition(u, z, k), asWeb};
 }
 bool EvaluateCandidate(const TUlaz& u, const TRez& rez, TZona& zona, TRadniPresjeci& rad) {
     const double ab = BarArea(zona.Db);
@@ -148,6 +180,10 @@ bool EvaluateCandidate(const TUlaz& u, const TRez& rez, TZona& zona, TRadniPresj
     if (zona.RhoV < 0.002 || zona.RhoV > 0.04) return false;
     // Not less than the zone above.
     if (zona.RhoVMin - 1e-9 > zona.RhoV || zona.AsbMin - 1e-9 > zona.Nb * ab) return false;
+    // A web already known to fail out of plane rejects the candidate before any integration;
+    // every field a later evaluation reads it writes first, so the outcome of the search is
+    // the same as with the check in its place below.
+    if (const auto* known = KnownOutOfPlane(rad, zona); known && !known->OK) return false;
     zona.NbRed = zona.Nb / 2;
     // EN 1998-1, 5.4.3.4.2(6): lc at least 0,15 lw and 1,5 bw.
     zona.Lc = RoundUpTo(Max(0.15 * u.Lw, 1.5 * u.Bw), 0.05);
@@ -161,7 +197,7 @@ bool EvaluateCandidate(const TUlaz& u, const TRez& rez, TZona& zona, TRadniPresj
         if (!ArrangementFits(u, zona)) return false;
         InPlaneSection(u, zona, rad.Zid);
         double largest = 0, seismicBase = 0;
-        if (!ResistsAllCombinations(rez, zona, rad.Zid, largest, seismicBase)) return false;
+        if (!ResistsAllCombinations(rez, zona, rad.Zid, rad, largest, seismicBase)) return false;
         zona.OmjerMax = largest;
         if (!confined) break;
         if (!ConfinementDesign(u, rez, zona, seismicBase)) return false;
@@ -178,8 +214,8 @@ bool EvaluateCandidate(const TUlaz& u, const TRez& rez, TZona& zona, TRadniPresj
     zona.AsUk = 2 * zona.Nb * ab + 2 * zona.Nv * av;
     InPlaneSection(u, zona, rad.Zid);
     double largest = 0, seismicBase = 0;
-    if (!ResistsAllCombinations(rez, zona, rad.Zid, largest, seismicBase)) return false;
-    if (!OutOfPlaneHolds(u, rez, zona, rad.Traka)) return false;
+    if (!ResistsAllCombinations(rez, zona, rad.Zid, rad, largest, seismicBase)) return false;
+    if (!OutOfPlaneHoldsOnce(u, rez, zona, rad)) return false;
     return ZoneServiceability(u, rez, rad.Zid, zona, rad.Traka).OK;
 }
 
@@ -187,6 +223,7 @@ bool SearchZone(const TUlaz& u, TRez& rez, int z) {
     const TKandArr catalogue = CandidateCatalogue(u);
     TZona work = rez.Zona[z];
     TRadniPresjeci rad;
+    rad.IzvanRavnine.reserve(std::size(WebDiameters) * std::size(WebSpacings));
     for (const TKand& c : catalogue) {
         // Fields written by one evaluation stay in the working record for the next.
         work.Dv = c.Dv;

@@ -25,14 +25,30 @@ TKandArr CandidateCatalogue(const TUlaz& ulaz);
 // Position [m] of boundary bar row j from the wall end.
 double BoundaryRowPosition(const TUlaz& ulaz, const TZona& zona, int j);
 
+// Position [m] of web bar position k from the wall end: the web bars are centred between the
+// boundary elements.
+double WebBarPosition(const TUlaz& ulaz, const TZona& zona, int k);
+
 // Fills the in-plane section of a zone (B = Bw, H = Lw): boundary rows and their mirrors,
 // then the web positions.
 void InPlaneSection(const TUlaz& ulaz, const TZona& zona, TPresjek& section);
 
-// Sections reused by the candidates of one search, so that the search allocates nothing.
+// Working space of one search, reused by its candidates so that the search allocates nothing.
 struct TRadniPresjeci {
     TPresjek Zid;   // in-plane section
     TPresjek Traka; // 1 m strip out of the plane
+    // The storey and combination that rejected the last candidate: the next candidate tests it
+    // first, since neighbouring candidates tend to fail on the same combination. Only the time
+    // to a rejection changes, never its outcome.
+    int KatOdbijanja = 0;
+    int KombOdbijanja = 0;
+    // Out-of-plane verdicts by web bars: the check depends on Dv and Sv alone (horizontal bars
+    // of 12 mm assumed), so a search computes it once per pair.
+    struct TIzvanRavnine {
+        double Dv, Sv;
+        bool OK;
+    };
+    std::vector<TIzvanRavnine> IzvanRavnine;
 };
 
 // Evaluates the candidate whose Dv, Sv, Db, Nb are set in `zona`; writes the other fields.

@@ -114,9 +114,8 @@ void DodajRubneSipke(TModelArm& m, const TUlaz& u, const TRez& rez, const TZona&
 // Vertical web bars on both faces, centred between the boundary elements.
 void DodajSipkeHrpta(TModelArm& m, const TUlaz& u, const TRez& rez, const TZona& z, int i) {
     const double y2 = u.Bw / 2 - u.Cnom - z.Dh / 1000 - z.Dv / 2000;
-    const double sv = z.Sv / 1000;
     for (int k = 0; k < z.Nv; ++k) {
-        const double xk = (u.Lw - 2 * z.Lc - (z.Nv - 1) * sv) / 2 + z.Lc + k * sv;
+        const double xk = WebBarPosition(u, z, k);
         DodajVertSipku(m, u, rez, z.Dv, xk, -y2, i, +1);
         DodajVertSipku(m, u, rez, z.Dv, xk, +y2, i, +1);
     }

@@ -147,8 +147,12 @@ void RtfPortraitSection(TRtf& rtf) {
                  "\\margtsxn1134\\margbsxn1134");
 }
 
-void RtfEnd(TRtf& rtf) {
+void RtfClose(TRtf& rtf) {
     RtfLine(rtf, "}");
+}
+
+void RtfEnd(TRtf& rtf) {
+    RtfClose(rtf);
     WriteFileAtomically(rtf.Path, rtf.Text);
 }
 

@@ -46,8 +46,12 @@ void RtfPicture(TRtf& rtf, TCrtez drawing, std::string_view caption, double widt
 void RtfLandscapeSection(TRtf& rtf);
 void RtfPortraitSection(TRtf& rtf);
 
-// Closes the document and writes it to the path given to RtfBegin with WriteFileAtomically:
-// on failure a file already at the path stays as it was and FileError is thrown.
+// Appends the line "}" that closes the document group; the text is then complete.
+void RtfClose(TRtf& rtf);
+
+// Closes the document (RtfClose) and writes it to the path given to RtfBegin with
+// WriteFileAtomically: on failure a file already at the path stays as it was and FileError is
+// thrown.
 void RtfEnd(TRtf& rtf);
 
 // The document text written so far.

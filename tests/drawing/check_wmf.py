@@ -1,25 +1,38 @@
 #!/usr/bin/python3
-"""Opens the sample metafile with libwmf (wmf2svg, wmf2gd): the file must convert without
-error and the SVG must hold one shape per drawing record. The metafile is also read record by
-record here, so its header and record chain are checked against MS-WMF.
+"""Opens metafiles with libwmf (wmf2svg, wmf2gd): each file must convert without error and the
+SVG must hold one shape per drawing record. The metafile is also read record by record here, so
+its header and record chain are checked against MS-WMF, and its drawing records are counted
+against NAME.wmf.counts.json, the records its display list must give (sample_drawing.cpp).
 
-Usage: check_wmf.py SAMPLE.wmf   (writes SAMPLE-placeable.wmf, .svg and .png beside it)
+Usage: check_wmf.py FILE.wmf...   (writes FILE-placeable.wmf, .svg and .png beside each)
 """
+import json
+import os
 import re
 import struct
 import subprocess
 import sys
 
-# Drawing records of the sample drawing (sample_drawing.cpp) and their SVG elements.
+# Drawing records and their SVG elements.
 SHAPES = {0x0324: "polygon", 0x0325: "polyline", 0x0418: "ellipse", 0x0521: "text"}
-EXPECTED = {"polygon": 6, "polyline": 17, "ellipse": 11, "text": 16}
+# Texts that must come through libwmf in code page 1250, by file name.
+TEXTS = {
+    "sample.wmf": ["Građevina: Čakovec"],
+    "primjer_nacrt.wmf": ["Građevina: Primjer", "NACRT ARMATURE ZIDA Z1", "POGLED ZIDA Z1  M 1:75"],
+    "zid12_nacrt.wmf": ["Građevina: Poslovni toranj, Čakovec – ŽĆĐ", "Projektant: Ivana Šimić"],
+    "primjer_shema.wmf": ["G=35,0, Q=10,0 kN/m, e=5 cm", "F=143 kN"],
+    "primjer_interakcija_2.wmf": ["Interakcijski dijagram zona 2"],
+}
 SET_WINDOW_EXT = 0x020C
 TEXT_OUT = 0x0521
 
 
 def fail(message):
-    print("FAIL:", message)
+    print("FAIL:", CURRENT, message)
     sys.exit(1)
+
+
+CURRENT = ""
 
 
 def read_records(data):
@@ -72,8 +85,7 @@ def texts_of(records):
     return out
 
 
-def main():
-    path = sys.argv[1]
+def check(path):
     with open(path, "rb") as f:
         data = f.read()
     records = read_records(data)
@@ -81,8 +93,10 @@ def main():
     for function, _ in records:
         if function in SHAPES:
             counts[SHAPES[function]] += 1
-    if counts != EXPECTED:
-        fail("records %r, expected %r" % (counts, EXPECTED))
+    with open(path + ".counts.json") as f:
+        expected = json.load(f)
+    if counts != expected:
+        fail("records %r, expected %r" % (counts, expected))
 
     stem = path[:-len(".wmf")]
     run("wmf2svg", "-o", stem + ".svg", path)
@@ -101,12 +115,21 @@ def main():
     shapes = {name: len(re.findall(r"<%s\b" % name, svg)) for name in SHAPES.values()}
     if shapes != counts:
         fail("SVG shapes %r, records %r" % (shapes, counts))
+    # libwmf keeps no blanks at the ends of a text (a bar label before its diameter sign).
     svg_texts = [t.strip() for t in re.findall(r">([^<>]*)</text>", svg)]
-    if svg_texts != texts_of(records):
+    if svg_texts != [t.strip() for t in texts_of(records)]:
         fail("SVG texts %r" % svg_texts)
-    if not any("Građevina: Čakovec" in t for t in svg_texts):
-        fail("Croatian letters lost")
-    print("OK", counts)
+    for wanted in TEXTS.get(os.path.basename(path), []):
+        if not any(wanted in t for t in svg_texts):
+            fail("text %r missing or Croatian letters lost" % wanted)
+    print("OK", os.path.basename(path), counts)
+
+
+def main():
+    global CURRENT
+    for path in sys.argv[1:]:
+        CURRENT = os.path.basename(path)
+        check(path)
 
 
 main()

@@ -1,15 +1,23 @@
-// Writes a display list with every element kind, every layer, aligned and turned texts, the
-// diameter sign and Croatian letters as sample.dxf and sample.wmf into the folder given (made
-// when missing), for
-// the checks with real readers (check_dxf.py, check_wmf.py).
+// Writes the drawings for the checks with real readers (check_dxf.py, check_wmf.py) into the
+// folder given (made when missing): a display list with every element kind, every layer,
+// aligned and turned texts, the diameter sign and Croatian letters (sample.dxf, sample.wmf);
+// the reinforcement sheet as DXF and metafile and every diagram of the report as a metafile,
+// for the worked example and for a 12-storey wall whose two zones differ. Beside each file a
+// NAME.counts.json holds the entities or records the display list must give.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <map>
+#include <stdexcept>
 #include <string>
 
+#include "calc/calculate.h"
 #include "core/file_io.h"
+#include "detailing/model_arm.h"
 #include "drawing/crtez.h"
+#include "drawing/diagrams.h"
 #include "drawing/dxf.h"
+#include "drawing/sheet.h"
 #include "drawing/wmf.h"
 
 namespace marvok {
@@ -73,6 +81,98 @@ std::string WmfBytes(const TWordArr& words) {
     return bytes;
 }
 
+using TBroj = std::map<std::string, int>;
+
+std::string Json(const TBroj& counts) {
+    std::string out = "{";
+    for (const auto& [name, n] : counts)
+        out += (out.size() > 1 ? ", \"" : "\"") + name + "\": " + std::to_string(n);
+    return out + "}\n";
+}
+
+// DXF entities of a display list: a LINE per open polyline of two vertices, a POLYLINE per
+// other polyline, a CIRCLE per circle, a TEXT per text.
+TBroj DxfEntities(const TCrtez& crtez) {
+    TBroj n = {{"LINE", 0}, {"POLYLINE", 0}, {"CIRCLE", 0}, {"TEXT", 0}};
+    for (const TPrim& p : crtez.Prims) {
+        if (p.Kind == KindPolyline)
+            ++n[p.NumPts == 2 && !p.Closed ? "LINE" : "POLYLINE"];
+        else if (p.Kind == KindCircle)
+            ++n["CIRCLE"];
+        else if (p.Kind == KindText)
+            ++n["TEXT"];
+    }
+    return n;
+}
+
+// Drawing records of the metafile: a POLYGON per closed and a POLYLINE per open polyline, an
+// ELLIPSE per circle, a TEXTOUT per text; a text with the diameter sign is written as the text
+// before it, a circle with its stroke, and the text after it (each part only when not empty).
+TBroj WmfShapes(const TCrtez& crtez) {
+    TBroj n = {{"polygon", 0}, {"polyline", 0}, {"ellipse", 0}, {"text", 0}};
+    for (const TPrim& p : crtez.Prims) {
+        if (p.Kind == KindPolyline) {
+            ++n[p.Closed ? "polygon" : "polyline"];
+        } else if (p.Kind == KindCircle) {
+            ++n["ellipse"];
+        } else if (p.Kind == KindText) {
+            const size_t at = p.Text.find('@');
+            if (at == std::string::npos) {
+                n["text"] += p.Text.empty() ? 0 : 1;
+                continue;
+            }
+            ++n["ellipse"];
+            ++n["polyline"];
+            n["text"] += (at > 0 ? 1 : 0) + (at + 1 < p.Text.size() ? 1 : 0);
+        }
+    }
+    return n;
+}
+
+void WriteDxf(const std::string& folder, const std::string& name, const TCrtez& crtez) {
+    SpremiDxf(crtez, folder + "/" + name + ".dxf");
+    WriteFileAtomically(folder + "/" + name + ".dxf.counts.json", Json(DxfEntities(crtez)));
+}
+
+void WriteWmf(const std::string& folder, const std::string& name, const TCrtez& crtez) {
+    WriteFileAtomically(folder + "/" + name + ".wmf", WmfBytes(ToWmf(crtez)));
+    WriteFileAtomically(folder + "/" + name + ".wmf.counts.json", Json(WmfShapes(crtez)));
+}
+
+// The sheet as DXF and metafile and every diagram of the report, named after `ime`.
+void WriteWall(const std::string& folder, const std::string& ime, const TUlaz& ulaz) {
+    TRez rez;
+    Calculate(ulaz, rez);
+    if (rez.BrProv == 0) throw std::runtime_error(ime + ": no reinforcement found");
+    TModelArm arm;
+    GradiModelArm(ulaz, rez, arm);
+    const TCrtez nacrt = NacrtArmature(ulaz, rez, arm);
+    WriteDxf(folder, ime + "_nacrt", nacrt);
+    WriteWmf(folder, ime + "_nacrt", nacrt);
+    WriteWmf(folder, ime + "_shema", ShemaOpterecenja(ulaz, rez));
+    WriteWmf(folder, ime + "_sile", DijagramSila(ulaz, rez));
+    WriteWmf(folder, ime + "_spektar", DijagramSpektra(ulaz, rez));
+    for (int z = 1; z <= rez.BrZona; ++z) {
+        WriteWmf(folder, ime + "_interakcija_" + std::to_string(z),
+                 InterakcijskiDijagram(ulaz, rez, z));
+        WriteWmf(folder, ime + "_skica_" + std::to_string(z), SkicaPresjeka(ulaz, rez, z));
+    }
+}
+
+// A 12-storey wall, 5 m long and 0,30 m thick: its critical zone (storeys 1-2) gets other
+// boundary elements than the zone above.
+TUlaz Zid12() {
+    TUlaz u;
+    FillExample(u);
+    u.N = 12;
+    u.Lw = 5;
+    u.Bw = 0.3;
+    u.Oznaka = "Z12";
+    u.Gradjevina = "Poslovni toranj, Čakovec – ŽĆĐ";
+    u.Projektant = "Ivana Šimić";
+    return u;
+}
+
 } // namespace
 } // namespace marvok
 
@@ -82,11 +182,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const marvok::TCrtez crtez = marvok::SampleDrawing();
         const std::string folder = argv[1];
         std::filesystem::create_directories(folder);
-        marvok::SpremiDxf(crtez, folder + "/sample.dxf");
-        marvok::WriteFileAtomically(folder + "/sample.wmf", marvok::WmfBytes(marvok::ToWmf(crtez)));
+        const marvok::TCrtez crtez = marvok::SampleDrawing();
+        marvok::WriteDxf(folder, "sample", crtez);
+        marvok::WriteWmf(folder, "sample", crtez);
+        marvok::TUlaz primjer;
+        marvok::FillExample(primjer);
+        marvok::WriteWall(folder, "primjer", primjer);
+        marvok::WriteWall(folder, "zid12", marvok::Zid12());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -6,14 +6,11 @@ count, and the page sizes (A4 portrait, one A3 landscape page, A4 portrait again
 Usage: check_rtf_reader.py SAMPLE_EXECUTABLE WORK_FOLDER
 """
 import pathlib
-import re
 import shutil
-import subprocess
 import sys
 
-# Page sizes in points: A4 portrait and A3 landscape.
-A4_PORTRAIT = (595.3, 841.9)
-A3_LANDSCAPE = (1190.6, 841.9)
+from pdf_reader import (A3_LANDSCAPE, A4_PORTRAIT, convert_to_pdf, is_size, page_sizes,
+                        page_text, run, squeeze)
 
 # Texts each page must hold, compared with all white space removed (subscripts and table cells
 # may be split by the text extraction).
@@ -35,44 +32,27 @@ EXPECTED = {
 SIZES = {1: A4_PORTRAIT, 2: A3_LANDSCAPE, 3: A4_PORTRAIT, 4: A4_PORTRAIT}
 
 
-def run(args, timeout=300):
-    result = subprocess.run(args, capture_output=True, text=True, timeout=timeout)
-    if result.returncode != 0:
-        sys.exit(f"{args[0]} failed ({result.returncode}):\n{result.stdout}{result.stderr}")
-    return result.stdout
-
-
-def squeeze(text):
-    return re.sub(r"\s+", "", text)
-
-
 def main():
     sample, work = sys.argv[1], pathlib.Path(sys.argv[2]).resolve()
     shutil.rmtree(work, ignore_errors=True)
     work.mkdir(parents=True)
     rtf = work / "sample.rtf"
     run([sample, str(rtf)])
-    run(["soffice", f"-env:UserInstallation=file://{work}/profile", "--headless",
-         "--convert-to", "pdf", "--outdir", str(work), str(rtf)])
-    pdf = work / "sample.pdf"
-    if not pdf.exists():
-        sys.exit("LibreOffice wrote no PDF")
+    [pdf] = convert_to_pdf([rtf], work)
 
     failures = []
-    pages = int(re.search(r"^Pages:\s+(\d+)", run(["pdfinfo", str(pdf)]), re.M).group(1))
+    sizes = page_sizes(pdf)
+    pages = len(sizes)
     if pages != len(EXPECTED):
         failures.append(f"{pages} pages instead of {len(EXPECTED)}")
 
-    info = run(["pdfinfo", "-f", "1", "-l", str(pages), str(pdf)])
-    for number, width, height in re.findall(r"^Page\s+(\d+) size:\s+([\d.]+) x ([\d.]+)", info,
-                                            re.M):
-        expected = SIZES.get(int(number))
-        if expected and (abs(float(width) - expected[0]) > 1 or
-                         abs(float(height) - expected[1]) > 1):
-            failures.append(f"page {number} is {width} x {height} pt, not {expected}")
+    for number, size in enumerate(sizes, 1):
+        expected = SIZES.get(number)
+        if expected and not is_size(size, expected):
+            failures.append(f"page {number} is {size[0]} x {size[1]} pt, not {expected}")
 
     for page, texts in EXPECTED.items():
-        text = run(["pdftotext", "-f", str(page), "-l", str(page), str(pdf), "-"])
+        text = page_text(pdf, page)
         for wanted in texts:
             if squeeze(wanted) not in squeeze(text):
                 failures.append(f"page {page} lacks {wanted!r}")

@@ -1,0 +1,239 @@
+// The diagrams of the calculation report: load scheme, force diagrams, design spectrum, N-M
+// interaction diagram and section sketch. Each fills a fixed area whatever the wall's size;
+// horizontal and vertical scales are independent.
+#include "drawing/diagrams.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calc/candidates.h"
+#include "calc/section.h"
+#include "calc/seismic.h"
+#include "core/numbers.h"
+#include "drawing/sheet.h"
+
+namespace marvok {
+
+namespace {
+
+constexpr double SirinaSlike = 170; // every diagram [mm]
+
+int BrojEtaza(const TUlaz& u) {
+    return std::clamp(u.N, 0, MaxEtaza);
+}
+
+// A storey value, 0 above the top storey (the value at the top of the wall).
+double IznadVrha(const TEtazniNiz& niz, int i, int n) {
+    return i <= n ? niz[static_cast<size_t>(i)] : 0;
+}
+
+// One of the three force diagrams: title, values at the bottom and top of storey i, and the
+// largest value that sets its scale.
+struct TDijagram {
+    const char* Naslov;
+    TEtazniNiz Dno{};
+    TEtazniNiz Vrh{};
+    double Najveca = 0;
+};
+
+// The largest of values[1..n].
+double Najveca(const TEtazniNiz& niz, int n) {
+    double m = -HUGE_VAL;
+    for (int i = 1; i <= n; ++i) m = std::max(m, niz[static_cast<size_t>(i)]);
+    return m;
+}
+
+std::array<TDijagram, 3> Dijagrami(const TUlaz& u, const TRez& rez, int n) {
+    std::array<TDijagram, 3> d = {TDijagram{"N [kN] (G+psi2 Q)"}, TDijagram{"V_Ed [kN]"},
+                                  TDijagram{"M_Ed [kNm]"}};
+    for (int i = 1; i <= n; ++i) {
+        const auto ii = static_cast<size_t>(i);
+        d[0].Dno[ii] = d[0].Vrh[ii] = rez.NG[ii] + u.Psi2Q * rez.NQ[ii];
+        d[1].Dno[ii] = d[1].Vrh[ii] = rez.VEd[ii];
+        d[2].Dno[ii] = rez.MEd[ii];
+        d[2].Vrh[ii] = IznadVrha(rez.MEd, i + 1, n);
+    }
+    d[0].Najveca = Najveca(d[0].Dno, n);
+    d[1].Najveca = Najveca(d[1].Dno, n);
+    // The moment diagram also shows the moment of the analysis, so both set its scale.
+    d[2].Najveca = std::max(Najveca(d[2].Dno, n), Najveca(rez.ME, n));
+    return d;
+}
+
+} // namespace
+
+TCrtez ShemaOpterecenja(const TUlaz& ulaz, const TRez& rez) {
+    TCrtez c(SirinaSlike, 110);
+    const int n = BrojEtaza(ulaz);
+    // True proportions up to a drawn width of 36 mm.
+    const double s = 92 / rez.Hw;
+    const double w = Min(ulaz.Lw * s, 36);
+    c.AddRect(LayerBeton, 66, 8, 66 + w, 8 + rez.Hw * s);
+    c.AddLine(LayerBeton, 52, 8, 80 + w, 8);
+    for (int i = 1; i <= n; ++i) {
+        const TEtaza& e = ulaz.Etaze[static_cast<size_t>(i)];
+        const double yi = 8 + s * rez.Z[static_cast<size_t>(i)];
+        c.AddLine(LayerPomocno, 60, yi, 72 + w, yi);
+        c.AddLine(LayerArmatura, 92 + w, yi, 74 + w, yi);
+        const TPt glava[] = {Pt(76 + w, yi + 1), Pt(74 + w, yi), Pt(76 + w, yi - 1)};
+        c.AddPolyline(LayerArmatura, glava, false, false);
+        c.AddText(LayerTekst,
+                  "G=" + FormatComma(e.G, 1) + ", Q=" + FormatComma(e.Q, 1) +
+                      " kN/m, e=" + FormatComma(e.Ekc * 100, 0) + " cm",
+                  94 + w, yi - 1, 2.5, AlignLeft, 0);
+        c.AddText(LayerTekst, "z=" + FormatComma(rez.Z[static_cast<size_t>(i)], 2) + " m", 58,
+                  yi - 1, 2.5, AlignRight, 0);
+        // Manually entered seismic forces have no storey forces to show.
+        if (ulaz.MetodaPotres == 0)
+            c.AddText(LayerKote, "F=" + FormatComma(rez.FE[static_cast<size_t>(i)], 0) + " kN", 36,
+                      yi - 1, 2.5, AlignRight, 0);
+    }
+    c.AddDimH("lw = " + FormatComma(ulaz.Lw, 2) + " m", 66, 66 + w, 4);
+    return c;
+}
+
+TCrtez DijagramSila(const TUlaz& ulaz, const TRez& rez) {
+    TCrtez c(SirinaSlike, 100);
+    const int n = BrojEtaza(ulaz);
+    const double s = 80 / rez.Hw;
+    const std::array<TDijagram, 3> dijagrami = Dijagrami(ulaz, rez, n);
+    for (size_t d = 0; d < dijagrami.size(); ++d) {
+        const TDijagram& dg = dijagrami[d];
+        const double x0 = 12 + 56.0 * static_cast<double>(d);
+        // Values all below 1 keep a small diagram instead of dividing by zero.
+        const double f = 36 / Max(dg.Najveca, 1);
+        c.AddLine(LayerBeton, x0, 10, x0, 10 + rez.Hw * s);
+        c.AddText(LayerTekst, dg.Naslov, x0, 94, 3.0, AlignLeft, 0);
+        for (int i = 1; i <= n; ++i) {
+            const auto ii = static_cast<size_t>(i);
+            const double yb = 10 + s * rez.Z[ii - 1];
+            const double yt = 10 + s * rez.Z[ii];
+            const double vb = dg.Dno[ii];
+            const double vt = dg.Vrh[ii];
+            const TPt tocke[] = {Pt(x0, yb), Pt(x0 + f * vb, yb), Pt(x0 + f * vt, yt), Pt(x0, yt)};
+            c.AddPolyline(LayerArmatura, tocke, false, false);
+            c.AddText(LayerTekst, FormatComma(vb, 0), x0 + f * vb + 1, yb + 1, 2.2, AlignLeft, 0);
+            if (d == 2) // the moment of the analysis beside its design envelope
+                c.AddLine(LayerKote, x0 + f * rez.ME[ii], yb, x0 + f * IznadVrha(rez.ME, i + 1, n),
+                          yt);
+        }
+    }
+    c.AddText(LayerKote, "plavo: M iz analize; crveno: ovojnica", 124, 3, 2.3, AlignLeft, 0);
+    return c;
+}
+
+TCrtez DijagramSpektra(const TUlaz& ulaz, const TRez& rez) {
+    TCrtez c(SirinaSlike, 75);
+    constexpr int Uzorci = 120;  // steps of 0,025 s from 0 to 3 s
+    constexpr double TMax = 3.0; // [s]
+    constexpr double X0 = 18;    // origin [mm]
+    constexpr double Y0 = 12;
+    std::vector<TPt> krivulja;
+    double sdMax = 0;
+    for (int j = 0; j <= Uzorci; ++j) {
+        const double t = TMax * j / Uzorci;
+        const double sd = DesignSpectrum(ulaz, rez, t);
+        krivulja.push_back(Pt(t, sd));
+        sdMax = std::max(sdMax, sd);
+    }
+    if (sdMax < 0.000001) sdMax = 1; // a spectrum of zeros is drawn against 1
+    const double sx = 140 / TMax;
+    const double sy = 52 / (1.05 * sdMax);
+    for (TPt& t : krivulja) t = Pt(X0 + sx * t.X, Y0 + sy * t.Y);
+
+    c.AddLine(LayerBeton, X0, Y0, 163, Y0);
+    c.AddLine(LayerBeton, X0, Y0, X0, 68);
+    c.AddPolyline(LayerArmatura, krivulja, false, false);
+    c.AddText(LayerTekst, "T [s]", 163, 14, 2.5, AlignRight, 0);
+    c.AddText(LayerTekst, "Sd [m/s2]", 19, 70, 2.5, AlignLeft, 0);
+    for (int j = 0; j <= 6; ++j) {
+        const double t = 0.5 * j;
+        const double x = X0 + sx * t;
+        c.AddLine(LayerPomocno, x, Y0, x, 10.5);
+        c.AddText(LayerTekst, FormatComma(t, 1), x, 7, 2.3, AlignCenter, 0);
+    }
+    for (int k = 0; k <= 4; ++k) {
+        const double v = k * sdMax / 4;
+        const double y = Y0 + sy * v;
+        c.AddLine(LayerPomocno, X0, y, 16.5, y);
+        c.AddText(LayerTekst, FormatComma(v, 2), 15.5, y - 0.8, 2.3, AlignRight, 0);
+    }
+    const double xt = X0 + sx * rez.T1;
+    const double yt = Y0 + sy * rez.SdT1;
+    c.AddLine(LayerKote, xt, Y0, xt, yt);
+    c.AddCircle(LayerKote, true, xt, yt, 0.8);
+    c.AddText(LayerKote,
+              "T1 = " + FormatComma(rez.T1, 3) + " s; Sd = " + FormatComma(rez.SdT1, 3) + " m/s2",
+              xt + 2, 13.5 + sy * rez.SdT1, 2.5, AlignLeft, 0);
+    return c;
+}
+
+TCrtez InterakcijskiDijagram(const TUlaz& ulaz, const TRez& rez, int z) {
+    TCrtez c(SirinaSlike, 95);
+    const TZona& zona = rez.Zona[static_cast<size_t>(std::clamp(z, 1, 2))];
+    TPresjek presjek;
+    InPlaneSection(ulaz, zona, presjek);
+
+    // Neutral-axis depths from 0,001 Lw to 100 Lw, evenly spaced on a logarithmic scale.
+    constexpr int Uzorci = 120;
+    std::vector<TSile> sile;
+    for (int i = 0; i <= Uzorci; ++i) {
+        const double x = ulaz.Lw * std::pow(10.0, -3 + 5.0 * i / Uzorci);
+        sile.push_back(SectionForces(presjek, rez.Mat, x));
+    }
+    // The frame always holds (0, 0).
+    double mMax = 1;
+    double nMin = 0;
+    double nMax = 1;
+    for (const TSile& s : sile) {
+        mMax = std::max(mMax, s.M);
+        nMin = std::min(nMin, s.N);
+        nMax = std::max(nMax, s.N);
+    }
+    const double sm = 135 / (1.05 * mMax);
+    const double sn = 70 / (nMax - nMin);
+    auto tocka = [&](double m, double n) { return Pt(22 + sm * m, 12 + sn * (n - nMin)); };
+
+    std::vector<TPt> krivulja;
+    for (const TSile& s : sile) krivulja.push_back(tocka(s.M, s.N));
+    c.AddPolyline(LayerKote, krivulja, false, false);
+    const double yM = 12 - sn * nMin; // the M axis lies at N = 0
+    c.AddLine(LayerBeton, 22, 12, 22, 84);
+    c.AddLine(LayerBeton, 22, yM, 162, yM);
+    c.AddText(LayerTekst, "M [kNm]", 162, yM + 1.5, 2.5, AlignRight, 0);
+    c.AddText(LayerTekst, "N [kN]", 23, 86, 2.5, AlignLeft, 0);
+    c.AddText(LayerTekst, "Interakcijski dijagram zona " + std::to_string(z), 82, 86, 2.5,
+              AlignLeft, 0);
+    c.AddText(LayerTekst, FormatComma(mMax, 0), 22 + sm * mMax, yM - 4, 2.3, AlignCenter, 0);
+    c.AddText(LayerTekst, FormatComma(nMax, 0), 21, 11 + sn * (nMax - nMin), 2.3, AlignRight, 0);
+
+    const int od = std::max(zona.EtOd, 1);
+    const int doEt = std::min(zona.EtDo, BrojEtaza(ulaz));
+    for (int i = od; i <= doEt; ++i) {
+        const auto ii = static_cast<size_t>(i);
+        for (int k = 1; k <= std::clamp(rez.BrKomb[ii], 0, BrKombinacija); ++k) {
+            const TKomb& kb = rez.Komb[ii][static_cast<size_t>(k)];
+            const TPt p = tocka(kb.M, kb.N);
+            // Seismic combinations filled red, persistent ones open black.
+            c.AddCircle(kb.Potres ? LayerArmatura : LayerTekst, kb.Potres, p.X, p.Y, 0.8);
+        }
+    }
+    c.AddText(LayerTekst, "Puni krug: potres; prazni: trajna kombinacija", 92, 4, 2.3, AlignLeft,
+              0);
+    return c;
+}
+
+TCrtez SkicaPresjeka(const TUlaz& ulaz, const TRez& rez, int z) {
+    TCrtez c(SirinaSlike, 30);
+    const int m =
+        PrvoMjerilo({10, 20, 25, 50, 75, 100}, 50, [&](int mj) { return Stane(ulaz.Lw, mj, 160); });
+    PresjekZone(c, ulaz, rez.Zona[static_cast<size_t>(std::clamp(z, 1, 2))], 5, 12, m, true);
+    c.AddDimH("lw = " + FormatComma(ulaz.Lw, 2) + " m;  M 1:" + std::to_string(m), 5,
+              5 + ulaz.Lw * 1000 / m, 8);
+    return c;
+}
+
+} // namespace marvok

@@ -1,0 +1,162 @@
+// Hundreds of valid walls from fixed seeds, over the ranges engineers use and their corners,
+// through the whole pipeline: the calculation finishes with finite values within its
+// capacities, and whenever it yields a check list every output is written and well formed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "calc/calculate.h"
+#include "core/input_pages.h"
+#include "detailing/model_arm.h"
+#include "ifc/ifc_model.h"
+#include "report/summary.h"
+
+namespace marvok {
+namespace {
+
+// A valid wall drawn from the generator: every field in the range an engineer would enter.
+TUlaz RandomWall(std::mt19937& gen) {
+    auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); };
+    auto pick = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gen); };
+    TUlaz u;
+    FillExample(u);
+    u.Lw = uni(1.0, 12.0);
+    u.Bw = uni(0.15, std::min(0.50, u.Lw / 4));
+    u.Cnom = uni(0.02, 0.05);
+    u.Hf = uni(0.3, 1.5);
+    u.Fck = std::array{16, 20, 25, 30, 35, 40, 45, 50}[static_cast<size_t>(pick(0, 7))];
+    u.KlasaC = pick(0, 1);
+    u.Dg = std::array{8, 16, 22, 32}[static_cast<size_t>(pick(0, 3))];
+    u.Psi0Q = uni(0.5, 1.0);
+    u.Psi2Q = uni(0.0, 0.8);
+    u.Psi0W = uni(0.5, 0.7);
+    u.FiE = uni(0.5, 1.0);
+    u.Wmax = uni(0.2, 0.4);
+    u.Puzanje = uni(0.0, 3.0);
+    u.ProgibN = uni(250, 1000);
+    u.KotTheta = uni(1.0, 2.5);
+    u.BetaL = uni(0.5, 2.0);
+    u.MetodaPotres = pick(0, 1);
+    u.Dukt = pick(0, 1) == 1;
+    u.AgR = uni(0.0, 0.4);
+    u.GamaI = std::array{0.8, 1.0, 1.2, 1.4}[static_cast<size_t>(pick(0, 3))];
+    u.BetaSp = 0.2;
+    u.Tlo = pick(0, 4);
+    u.TipSp = pick(1, 2);
+    u.AuA1 = uni(1.0, 1.2);
+    u.Delta = uni(1.0, 1.3);
+    u.RegVis = pick(0, 1) == 1;
+    u.TMetoda = pick(0, 2);
+    u.T1Rucno = uni(0.05, 4.0);
+    u.Ni = uni(0.4, 0.5);
+    u.DriftLim = std::array{0.005, 0.0075, 0.01}[static_cast<size_t>(pick(0, 2))];
+    u.N = pick(1, 40);
+    const double loads = uni(0, 1) < 0.2 ? 0 : uni(0, 1) < 0.2 ? 10 : 1; // none, very heavy, usual
+    for (int i = 1; i <= MaxEtaza; ++i) {
+        TEtaza& e = u.Etaze[i];
+        e.H = uni(0.51, 6.0);
+        e.G = loads * uni(0, 60);
+        e.Q = loads * uni(0, 20);
+        e.Ekc = uni(-0.1, 0.15);
+        e.MDod = loads * uni(0, 50);
+        e.W = loads * uni(0, 30);
+        e.VEr = loads * uni(0, 800);
+        e.MEr = loads * uni(0, 8000);
+        e.NEr = loads * uni(-500, 500);
+    }
+    return u;
+}
+
+// The corners of the valid ranges.
+std::vector<TUlaz> CornerWalls() {
+    std::vector<TUlaz> walls;
+    auto add = [&](auto change) {
+        TUlaz u;
+        FillExample(u);
+        change(u);
+        walls.push_back(u);
+    };
+    add([](TUlaz& u) { u.Lw = 1.0; u.Bw = 0.25; u.N = 1; });
+    add([](TUlaz& u) { u.Lw = 1.0; u.Bw = 0.1; u.N = 40; for (auto& e : u.Etaze) e.H = 0.51; });
+    add([](TUlaz& u) { u.Lw = 12.0; u.Bw = 0.5; u.N = 40; for (auto& e : u.Etaze) e.H = 6.0; });
+    add([](TUlaz& u) { u.AgR = 0; u.N = 3; });
+    add([](TUlaz& u) { for (auto& e : u.Etaze) e = TEtaza{3, 0, 0, 0, 0, 0, 0, 0, 0}; });
+    add([](TUlaz& u) { u.KotTheta = 2.5; u.Dukt = false; u.MetodaPotres = 1; });
+    add([](TUlaz& u) { u.TMetoda = 2; u.T1Rucno = 0.01; });
+    add([](TUlaz& u) { u.TMetoda = 1; u.N = 40; u.Lw = 12; u.Bw = 0.3; });
+    add([](TUlaz& u) { u.Puzanje = 0; u.Psi2Q = 0; u.Wmax = 0.1; });
+    add([](TUlaz& u) { for (auto& e : u.Etaze) e.G = 1000; u.N = 12; });
+    add([](TUlaz& u) { u.Projekt = "Zgrada {A} \\ 'x' č→😀"; u.Oznaka = "Z}1{"; });
+    return walls;
+}
+
+bool Finite(double x) { return std::isfinite(x); }
+
+// Every reference of the IFC file points at an entity of the file, and no number is nan or inf.
+void CheckIfc(const std::string& ifc, const std::string& label) {
+    std::set<long> defined;
+    std::vector<long> referenced;
+    for (size_t pos = 0; (pos = ifc.find('#', pos)) != std::string::npos;) {
+        size_t end = pos + 1;
+        while (end < ifc.size() && std::isdigit(static_cast<unsigned char>(ifc[end]))) ++end;
+        if (end == pos + 1) {
+            ++pos;
+            continue;
+        }
+        const long number = std::stol(ifc.substr(pos + 1, end - pos - 1));
+        const bool definition = pos >= 2 && ifc.compare(pos - 2, 2, "\r\n") == 0 &&
+                                end < ifc.size() && ifc[end] == '=';
+        if (definition)
+            defined.insert(number);
+        else
+            referenced.push_back(number);
+        pos = end;
+    }
+    for (long n : referenced) ASSERT_TRUE(defined.count(n)) << label << " #" << n;
+    for (const char* bad : {",nan", "(nan", ",-nan", ",inf", ",-inf", "(inf", "(-inf"})
+        EXPECT_EQ(ifc.find(bad), std::string::npos) << label << " " << bad;
+}
+
+// The outputs of one calculation with a check list, each checked for its own well-formedness.
+void CheckOutputs(const TUlaz& u, const TRez& rez, const std::string& label) {
+    TModelArm arm;
+    GradiModelArm(u, rez, arm);
+    EXPECT_GT(arm.BrSipki, 0) << label;
+    EXPECT_TRUE(Finite(arm.MasaUk)) << label;
+    CheckIfc(IfcBytes(u, rez, arm, TLokalnoVrijeme{}), label);
+}
+
+TEST(RandomWalls, WholePipeline) {
+    std::vector<TUlaz> walls = CornerWalls();
+    std::mt19937 gen(20261216);
+    for (int k = 0; k < 300; ++k) walls.push_back(RandomWall(gen));
+    int withList = 0;
+    for (size_t k = 0; k < walls.size(); ++k) {
+        const TUlaz& u = walls[k];
+        const std::string label = "wall " + std::to_string(k);
+        ASSERT_EQ(ValidateForCalculation(u), "") << label;
+        TRez rez;
+        Calculate(u, rez);
+        ASSERT_LE(rez.BrProv, MaxProv);
+        ASSERT_LE(rez.BrNap, MaxNap);
+        for (int p = 1; p <= rez.BrProv; ++p) {
+            EXPECT_TRUE(Finite(rez.Prov[p].Ed) && Finite(rez.Prov[p].Rd))
+                << label << ": " << rez.Prov[p].Opis << " " << rez.Prov[p].Ed << " "
+                << rez.Prov[p].Rd;
+        }
+        for (const std::string& line : ResultSummary(rez, TModelArm{}, false))
+            EXPECT_EQ(line.find("nan"), std::string::npos) << label << ": " << line;
+        if (rez.BrProv == 0) continue;
+        ++withList;
+        CheckOutputs(u, rez, label);
+    }
+    // The sample must exercise both outcomes.
+    EXPECT_GT(withList, 50);
+    EXPECT_LT(withList, static_cast<int>(walls.size()));
+}
+
+} // namespace
+} // namespace marvok

@@ -1,0 +1,342 @@
+// The report's diagrams: load scheme, force diagrams, design spectrum, interaction diagram and
+// section sketch.
+#include "drawing/diagrams.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "calc/seismic.h"
+#include "core/numbers.h"
+#include "crtez_upit.h"
+#include "rucni_rez.h"
+
+namespace marvok {
+namespace {
+
+using test::Elementi;
+using test::Primjer;
+using test::Tekst;
+using test::TekstoviOd;
+using test::Tocke;
+using test::TProracun;
+
+constexpr double Tol = 1e-9;
+
+void ExpectPoint(const TPt& p, double x, double y) {
+    EXPECT_NEAR(p.X, x, Tol);
+    EXPECT_NEAR(p.Y, y, Tol);
+}
+
+// The worked example with n storeys of height h and length lw; levels only, no analysis.
+TUlaz Zid(double lw, int n, double h) {
+    TUlaz u;
+    FillExample(u);
+    u.Lw = lw;
+    u.N = n;
+    for (TEtaza& e : u.Etaze) e.H = h;
+    return u;
+}
+
+TEST(ShemaOpterecenja, WallKeepsItsProportionsUpTo36mm) {
+    struct TSlucaj {
+        double lw;
+        int n;
+        double h;
+        double w; // drawn width [mm]
+    };
+    const TSlucaj slucajevi[] = {
+        {5, 5, 2, 36},             // 5 x 10 m would need 46 mm
+        {5, 10, 3, 5 * 92 / 30.0}, // 5 x 30 m: 15,33 mm
+    };
+    for (const TSlucaj& s : slucajevi) {
+        const TUlaz u = Zid(s.lw, s.n, s.h);
+        const TCrtez c = ShemaOpterecenja(u, test::RezRazina(u));
+        EXPECT_EQ(c.Width, 170);
+        EXPECT_EQ(c.Height, 110);
+        const std::vector<TPrim> beton = Elementi(c, KindPolyline, LayerBeton);
+        ASSERT_EQ(beton.size(), 2u);
+        const std::vector<TPt> zid = Tocke(c, beton[0]);
+        ExpectPoint(zid[0], 66, 8);
+        ExpectPoint(zid[2], 66 + s.w, 100);
+        const std::vector<TPt> tlo = Tocke(c, beton[1]);
+        ExpectPoint(tlo[0], 52, 8);
+        ExpectPoint(tlo[1], 80 + s.w, 8);
+        const TPrim lw = Tekst(c, "lw = 5,00 m");
+        EXPECT_NEAR(lw.X, 66 + s.w / 2, Tol);
+        EXPECT_NEAR(lw.Y, 4.8, Tol);
+    }
+}
+
+TEST(ShemaOpterecenja, StoreyLoadsLevelsAndForces) {
+    const TProracun& p = Primjer();
+    const TCrtez c = ShemaOpterecenja(p.Ulaz, p.Rez);
+    // 4 x 15 m: 24,53 mm wide; storey 1 at y = 8 + 92/15 x 3.
+    const double w = 4 * 92 / 15.0;
+    const double y1 = 8 + 92 / 15.0 * 3;
+    const TPrim z = Tekst(c, "z=3,00 m");
+    EXPECT_NEAR(z.X, 58, Tol);
+    EXPECT_NEAR(z.Y, y1 - 1, Tol);
+    EXPECT_EQ(z.Align, AlignRight);
+    const std::vector<TPrim> opt = test::Tekstovi(c, "G=35,0, Q=10,0 kN/m, e=5 cm");
+    ASSERT_EQ(opt.size(), 5u);
+    EXPECT_NEAR(opt[0].X, 94 + w, Tol);
+    EXPECT_EQ(opt[0].TextH, 2.5);
+    EXPECT_EQ(opt[0].Layer, LayerTekst);
+    // The lateral forces of the worked example from storey 1 up.
+    const char* sile[] = {"F=31 kN", "F=62 kN", "F=93 kN", "F=124 kN", "F=143 kN"};
+    for (const char* f : sile) {
+        const TPrim t = Tekst(c, f);
+        EXPECT_EQ(t.Layer, LayerKote);
+        EXPECT_EQ(t.Align, AlignRight);
+        EXPECT_EQ(t.X, 36);
+    }
+    // The arrow of storey 1 points at the wall: shaft, then an open head.
+    const std::vector<TPrim> strelice = Elementi(c, KindPolyline, LayerArmatura);
+    ASSERT_EQ(strelice.size(), 10u);
+    const std::vector<TPt> shaft = Tocke(c, strelice[0]);
+    ExpectPoint(shaft[0], 92 + w, y1);
+    ExpectPoint(shaft[1], 74 + w, y1);
+    const std::vector<TPt> glava = Tocke(c, strelice[1]);
+    ASSERT_EQ(glava.size(), 3u);
+    ExpectPoint(glava[0], 76 + w, y1 + 1);
+    ExpectPoint(glava[1], 74 + w, y1);
+    EXPECT_FALSE(strelice[1].Closed);
+}
+
+TEST(ShemaOpterecenja, ManualSeismicInputShowsNoForces) {
+    TUlaz u = Zid(4, 5, 3);
+    u.MetodaPotres = 1;
+    const TCrtez c = ShemaOpterecenja(u, test::RezRazina(u));
+    EXPECT_TRUE(TekstoviOd(c, "F=").empty());
+    EXPECT_EQ(TekstoviOd(c, "z=").size(), 5u);
+}
+
+TEST(DijagramSila, TitlesAxesAndScales) {
+    const TProracun& p = Primjer();
+    const TCrtez c = DijagramSila(p.Ulaz, p.Rez);
+    EXPECT_EQ(c.Height, 100);
+    const char* naslovi[] = {"N [kN] (G+psi2 Q)", "V_Ed [kN]", "M_Ed [kNm]"};
+    for (int d = 0; d < 3; ++d) {
+        const TPrim t = Tekst(c, naslovi[d]);
+        EXPECT_EQ(t.X, 12 + 56 * d);
+        EXPECT_EQ(t.Y, 94);
+        EXPECT_EQ(t.TextH, 3.0);
+    }
+    Tekst(c, "plavo: M iz analize; crveno: ovojnica");
+    const std::vector<TPrim> osi = Elementi(c, KindPolyline, LayerBeton);
+    ASSERT_EQ(osi.size(), 3u);
+    ExpectPoint(Tocke(c, osi[2])[1], 124, 90);
+
+    // Each diagram's largest value is drawn 36 mm from its axis: the base of storey 1.
+    const std::vector<TPrim> krivulje = Elementi(c, KindPolyline, LayerArmatura);
+    ASSERT_EQ(krivulje.size(), 15u);
+    for (int d = 0; d < 3; ++d) {
+        const std::vector<TPt> t = Tocke(c, krivulje[static_cast<size_t>(5 * d)]);
+        ExpectPoint(t[1], 12 + 56 * d + 36, 10);
+    }
+    // The top storey's design moment falls to 0 at the top of the wall.
+    const std::vector<TPt> vrh = Tocke(c, krivulje[14]);
+    ExpectPoint(vrh[2], 124, 90);
+    // The analysis moment beside it, storey by storey.
+    const std::vector<TPrim> plave = Elementi(c, KindPolyline, LayerKote);
+    ASSERT_EQ(plave.size(), 5u);
+    const double f = 36 / p.Rez.MEd[1];
+    ExpectPoint(Tocke(c, plave[0])[0], 124 + f * p.Rez.ME[1], 10);
+    ExpectPoint(Tocke(c, plave[4])[1], 124, 90);
+}
+
+TEST(DijagramSila, ValuesBelowOneUseOneAsMaximum) {
+    const TUlaz u = Zid(4, 2, 3);
+    TRez rez = test::RezRazina(u);
+    rez.NG[1] = rez.NG[2] = 0.6;
+    const TCrtez c = DijagramSila(u, rez);
+    const std::vector<TPrim> krivulje = Elementi(c, KindPolyline, LayerArmatura);
+    ASSERT_EQ(krivulje.size(), 6u);
+    const std::vector<TPt> n = Tocke(c, krivulje[0]);
+    ExpectPoint(n[1], 12 + 36 * 0.6, 10);
+    ExpectPoint(n[2], 12 + 36 * 0.6, 50);
+    ExpectPoint(n[3], 12, 50);
+    // Shear and moment are zero: their diagrams collapse onto the axis.
+    for (const TPt& t : Tocke(c, krivulje[2])) EXPECT_EQ(t.X, 68);
+    const std::vector<TPrim> vrijednosti = test::Tekstovi(c, "1");
+    ASSERT_EQ(vrijednosti.size(), 2u);
+    ExpectPoint(Pt(vrijednosti[0].X, vrijednosti[0].Y), 12 + 21.6 + 1, 11);
+}
+
+TEST(DijagramSpektra, WorkedExample) {
+    const TProracun& p = Primjer();
+    const TCrtez c = DijagramSpektra(p.Ulaz, p.Rez);
+    EXPECT_EQ(c.Height, 75);
+    const double sx = 140 / 3.0;
+    const double sdMax = p.Rez.Ag * p.Rez.S * 2.5 / p.Rez.Qf; // the plateau
+    const double sy = 52 / (1.05 * sdMax);
+    const std::vector<TPrim> krivulja = Elementi(c, KindPolyline, LayerArmatura);
+    ASSERT_EQ(krivulja.size(), 1u);
+    const std::vector<TPt> t = Tocke(c, krivulja[0]);
+    ASSERT_EQ(t.size(), 121u);
+    ExpectPoint(t[0], 18, 12 + sy * DesignSpectrum(p.Ulaz, p.Rez, 0));
+    ExpectPoint(t[20], 18 + sx * 0.5, 12 + sy * sdMax);
+    ExpectPoint(t[120], 18 + sx * 3, 12 + sy * DesignSpectrum(p.Ulaz, p.Rez, 3));
+    // Ordinate ticks at quarters of the largest value, period ticks every 0,5 s.
+    const TPrim vrh = Tekst(c, "1,88");
+    EXPECT_NEAR(vrh.Y, 12 + 52 / 1.05 - 0.8, Tol);
+    EXPECT_EQ(vrh.Align, AlignRight);
+    const TPrim t3 = Tekst(c, "3,0");
+    EXPECT_NEAR(t3.X, 158, Tol);
+    EXPECT_EQ(t3.Align, AlignCenter);
+    EXPECT_EQ(Elementi(c, KindPolyline, LayerPomocno).size(), 7u + 5u);
+    // The fundamental period.
+    const TPrim t1 = Tekst(c, "T1 = 0,381 s; Sd = 1,880 m/s2");
+    EXPECT_EQ(t1.Layer, LayerKote);
+    EXPECT_NEAR(t1.X, 20 + sx * p.Rez.T1, Tol);
+    const std::vector<TPrim> tocka = Elementi(c, KindCircle, LayerKote);
+    ASSERT_EQ(tocka.size(), 1u);
+    EXPECT_TRUE(tocka[0].Filled);
+    EXPECT_NEAR(tocka[0].Y, 12 + sy * p.Rez.SdT1, Tol);
+    Tekst(c, "T [s]");
+    Tekst(c, "Sd [m/s2]");
+}
+
+TEST(DijagramSpektra, ZeroSpectrumIsDrawnAgainstOne) {
+    const TUlaz u = Zid(4, 5, 3);
+    TRez rez = test::RezRazina(u);
+    rez.S = 1.15;
+    rez.TB = 0.2;
+    rez.TC = 0.6;
+    rez.TD = 2.0;
+    rez.Qf = 3.3;
+    rez.T1 = 0.5;
+    const TCrtez c = DijagramSpektra(u, rez);
+    for (const TPt& t : Tocke(c, Elementi(c, KindPolyline, LayerArmatura)[0])) EXPECT_EQ(t.Y, 12);
+    const char* oznake[] = {"0,00", "0,25", "0,50", "0,75", "1,00"};
+    for (int k = 0; k <= 4; ++k)
+        EXPECT_NEAR(Tekst(c, oznake[k]).Y, 12 + 52 / 1.05 * k / 4 - 0.8, Tol);
+}
+
+// The curve's frame: left, lowest and highest points and the M axis at N = 0.
+struct TOkvir {
+    double xMax = 0;
+    double yMin = 1e9;
+    double yMax = -1e9;
+    double yOsM = 0;
+};
+
+TOkvir Okvir(const TCrtez& c) {
+    TOkvir o;
+    const std::vector<TPrim> krivulje = Elementi(c, KindPolyline, LayerKote);
+    EXPECT_EQ(krivulje.size(), 1u);
+    for (const TPt& t : Tocke(c, krivulje[0])) {
+        o.xMax = std::max(o.xMax, t.X);
+        o.yMin = std::min(o.yMin, t.Y);
+        o.yMax = std::max(o.yMax, t.Y);
+    }
+    const std::vector<TPrim> osi = Elementi(c, KindPolyline, LayerBeton);
+    EXPECT_EQ(osi.size(), 2u);
+    ExpectPoint(Tocke(c, osi[0])[0], 22, 12);
+    ExpectPoint(Tocke(c, osi[0])[1], 22, 84);
+    o.yOsM = Tocke(c, osi[1])[0].Y;
+    EXPECT_EQ(Tocke(c, osi[1])[1].X, 162);
+    return o;
+}
+
+TEST(InterakcijskiDijagram, CurveFillsItsFrame) {
+    const TProracun& p = Primjer();
+    const TCrtez c = InterakcijskiDijagram(p.Ulaz, p.Rez, 2);
+    EXPECT_EQ(c.Height, 95);
+    const TOkvir o = Okvir(c);
+    EXPECT_NEAR(o.xMax, 22 + 135 / 1.05, Tol);
+    EXPECT_NEAR(o.yMin, 12, Tol); // the largest tension
+    EXPECT_NEAR(o.yMax, 82, Tol); // the largest compression
+    EXPECT_GT(o.yOsM, 12);        // tension lies below the M axis
+    const TPrim m = Tekst(c, "M [kNm]");
+    ExpectPoint(Pt(m.X, m.Y), 162, o.yOsM + 1.5);
+    EXPECT_EQ(m.Align, AlignRight);
+    const TPrim n = Tekst(c, "N [kN]");
+    ExpectPoint(Pt(n.X, n.Y), 23, 86);
+    const TPrim naslov = Tekst(c, "Interakcijski dijagram zona 2");
+    ExpectPoint(Pt(naslov.X, naslov.Y), 82, 86);
+    Tekst(c, "Puni krug: potres; prazni: trajna kombinacija");
+}
+
+TEST(InterakcijskiDijagram, DesignPointsOfTheZone) {
+    const TProracun& p = Primjer();
+    // Zone 1 is storey 1, zone 2 storeys 2..5; two seismic and three persistent combinations
+    // per storey.
+    const std::pair<int, int> zone[] = {{1, 1}, {2, 4}};
+    for (const auto& [z, etaze] : zone) {
+        const TCrtez c = InterakcijskiDijagram(p.Ulaz, p.Rez, z);
+        const std::vector<TPrim> potres = Elementi(c, KindCircle, LayerArmatura);
+        const std::vector<TPrim> trajne = Elementi(c, KindCircle, LayerTekst);
+        EXPECT_EQ(potres.size(), static_cast<size_t>(2 * etaze));
+        EXPECT_EQ(trajne.size(), static_cast<size_t>(3 * etaze));
+        for (const TPrim& k : potres) EXPECT_TRUE(k.Filled);
+        for (const TPrim& k : trajne) EXPECT_FALSE(k.Filled);
+        EXPECT_EQ(Elementi(c, KindCircle).size(), potres.size() + trajne.size());
+        EXPECT_EQ(potres[0].R, 0.8);
+    }
+}
+
+TEST(InterakcijskiDijagram, FrameHoldsTheOrigin) {
+    TProracun p = Primjer();
+    // A design point at M = 0, N = 0 lies on the crossing of the axes.
+    p.Rez.Komb[1][1] = TKomb{0, 0, 0, false};
+    TCrtez c = InterakcijskiDijagram(p.Ulaz, p.Rez, 1);
+    const TOkvir o = Okvir(c);
+    const TPrim nula = Elementi(c, KindCircle, LayerTekst)[0];
+    ExpectPoint(Pt(nula.X, nula.Y), 22, o.yOsM);
+
+    // Without bars the section takes no tension: N never falls below 0, so the M axis is the
+    // lower edge of the frame.
+    p.Rez.Zona[1] = TZona{};
+    p.Rez.Zona[1].EtOd = 1;
+    p.Rez.Zona[1].EtDo = 1;
+    c = InterakcijskiDijagram(p.Ulaz, p.Rez, 1);
+    EXPECT_NEAR(Okvir(c).yOsM, 12, Tol);
+}
+
+TEST(SkicaPresjeka, ScaleFromTheWallLength) {
+    const std::pair<double, int> slucajevi[] = {
+        {1.6, 10}, {3.0, 20}, {4.0, 25}, {8.0, 50}, {16.0, 100}, {17.0, 50},
+    };
+    for (const auto& [lw, m] : slucajevi) {
+        const TProracun& p = Primjer();
+        TUlaz u = p.Ulaz;
+        u.Lw = lw;
+        const TCrtez c = SkicaPresjeka(u, p.Rez, 2);
+        EXPECT_EQ(c.Height, 30);
+        const std::string kota = "lw = " + FormatComma(lw, 2) + " m;  M 1:" + std::to_string(m);
+        const TPrim t = Tekst(c, kota);
+        EXPECT_NEAR(t.X, 5 + lw * 500 / m, Tol) << kota;
+        EXPECT_NEAR(t.Y, 8.8, Tol);
+        // The section's concrete from (5, 12); beyond 16 m it runs past the 170 mm picture.
+        const std::vector<TPrim> beton = Elementi(c, KindPolyline, LayerBeton);
+        ASSERT_EQ(beton.size(), 1u);
+        ExpectPoint(Tocke(c, beton[0])[0], 5, 12);
+        ExpectPoint(Tocke(c, beton[0])[2], 5 + lw * 1000 / m, 12 + 250.0 / m);
+        // Hoops and cross-ties are drawn.
+        int spone = 0;
+        for (const TPrim& e : Elementi(c, KindPolyline, LayerArmatura)) spone += e.Closed;
+        EXPECT_EQ(spone, 2);
+    }
+}
+
+// Empty records (no storeys, no zones, zero sizes) give empty pictures of the right size
+// instead of a crash.
+TEST(Diagrams, EmptyRecordsDoNotCrash) {
+    TUlaz u;
+    u.N = 0;
+    const TRez rez;
+    EXPECT_EQ(ShemaOpterecenja(u, rez).Height, 110);
+    EXPECT_EQ(DijagramSila(u, rez).Height, 100);
+    EXPECT_EQ(DijagramSpektra(u, rez).Height, 75);
+    for (int z : {0, 1, 2, 3}) {
+        EXPECT_EQ(InterakcijskiDijagram(u, rez, z).Height, 95);
+        EXPECT_EQ(SkicaPresjeka(u, rez, z).Height, 30);
+    }
+}
+
+} // namespace
+} // namespace marvok

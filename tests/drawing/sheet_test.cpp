@@ -1,0 +1,443 @@
+// The reinforcement drawing sheet: scales, elevation bars and labels, starter bars, critical
+// region, zone sections and details, title block.
+#include "drawing/sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "crtez_upit.h"
+#include "rucni_rez.h"
+
+namespace marvok {
+namespace {
+
+using test::Elementi;
+using test::OkomiteLinije;
+using test::Primjer;
+using test::Tekst;
+using test::TekstoviOd;
+using test::Tocke;
+using test::TProracun;
+using test::VodoravneLinije;
+
+constexpr double Tol = 1e-9;
+
+// The worked example with another length, storey count and height, and foundation, with one
+// zone of the worked example's reinforcement (lc = 0,60 m) over all storeys.
+TProracun JednaZona(double lw, int n, double h, double hf, double lc = 0.6) {
+    TProracun p;
+    FillExample(p.Ulaz);
+    p.Ulaz.Lw = lw;
+    p.Ulaz.N = n;
+    p.Ulaz.Hf = hf;
+    for (TEtaza& e : p.Ulaz.Etaze) e.H = h;
+    p.Rez = test::RezRazina(p.Ulaz);
+    p.Rez.Hcr = h;
+    p.Rez.BrZona = 1;
+    p.Rez.Zona[1] = test::ZonaPrimjera(1, n, 90);
+    p.Rez.Zona[1].Lc = lc;
+    GradiModelArm(p.Ulaz, p.Rez, p.Arm);
+    return p;
+}
+
+TCrtez Nacrt(const TProracun& p) {
+    return NacrtArmature(p.Ulaz, p.Rez, p.Arm);
+}
+
+// The drawing scale M of a title that ends with "M 1:" + M; 0 without one.
+int MjeriloNaslova(const std::string& naslov) {
+    const size_t at = naslov.rfind("M 1:");
+    return at == std::string::npos ? 0 : std::stoi(naslov.substr(at + 4));
+}
+
+void ExpectPoint(const TPt& p, double x, double y) {
+    EXPECT_NEAR(p.X, x, Tol);
+    EXPECT_NEAR(p.Y, y, Tol);
+}
+
+void ExpectText(const TPrim& t, double x, double y, double h, int align = AlignLeft,
+                int angle = 0) {
+    EXPECT_NEAR(t.X, x, Tol) << t.Text;
+    EXPECT_NEAR(t.Y, y, Tol) << t.Text;
+    EXPECT_EQ(t.TextH, h) << t.Text;
+    EXPECT_EQ(t.Align, align) << t.Text;
+    EXPECT_EQ(t.Angle, angle) << t.Text;
+}
+
+// Worked example at 1:75: k = 13,33 mm/m, wall 53,33 mm long centred in the band 52..132,
+// standing on 8 mm of foundation at y = 30.
+constexpr double K75 = 1000.0 / 75;
+constexpr double X0 = (80 - 4 * K75) / 2 + 52;
+constexpr double Y0 = 30 + 0.6 * K75;
+constexpr double XOznaka = X0 + 4 * K75 + 19;
+
+struct TSlucajMjerila {
+    double lw;
+    int n;
+    double h;
+    double hf;
+    int m;
+};
+
+TEST(NacrtArmature, ElevationScaleIsTheFirstThatFits) {
+    const TSlucajMjerila slucajevi[] = {
+        {5, 5, 3, 1, 75},        // 1:50 would need 336 mm of height; 1:75 needs 224 and 66,7
+        {1.5, 1, 3, 0.5, 20},    // 215 mm high, 75 mm long
+        {1.6, 1, 3.24, 0.6, 20}, // exactly 232 mm high (232,00000000000006 in doubles), 80 long
+        {2, 1, 3, 0.5, 25},      // 100 mm long at 1:20
+        {8, 5, 3, 0.6, 100},     // 106,7 mm long at 1:75
+        {4, 10, 3, 0.6, 150},    // 314 mm high at 1:100
+        {4, 40, 3, 0.6, 200},    // 607 mm high at 1:200: fits nowhere
+        {20, 5, 3, 0.6, 200},    // 100 mm long at 1:200: fits nowhere
+    };
+    for (const TSlucajMjerila& s : slucajevi) {
+        const TCrtez c = Nacrt(JednaZona(s.lw, s.n, s.h, s.hf));
+        const std::vector<TPrim> naslov = TekstoviOd(c, "POGLED ZIDA Z1  M 1:");
+        ASSERT_EQ(naslov.size(), 1u);
+        EXPECT_EQ(MjeriloNaslova(naslov[0].Text), s.m) << "Lw " << s.lw << ", N " << s.n;
+        ExpectText(naslov[0], 26, 280, 3.5);
+        // The wall is centred in the band x = 52..132 even where it runs over it.
+        const double k = 1000.0 / s.m;
+        const std::vector<TPrim> beton = Elementi(c, KindPolyline, LayerBeton);
+        ASSERT_GE(beton.size(), 2u);
+        const std::vector<TPt> zid = Tocke(c, beton[0]);
+        ExpectPoint(zid[0], (80 - s.lw * k) / 2 + 52, 30 + s.hf * k);
+        ExpectPoint(zid[2], (80 + s.lw * k) / 2 + 52, 30 + s.hf * k + s.n * s.h * k);
+        const std::vector<TPt> temelj = Tocke(c, beton[1]);
+        ExpectPoint(temelj[0], (80 - s.lw * k) / 2 + 52 - 8, 30);
+    }
+}
+
+TEST(NacrtArmature, WorkedExampleIsDrawnAt75) {
+    const TCrtez c = Nacrt(Primjer());
+    EXPECT_EQ(c.Width, 420);
+    EXPECT_EQ(c.Height, 297);
+    // The sheet frame comes first.
+    const TPrim& okvir = c.Prims[0];
+    EXPECT_EQ(okvir.Layer, LayerOkvir);
+    EXPECT_TRUE(okvir.Closed);
+    const std::vector<TPt> t = Tocke(c, okvir);
+    ExpectPoint(t[0], 20, 10);
+    ExpectPoint(t[2], 410, 287);
+    Tekst(c, "POGLED ZIDA Z1  M 1:75");
+}
+
+TEST(NacrtArmature, LevelsAndDimensions) {
+    const TCrtez c = Nacrt(Primjer());
+    const char* razine[] = {"+0,00", "+3,00", "+6,00", "+9,00", "+12,00", "+15,00"};
+    for (int i = 0; i <= 5; ++i) {
+        const TPrim t = Tekst(c, razine[i]);
+        EXPECT_EQ(t.Layer, LayerKote);
+        ExpectText(t, X0 - 13, Y0 + 3 * i * K75 + 0.8, 2.2, AlignRight);
+    }
+    // Storey lines 12 mm beyond the wall on both sides.
+    const std::vector<TPrim> linije = VodoravneLinije(c, LayerPomocno);
+    ASSERT_GE(linije.size(), 5u);
+    const std::vector<TPt> prva = Tocke(c, linije[0]);
+    ExpectPoint(prva[0], X0 - 12, Y0 + 3 * K75);
+    ExpectPoint(prva[1], X0 + 4 * K75 + 12, Y0 + 3 * K75);
+    // Length and height in centimetres without a unit.
+    const TPrim duljina = Tekst(c, "400");
+    EXPECT_NEAR(duljina.Y, Y0 - 8 - 5 + 0.8, Tol);
+    const TPrim visina = Tekst(c, "1500");
+    EXPECT_EQ(visina.Angle, 90);
+    EXPECT_NEAR(visina.X, X0 + 4 * K75 + 16 - 0.8, Tol);
+}
+
+// Only the bars of the -Y face appear, those of odd storeys shifted by 0,35 mm.
+TEST(NacrtArmature, ElevationShowsTheBarsOfTheMinusYFace) {
+    const TProracun& p = Primjer();
+    const TCrtez c = Nacrt(p);
+    int minusY = 0;
+    int plusY = 0;
+    for (const TSipka& s : p.Arm.Sipke)
+        if (s.Oblik == OblikRavna) ++(s.Toc[0].Y < 0 ? minusY : plusY);
+    ASSERT_EQ(minusY, 120); // 24 bars of each storey's face
+    ASSERT_EQ(plusY, 120);
+    std::vector<TPrim> sipke;
+    for (const TPrim& l : OkomiteLinije(c, LayerArmatura))
+        if (Tocke(c, l)[0].X < 150) sipke.push_back(l); // left of the zone sections
+    ASSERT_EQ(sipke.size(), 120u);
+
+    // The first boundary bar of storeys 1 and 2: 45 mm from the wall end (cover, hoop and half
+    // a 14 mm bar), lapping 0,80 m into the storey above.
+    const double x = X0 + 0.045 * K75;
+    const std::vector<TPt> prva = Tocke(c, sipke[0]);
+    ExpectPoint(prva[0], x + 0.35, Y0);
+    ExpectPoint(prva[1], x + 0.35, Y0 + 3.8 * K75);
+    const std::vector<TPt> druga = Tocke(c, sipke[24]);
+    ExpectPoint(druga[0], x, Y0 + 3 * K75);
+    ExpectPoint(druga[1], x, Y0 + 6.8 * K75);
+}
+
+TEST(NacrtArmature, HorizontalBarsAndHoopsPerStorey) {
+    const TCrtez c = Nacrt(Primjer());
+    const double lw = 4 * K75;
+    int srednje = 0;
+    int spone = 0;
+    for (const TPrim& l : VodoravneLinije(c, LayerArmatura)) {
+        const std::vector<TPt> t = Tocke(c, l);
+        if (std::abs(t[0].X - (X0 + 0.32 * lw)) < Tol && std::abs(t[1].X - (X0 + 0.68 * lw)) < Tol)
+            ++srednje;
+        if (std::abs(t[0].X - (X0 + 0.03 * K75)) < Tol &&
+            std::abs(t[1].X - (X0 + 0.57 * K75)) < Tol)
+            ++spone;
+    }
+    // 14 levels of horizontal bars at 200 mm in each of the 5 storeys; hoops at 90 mm in
+    // storey 1 (33 levels) and at 250 mm in the four storeys above (11 levels each).
+    EXPECT_EQ(srednje, 5 * 14);
+    EXPECT_EQ(spone, 33 + 4 * 11);
+}
+
+TEST(NacrtArmature, BarLabelsWithTheirMarks) {
+    const TCrtez c = Nacrt(Primjer());
+    struct TOznaka {
+        const char* tekst;
+        double y;
+    };
+    // Storey 1 (zone 1, ym = y0 + 20 mm) and storey 5 (zone 2, shorter top bars, ym = y0 + 180).
+    const TOznaka oznake[] = {
+        {"P1 20@14", Y0 + 20 + 3.6},  {"P3 @8/20", Y0 + 20 + 0.6},  {"P8 @8/9,0", Y0 + 20 - 5.4},
+        {"P2 20@14", Y0 + 180 + 3.6}, {"P4 @8/20", Y0 + 180 + 0.6}, {"P8 @8/25,0", Y0 + 180 - 5.4},
+    };
+    for (const TOznaka& o : oznake) {
+        const std::vector<TPrim> t = test::Tekstovi(c, o.tekst);
+        ASSERT_FALSE(t.empty()) << o.tekst;
+        const auto it = std::find_if(t.begin(), t.end(),
+                                     [&](const TPrim& e) { return std::abs(e.Y - o.y) < Tol; });
+        ASSERT_NE(it, t.end()) << o.tekst;
+        ExpectText(*it, XOznaka, o.y, 2.2);
+        EXPECT_EQ(it->Layer, LayerTekst);
+    }
+    EXPECT_EQ(test::Tekstovi(c, "P7 @8/20").size(), 5u);
+    EXPECT_EQ(test::Tekstovi(c, "P1 20@14").size(), 4u);
+}
+
+TEST(NacrtArmature, StarterBarsAndTheirLabel) {
+    const TCrtez c = Nacrt(Primjer());
+    std::vector<TPrim> starteri;
+    for (const TPrim& p : Elementi(c, KindPolyline, LayerArmatura))
+        if (p.NumPts == 3 && Tocke(c, p)[0].X < 150) starteri.push_back(p); // not a pictogram
+    ASSERT_EQ(starteri.size(), 24u); // the -Y face's bars of storey 1
+    // The first boundary bar: foot of 0,30 m at 0,57 m below the top of the foundation, corner,
+    // top of the vertical leg 0,80 m up and 0,2 mm to the right so that the corner shows.
+    const std::vector<TPt> t = Tocke(c, starteri[0]);
+    const double x = X0 + 0.045 * K75;
+    ExpectPoint(t[0], x + 0.3 * K75, Y0 - 0.57 * K75);
+    ExpectPoint(t[1], x, Y0 - 0.57 * K75);
+    ExpectPoint(t[2], x + 0.2, Y0 + 0.8 * K75);
+    EXPECT_FALSE(starteri[0].Closed);
+    ExpectText(Tekst(c, "P5, P6 iz temelja"), XOznaka, Y0 - 4, 2.2);
+}
+
+TEST(NacrtArmature, CriticalRegionMarker) {
+    const TCrtez c = Nacrt(Primjer());
+    const TPrim t = Tekst(c, "kritično područje (hcr = 3,00 m)");
+    EXPECT_EQ(t.Layer, LayerKote);
+    // Zone 1 is storey 1: the marker runs from y0 to y0 + 40 mm, its text centred and turned.
+    ExpectText(t, X0 - 27, Y0 + 20, 2.2, AlignCenter, 90);
+    std::vector<TPt> kote;
+    for (const TPrim& l : Elementi(c, KindPolyline, LayerKote)) {
+        const std::vector<TPt> p = Tocke(c, l);
+        if (p[0].X < X0 - 20) kote.insert(kote.end(), p.begin(), p.end());
+    }
+    ASSERT_EQ(kote.size(), 6u);
+    ExpectPoint(kote[0], X0 - 26, Y0);
+    ExpectPoint(kote[1], X0 - 26, Y0 + 40);
+    ExpectPoint(kote[2], X0 - 28, Y0);
+    ExpectPoint(kote[3], X0 - 24, Y0);
+    ExpectPoint(kote[4], X0 - 28, Y0 + 40);
+    ExpectPoint(kote[5], X0 - 24, Y0 + 40);
+}
+
+TEST(NacrtArmature, SingleZoneMarkerReachesTheTop) {
+    const TCrtez c = Nacrt(JednaZona(4, 5, 3, 0.6));
+    const TPrim t = Tekst(c, "kritično područje (hcr = 3,00 m)");
+    EXPECT_NEAR(t.Y, Y0 + 100, Tol); // half of the 200 mm high wall
+    EXPECT_EQ(TekstoviOd(c, "PRESJEK ZONE ").size(), 1u);
+}
+
+TEST(NacrtArmature, SectionScaleIsTheFirstThatFits) {
+    const std::pair<double, int> slucajevi[] = {
+        {1.15, 10}, {2.0, 20}, {2.875, 25}, {4.0, 50}, {8.6, 75}, {11.5, 100}, {12.0, 50},
+    };
+    for (const auto& [lw, m] : slucajevi) {
+        const TCrtez c = Nacrt(JednaZona(lw, 1, 3, 0.6));
+        const std::vector<TPrim> naslov = TekstoviOd(c, "PRESJEK ZONE 1  (etaže 1-1)  M 1:");
+        ASSERT_EQ(naslov.size(), 1u);
+        EXPECT_EQ(MjeriloNaslova(naslov[0].Text), m) << "Lw " << lw;
+        // The section's concrete outline; above 11,5 m it runs beyond the sheet.
+        const std::vector<TPrim> beton = Elementi(c, KindPolyline, LayerBeton);
+        ASSERT_GE(beton.size(), 3u);
+        const std::vector<TPt> t = Tocke(c, beton[2]);
+        ExpectPoint(t[0], 175, 262 - 250.0 / m);
+        ExpectPoint(t[2], 175 + lw * 1000 / m, 262);
+    }
+}
+
+TEST(NacrtArmature, DetailScale) {
+    const std::pair<double, int> slucajevi[] = {{0.6, 10}, {0.97, 10}, {0.98, 20}, {1.05, 20}};
+    for (const auto& [lc, md] : slucajevi) {
+        const TCrtez c = Nacrt(JednaZona(6, 1, 3, 0.6, lc));
+        const std::vector<TPrim> t = TekstoviOd(c, "Detalj rubnog elementa M 1:");
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(MjeriloNaslova(t[0].Text), md) << "lc " << lc;
+    }
+}
+
+TEST(NacrtArmature, ZoneSectionsTextsAndPlaces) {
+    const TCrtez c = Nacrt(Primjer());
+    // Zone 1: section 5 mm thick at 1:50, detail 25 mm thick at 1:10; zone 2 starts 26 mm
+    // below the detail.
+    ExpectText(Tekst(c, "PRESJEK ZONE 1  (etaže 1-1)  M 1:50"), 175, 272, 3.2);
+    ExpectText(Tekst(c, "Rubni element: 10@14, spone @8/9,0 cm, lc = 0,60 m"), 175, 246, 2.6);
+    ExpectText(Tekst(c, "Rubni element: 10@14, spone @8/25,0 cm, lc = 0,60 m"), 175, 156, 2.6);
+    EXPECT_EQ(test::Tekstovi(c, "Hrbat: vert. @8/20,0 cm, horiz. @8/20,0 cm obostrano").size(), 2u);
+    EXPECT_EQ(test::Tekstovi(c, "Preklop l0 = 80 cm").size(), 2u);
+    const std::vector<TPrim> detalji = test::Tekstovi(c, "Detalj rubnog elementa M 1:10");
+    ASSERT_EQ(detalji.size(), 2u);
+    ExpectText(detalji[0], 175, 232, 2.6);
+    ExpectText(Tekst(c, "PRESJEK ZONE 2  (etaže 2-5)  M 1:50"), 175, 182, 3.2);
+    // The detail of zone 1: the boundary element and 10 cm of web at 1:10.
+    bool nadjen = false;
+    for (const TPrim& p : Elementi(c, KindPolyline, LayerBeton)) {
+        const std::vector<TPt> t = Tocke(c, p);
+        if (std::abs(t[0].X - 181) < Tol && std::abs(t[0].Y - 198) < Tol) {
+            ExpectPoint(t[2], 251, 223);
+            nadjen = true;
+        }
+    }
+    EXPECT_TRUE(nadjen);
+}
+
+TEST(NacrtArmature, TitleBlock) {
+    TProracun p = JednaZona(4, 5, 3, 0.6);
+    p.Ulaz.Oznaka = "Z-Š";
+    p.Ulaz.Gradjevina = "Čakovec – ŽĆĐ šđž";
+    p.Ulaz.Projekt = "Stambena zgrada";
+    p.Ulaz.Projektant = "Đuro Šimić";
+    p.Ulaz.Fck = 35;
+    p.Ulaz.KlasaC = 1;
+    const TCrtez c = Nacrt(p);
+    ExpectText(Tekst(c, "NACRT ARMATURE ZIDA Z-Š"), 295, 37, 4.0);
+    ExpectText(Tekst(c, "Građevina: Čakovec – ŽĆĐ šđž"), 295, 28, 2.8);
+    ExpectText(Tekst(c, "Projekt: Stambena zgrada"), 295, 18, 2.8);
+    ExpectText(Tekst(c, "Projektant: Đuro Šimić   Beton C35/45, B500C, c = 30 mm"), 295, 13, 2.8);
+    Tekst(c, "POGLED ZIDA Z-Š  M 1:75");
+    Tekst(c, "ISKAZ ARMATURE - B500C");
+    // Its rectangle and the two rules on the frame's layer.
+    const std::vector<TPrim> okvir = Elementi(c, KindPolyline, LayerOkvir);
+    ASSERT_EQ(okvir.size(), 4u);
+    const std::vector<TPt> blok = Tocke(c, okvir[1]);
+    ExpectPoint(blok[0], 292, 10);
+    ExpectPoint(blok[2], 410, 44);
+    for (int r = 0; r < 2; ++r) {
+        const std::vector<TPt> t = Tocke(c, okvir[static_cast<size_t>(2 + r)]);
+        ExpectPoint(t[0], 292, r == 0 ? 24 : 34);
+        ExpectPoint(t[1], 410, r == 0 ? 24 : 34);
+    }
+}
+
+TEST(NacrtArmature, EmptyRecordsGiveAFramedSheet) {
+    const TCrtez c = NacrtArmature(TUlaz{}, TRez{}, TModelArm{});
+    EXPECT_EQ(c.Width, 420);
+    Tekst(c, "NACRT ARMATURE ZIDA ");
+    Tekst(c, "ISKAZ ARMATURE - B500B");
+}
+
+// A section at 1:m with its lower-left corner at (100, 50).
+TCrtez Presjek(const TZona& z, double m, bool saSponama) {
+    TUlaz u;
+    FillExample(u);
+    TCrtez c(420, 297);
+    PresjekZone(c, u, z, 100, 50, m, saSponama);
+    return c;
+}
+
+TEST(PresjekZone, BarsHoopsAndCrossTies) {
+    const TZona z = test::ZonaPrimjera(1, 1, 90);
+    const TCrtez c = Presjek(z, 10, true);
+    const double k = 100;
+    const std::vector<TPrim> tockice = Elementi(c, KindCircle, LayerArmatura);
+    ASSERT_EQ(tockice.size(), 4u * 5 + 2u * 14);
+    // The first boundary bar at 45 mm from the wall end and from the face; its mirror at the
+    // far end; then the web bars, 8 mm dots 42 mm from the faces.
+    EXPECT_NEAR(tockice[0].X, 100 + 0.045 * k, Tol);
+    EXPECT_NEAR(tockice[0].Y, 50 + 0.045 * k, Tol);
+    EXPECT_NEAR(tockice[1].Y, 50 + 0.205 * k, Tol);
+    EXPECT_NEAR(tockice[2].X, 100 + 3.955 * k, Tol);
+    EXPECT_NEAR(tockice[0].R, 0.7, Tol);
+    EXPECT_TRUE(tockice[0].Filled);
+    EXPECT_NEAR(tockice[20].Y, 50 + 0.042 * k, Tol);
+    EXPECT_NEAR(tockice[20].R, 0.4, Tol);
+    // Three inner rows at each end get a cross-tie; two hoops; two horizontal bars.
+    EXPECT_EQ(OkomiteLinije(c, LayerArmatura).size(), 6u);
+    std::vector<TPrim> spone;
+    for (const TPrim& p : Elementi(c, KindPolyline, LayerArmatura))
+        if (p.Closed) spone.push_back(p);
+    ASSERT_EQ(spone.size(), 2u);
+    const std::vector<TPt> lijeva = Tocke(c, spone[0]);
+    ExpectPoint(lijeva[0], 100 + 0.034 * k, 50 + 0.034 * k);
+    ExpectPoint(lijeva[2], 100 + 0.566 * k, 50 + 0.216 * k);
+    const std::vector<TPrim> horiz = VodoravneLinije(c, LayerArmatura);
+    ASSERT_EQ(horiz.size(), 2u);
+    const std::vector<TPt> h = Tocke(c, horiz[0]);
+    ExpectPoint(h[0], 100 + 0.03 * k, 50 + 0.034 * k);
+    ExpectPoint(h[1], 100 + 3.97 * k, 50 + 0.034 * k);
+}
+
+TEST(PresjekZone, FourBarsPerBoundaryElementHaveNoCrossTies) {
+    TZona z = test::ZonaPrimjera(1, 1, 90);
+    z.Nb = 4;
+    z.NbRed = 2;
+    const TCrtez c = Presjek(z, 10, true);
+    EXPECT_TRUE(OkomiteLinije(c, LayerArmatura).empty());
+    EXPECT_EQ(Elementi(c, KindCircle, LayerArmatura).size(), 4u * 2 + 2u * 14);
+}
+
+TEST(PresjekZone, WithoutHoopsAndTies) {
+    const TCrtez c = Presjek(test::ZonaPrimjera(1, 1, 90), 10, false);
+    EXPECT_TRUE(OkomiteLinije(c, LayerArmatura).empty());
+    for (const TPrim& p : Elementi(c, KindPolyline, LayerArmatura)) EXPECT_FALSE(p.Closed);
+    EXPECT_EQ(Elementi(c, KindCircle).size(), 4u * 5 + 2u * 14);
+}
+
+TEST(PresjekZone, DotsKeepAVisibleSize) {
+    const TCrtez c = Presjek(test::ZonaPrimjera(1, 1, 90), 100, true);
+    const std::vector<TPrim> tockice = Elementi(c, KindCircle);
+    EXPECT_EQ(tockice.front().R, 0.25); // 14 mm at 1:100 would be 0,07 mm
+    EXPECT_EQ(tockice.back().R, 0.2);   // 8 mm would be 0,04 mm
+}
+
+TEST(DetaljRubnog, BoundaryElementAndItsDimensions) {
+    TUlaz u;
+    FillExample(u);
+    TCrtez c(420, 297);
+    DetaljRubnog(c, u, test::ZonaPrimjera(1, 1, 90), 100, 50, 100);
+    const double k = 10;
+    const std::vector<TPrim> beton = Elementi(c, KindPolyline, LayerBeton);
+    ASSERT_EQ(beton.size(), 1u);
+    ExpectPoint(Tocke(c, beton[0])[2], 100 + 0.7 * k, 50 + 0.25 * k);
+    // No minimum dot size in the detail; cross-ties from hoop leg to hoop leg.
+    const std::vector<TPrim> tockice = Elementi(c, KindCircle, LayerArmatura);
+    ASSERT_EQ(tockice.size(), 10u);
+    EXPECT_NEAR(tockice[0].R, 0.07, Tol);
+    const std::vector<TPrim> veze = OkomiteLinije(c, LayerArmatura);
+    ASSERT_EQ(veze.size(), 3u);
+    const std::vector<TPt> v = Tocke(c, veze[0]);
+    EXPECT_NEAR(v[0].Y, 50 + 0.034 * k, Tol);
+    EXPECT_NEAR(v[1].Y, 50 + 0.216 * k, Tol);
+    const TPrim lc = Tekst(c, "lc = 60 cm");
+    EXPECT_NEAR(lc.X, 100 + 0.3 * k, Tol);
+    EXPECT_NEAR(lc.Y, 45.8, Tol);
+    const TPrim bw = Tekst(c, "25");
+    EXPECT_EQ(bw.Angle, 90);
+    EXPECT_NEAR(bw.X, 95.2, Tol);
+}
+
+} // namespace
+} // namespace marvok

@@ -1,0 +1,125 @@
+#include "ui/dijalozi.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+#include "offscreen_app.h"
+#include "test_support.h"
+
+namespace marvok {
+namespace {
+
+// Runs `answer` on the modal dialog as soon as its event loop runs; the answer must close it.
+void Answer(const std::function<void(QWidget* modal)>& answer) {
+    QTimer::singleShot(0, [answer] { answer(QApplication::activeModalWidget()); });
+}
+
+// Accepts a file dialog after moving it to `folder` and typing `name`.
+std::function<void(QWidget*)> TypeName(const QString& folder, const QString& name) {
+    return [folder, name](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(folder);
+        dialog->selectFile(name);
+        static_cast<QDialog*>(dialog)->accept(); // the file dialog hides it, the base does not
+    };
+}
+
+class QtDijalozi : public ::testing::Test {
+protected:
+    QApplication& App = test::OffscreenApp();
+    std::unique_ptr<TDijalozi> Dijalozi = marvok::QtDijalozi(nullptr);
+};
+
+TEST_F(QtDijalozi, MessageBoxCarriesTheApplicationTitle) {
+    QString title, text;
+    Answer([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    Dijalozi->Poruka("Najprije pokrenite proračun.");
+    EXPECT_EQ(title, "Marvok");
+    EXPECT_EQ(text, "Najprije pokrenite proračun.");
+}
+
+TEST_F(QtDijalozi, SaveDialogProposesTheNameWithFilterAndSuffix) {
+    QString selected;
+    QStringList filters;
+    QString suffix;
+    bool confirms = false;
+    Answer([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        selected = dialog->selectedFiles().value(0);
+        filters = dialog->nameFilters();
+        suffix = dialog->defaultSuffix();
+        confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite) &&
+                   dialog->acceptMode() == QFileDialog::AcceptSave;
+        dialog->reject();
+    });
+    EXPECT_EQ(Dijalozi->DatotekaZaSpremanje("Projekt zida (*.vrel)", "vrel", "Z1.vrel"),
+              std::nullopt);
+    EXPECT_TRUE(selected.endsWith("/Z1.vrel")) << selected.toStdString();
+    EXPECT_EQ(filters, QStringList{"Projekt zida (*.vrel)"});
+    EXPECT_EQ(suffix, "vrel");
+    EXPECT_TRUE(confirms);
+}
+
+TEST_F(QtDijalozi, NameWithoutExtensionGetsTheSuffix) {
+    test::TempDir dir;
+    Answer(TypeName(QString::fromStdString(dir.path), "zid"));
+    EXPECT_EQ(Dijalozi->DatotekaZaSpremanje("AutoCAD DXF (*.dxf)", "dxf", "Z1.dxf"),
+              dir.Path("zid.dxf"));
+}
+
+TEST_F(QtDijalozi, ExistingFileIsReplacedOnlyWhenTheUserAgrees) {
+    test::TempDir dir;
+    test::WriteBytes(dir.Path("Z1.ifc"), "staro");
+    for (const auto button : {QMessageBox::No, QMessageBox::Yes}) {
+        bool asked = false;
+        Answer([&](QWidget* modal) {
+            // The question opens inside accept(), so its answer is queued first.
+            Answer([&](QWidget* question) {
+                auto* box = qobject_cast<QMessageBox*>(question);
+                ASSERT_NE(box, nullptr);
+                asked = true;
+                box->button(button)->click();
+                // After "No" the file dialog stays open.
+                if (button == QMessageBox::No)
+                    Answer([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+            });
+            TypeName(QString::fromStdString(dir.path), "Z1.ifc")(modal);
+        });
+        const auto chosen = Dijalozi->DatotekaZaSpremanje("IFC model (*.ifc)", "ifc", "Z1.ifc");
+        EXPECT_TRUE(asked);
+        if (button == QMessageBox::Yes)
+            EXPECT_EQ(chosen, dir.Path("Z1.ifc"));
+        else
+            EXPECT_EQ(chosen, std::nullopt);
+    }
+}
+
+TEST_F(QtDijalozi, OpenDialogReturnsTheChosenFile) {
+    test::TempDir dir;
+    test::WriteBytes(dir.Path("zid.vrel"), "N=3\r\n");
+    QStringList filters;
+    Answer([&](QWidget* modal) {
+        filters = qobject_cast<QFileDialog*>(modal)->nameFilters();
+        TypeName(QString::fromStdString(dir.path), "zid.vrel")(modal);
+    });
+    EXPECT_EQ(Dijalozi->DatotekaZaOtvaranje("Projekt zida (*.vrel)"), dir.Path("zid.vrel"));
+    EXPECT_EQ(filters, QStringList{"Projekt zida (*.vrel)"});
+}
+
+} // namespace
+} // namespace marvok
