@@ -25,10 +25,10 @@ namespace {
 
 // Exit status of the batch tool.
 enum Izlaz : int {
-    Uspjelo = 0,           // a check list was produced, whatever its verdict
-    GreskaDatoteke = 2,    // file or usage error
-    OdbijenUlaz = 3,       // the input failed validation
-    NemaArmature = 4,      // the calculation found no reinforcement
+    Uspjelo = 0,        // a check list was produced, whatever its verdict
+    GreskaDatoteke = 2, // file or usage error
+    OdbijenUlaz = 3,    // the input failed validation
+    NemaArmature = 4,   // the calculation found no reinforcement
 };
 
 struct TOpcije {
@@ -149,7 +149,8 @@ int main(int argc, char** argv) {
     calc->add_option("FILE", opcije.Projekt, "projektna datoteka (.vrel)")->required();
     calc->add_option("--json", opcije.Json, "zapisuje ulaz i sve rezultate kao JSON");
     calc->add_option("--dxf", opcije.Dxf, "zapisuje nacrt armature kao DXF");
-    calc->add_option("--sheet-wmf", opcije.SheetWmf, "zapisuje nacrt armature kao metadatoteku (WMF)");
+    calc->add_option("--sheet-wmf", opcije.SheetWmf,
+                     "zapisuje nacrt armature kao metadatoteku (WMF)");
     calc->add_option("--report", opcije.Report, "zapisuje izvještaj proračuna (RTF)");
     calc->add_option("--ifc", opcije.Ifc, "zapisuje IFC4 model zida sa svim šipkama");
 

@@ -21,30 +21,52 @@ json Storeys(const TUlaz& u, const std::array<int, MaxEtaza + 1>& a) {
 }
 
 json MaterialJson(const TMaterijal& m) {
-    return {{"Fck", m.Fck},   {"Fcd", m.Fcd},   {"Fyk", m.Fyk},   {"Fyd", m.Fyd},
-            {"Fctm", m.Fctm}, {"Fctk", m.Fctk}, {"Fctd", m.Fctd}, {"Ecm", m.Ecm},
+    return {{"Fck", m.Fck},   {"Fcd", m.Fcd},     {"Fyk", m.Fyk},    {"Fyd", m.Fyd},
+            {"Fctm", m.Fctm}, {"Fctk", m.Fctk},   {"Fctd", m.Fctd},  {"Ecm", m.Ecm},
             {"Es", m.Es},     {"GamaC", m.GamaC}, {"GamaS", m.GamaS}};
 }
 
 json ZoneJson(const TZona& z) {
-    return {{"EtOd", z.EtOd},         {"EtDo", z.EtDo},       {"Kriticna", z.Kriticna},
-            {"Dv", z.Dv},             {"Sv", z.Sv},           {"Dh", z.Dh},
-            {"Sh", z.Sh},             {"Db", z.Db},           {"Dw", z.Dw},
-            {"Sw", z.Sw},             {"Nb", z.Nb},           {"Lc", z.Lc},
-            {"NbRed", z.NbRed},       {"Nv", z.Nv},           {"NiD", z.NiD},
-            {"OmegaV", z.OmegaV},     {"MiFi", z.MiFi},       {"Alfa", z.Alfa},
-            {"AlfaN", z.AlfaN},       {"AlfaS", z.AlfaS},     {"OmegaWd", z.OmegaWd},
-            {"AlfaOmegaPotr", z.AlfaOmegaPotr}, {"Xu", z.Xu}, {"LcPotr", z.LcPotr},
-            {"RhoB", z.RhoB},         {"RhoV", z.RhoV},       {"RhoH", z.RhoH},
-            {"EpsCu2c", z.EpsCu2c},   {"OmjerMax", z.OmjerMax}, {"MRdDno", z.MRdDno},
-            {"AsUk", z.AsUk},         {"L0", z.L0},           {"AsbMin", z.AsbMin},
+    return {{"EtOd", z.EtOd},
+            {"EtDo", z.EtDo},
+            {"Kriticna", z.Kriticna},
+            {"Dv", z.Dv},
+            {"Sv", z.Sv},
+            {"Dh", z.Dh},
+            {"Sh", z.Sh},
+            {"Db", z.Db},
+            {"Dw", z.Dw},
+            {"Sw", z.Sw},
+            {"Nb", z.Nb},
+            {"Lc", z.Lc},
+            {"NbRed", z.NbRed},
+            {"Nv", z.Nv},
+            {"NiD", z.NiD},
+            {"OmegaV", z.OmegaV},
+            {"MiFi", z.MiFi},
+            {"Alfa", z.Alfa},
+            {"AlfaN", z.AlfaN},
+            {"AlfaS", z.AlfaS},
+            {"OmegaWd", z.OmegaWd},
+            {"AlfaOmegaPotr", z.AlfaOmegaPotr},
+            {"Xu", z.Xu},
+            {"LcPotr", z.LcPotr},
+            {"RhoB", z.RhoB},
+            {"RhoV", z.RhoV},
+            {"RhoH", z.RhoH},
+            {"EpsCu2c", z.EpsCu2c},
+            {"OmjerMax", z.OmjerMax},
+            {"MRdDno", z.MRdDno},
+            {"AsUk", z.AsUk},
+            {"L0", z.L0},
+            {"AsbMin", z.AsbMin},
             {"RhoVMin", z.RhoVMin}};
 }
 
 json IzvanJson(const TIzvan& o) {
-    return {{"NEd", o.NEd},         {"M02", o.M02},   {"MEdI", o.MEdI},
-            {"MRdI", o.MRdI},       {"LambdaI", o.LambdaI}, {"LambdaLim", o.LambdaLim},
-            {"M2", o.M2},           {"OmjerI", o.OmjerI}, {"D", o.D},
+    return {{"NEd", o.NEd},      {"M02", o.M02},         {"MEdI", o.MEdI},
+            {"MRdI", o.MRdI},    {"LambdaI", o.LambdaI}, {"LambdaLim", o.LambdaLim},
+            {"M2", o.M2},        {"OmjerI", o.OmjerI},   {"D", o.D},
             {"VitakI", o.VitakI}};
 }
 
@@ -54,10 +76,18 @@ json UlazJson(const TUlaz& u) {
     json j = json::object();
     for (const TPoljeUlaza& f : UlazPolja) {
         switch (f.Kind) {
-        case TVrstaPolja::Text: j[f.Name] = u.*f.Text; break;
-        case TVrstaPolja::Number: j[f.Name] = u.*f.Number; break;
-        case TVrstaPolja::Whole: j[f.Name] = u.*f.Whole; break;
-        case TVrstaPolja::Flag: j[f.Name] = u.*f.Flag; break;
+        case TVrstaPolja::Text:
+            j[f.Name] = u.*f.Text;
+            break;
+        case TVrstaPolja::Number:
+            j[f.Name] = u.*f.Number;
+            break;
+        case TVrstaPolja::Whole:
+            j[f.Name] = u.*f.Whole;
+            break;
+        case TVrstaPolja::Flag:
+            j[f.Name] = u.*f.Flag;
+            break;
         }
     }
     json etaze = json::array();
@@ -79,11 +109,10 @@ json RezJson(const TUlaz& u, const TRez& r) {
     for (int i = 0; i <= u.N; ++i) z.push_back(r.Z[i]);
     j["Z"] = z;
     const std::pair<const char*, const TEtazniNiz*> arrays[] = {
-        {"NG", &r.NG},   {"NQ", &r.NQ},   {"MW", &r.MW},       {"VW", &r.VW},
-        {"Masa", &r.Masa}, {"FE", &r.FE}, {"VE", &r.VE},       {"ME", &r.ME},
-        {"NE", &r.NE},   {"MEd", &r.MEd}, {"VEd", &r.VEd},     {"De", &r.De},
-        {"Ds", &r.Ds},   {"Dr", &r.Dr},   {"Theta", &r.Theta}, {"MRd", &r.MRd},
-        {"OmjerM", &r.OmjerM}};
+        {"NG", &r.NG},   {"NQ", &r.NQ},        {"MW", &r.MW}, {"VW", &r.VW}, {"Masa", &r.Masa},
+        {"FE", &r.FE},   {"VE", &r.VE},        {"ME", &r.ME}, {"NE", &r.NE}, {"MEd", &r.MEd},
+        {"VEd", &r.VEd}, {"De", &r.De},        {"Ds", &r.Ds}, {"Dr", &r.Dr}, {"Theta", &r.Theta},
+        {"MRd", &r.MRd}, {"OmjerM", &r.OmjerM}};
     for (const auto& [name, a] : arrays) j[name] = Storeys(u, *a);
     json komb = json::array();
     for (int i = 1; i <= u.N; ++i) {
@@ -100,18 +129,34 @@ json RezJson(const TUlaz& u, const TRez& r) {
     json izvan = json::array();
     for (int i = 1; i <= u.N; ++i) izvan.push_back(IzvanJson(r.Izvan[i]));
     j["Izvan"] = izvan;
-    const std::pair<const char*, double> scalars[] = {
-        {"Ag", r.Ag},         {"S", r.S},           {"TB", r.TB},       {"TC", r.TC},
-        {"TD", r.TD},         {"Qf", r.Qf},         {"Q0", r.Q0},       {"Kw", r.Kw},
-        {"T1", r.T1},         {"SdT1", r.SdT1},     {"Fb", r.Fb},       {"Lambda", r.Lambda},
-        {"MasaSum", r.MasaSum}, {"F2Red", r.F2Red}, {"ThetaMax", r.ThetaMax}, {"EpsV", r.EpsV},
-        {"Hcr", r.Hcr},       {"SigC", r.SigC},     {"SigS", r.SigS},   {"SigCqp", r.SigCqp},
-        {"WkU", r.WkU},       {"WkI", r.WkI},       {"UVjetar", r.UVjetar}, {"UDop", r.UDop}};
+    const std::pair<const char*, double> scalars[] = {{"Ag", r.Ag},
+                                                      {"S", r.S},
+                                                      {"TB", r.TB},
+                                                      {"TC", r.TC},
+                                                      {"TD", r.TD},
+                                                      {"Qf", r.Qf},
+                                                      {"Q0", r.Q0},
+                                                      {"Kw", r.Kw},
+                                                      {"T1", r.T1},
+                                                      {"SdT1", r.SdT1},
+                                                      {"Fb", r.Fb},
+                                                      {"Lambda", r.Lambda},
+                                                      {"MasaSum", r.MasaSum},
+                                                      {"F2Red", r.F2Red},
+                                                      {"ThetaMax", r.ThetaMax},
+                                                      {"EpsV", r.EpsV},
+                                                      {"Hcr", r.Hcr},
+                                                      {"SigC", r.SigC},
+                                                      {"SigS", r.SigS},
+                                                      {"SigCqp", r.SigCqp},
+                                                      {"WkU", r.WkU},
+                                                      {"WkI", r.WkI},
+                                                      {"UVjetar", r.UVjetar},
+                                                      {"UDop", r.UDop}};
     for (const auto& [name, v] : scalars) j[name] = v;
     j["Vitki"] = r.Vitki;
     j["BrZona"] = r.BrZona;
-    json zone = json::array(), vrdmax = json::array(), vrds = json::array(),
-         vedz = json::array();
+    json zone = json::array(), vrdmax = json::array(), vrds = json::array(), vedz = json::array();
     for (int k = 1; k <= r.BrZona; ++k) {
         zone.push_back(ZoneJson(r.Zona[k]));
         vrdmax.push_back(r.VRdMax[k]);
@@ -126,8 +171,12 @@ json RezJson(const TUlaz& u, const TRez& r) {
     json prov = json::array();
     for (int k = 1; k <= r.BrProv; ++k) {
         const TProvjera& p = r.Prov[k];
-        prov.push_back({{"Grupa", p.Grupa}, {"Opis", p.Opis}, {"Jed", p.Jed},
-                        {"Ed", p.Ed}, {"Rd", p.Rd}, {"OK", p.OK}});
+        prov.push_back({{"Grupa", p.Grupa},
+                        {"Opis", p.Opis},
+                        {"Jed", p.Jed},
+                        {"Ed", p.Ed},
+                        {"Rd", p.Rd},
+                        {"OK", p.OK}});
     }
     j["Prov"] = prov;
     j["BrNap"] = r.BrNap;
@@ -141,8 +190,13 @@ json ArmJson(const TModelArm& a) {
     json pozicije = json::array();
     for (int k = 0; k < a.BrPoz; ++k) {
         const TPozicija& p = a.Pozicije[k];
-        pozicije.push_back({{"Poz", p.Poz}, {"Oblik", p.Oblik}, {"Kom", p.Kom}, {"Fi", p.Fi},
-                            {"A", p.A}, {"B", p.B}, {"L", p.L}});
+        pozicije.push_back({{"Poz", p.Poz},
+                            {"Oblik", p.Oblik},
+                            {"Kom", p.Kom},
+                            {"Fi", p.Fi},
+                            {"A", p.A},
+                            {"B", p.B},
+                            {"L", p.L}});
     }
     json prof = json::array();
     for (int g = 0; g < a.BrProf; ++g)

@@ -113,15 +113,13 @@ bool OutOfPlaneHolds(const TUlaz& u, const TRez& rez, const TZona& zona, TPresje
     return true;
 }
 
-const TRadniPresjeci::TIzvanRavnine* KnownOutOfPlane(const TRadniPresjeci& rad,
-                                                     const TZona& zona) {
+const TRadniPresjeci::TIzvanRavnine* KnownOutOfPlane(const TRadniPresjeci& rad, const TZona& zona) {
     for (const auto& known : rad.IzvanRavnine)
         if (known.Dv == zona.Dv && known.Sv == zona.Sv) return &known;
     return nullptr;
 }
 
-bool OutOfPlaneHoldsOnce(const TUlaz& u, const TRez& rez, const TZona& zona,
-                         TRadniPresjeci& rad) {
+bool OutOfPlaneHoldsOnce(const TUlaz& u, const TRez& rez, const TZona& zona, TRadniPresjeci& rad) {
     if (const auto* known = KnownOutOfPlane(rad, zona)) return known->OK;
     const bool ok = OutOfPlaneHolds(u, rez, zona, rad.Traka);
     rad.IzvanRavnine.push_back({zona.Dv, zona.Sv, ok});
@@ -137,7 +135,8 @@ TKandArr CandidateCatalogue(const TUlaz& u) {
         for (double sv : WebSpacings)
             for (double db : BoundaryDiameters)
                 for (int nb = 4; nb <= 26; nb += 2)
-                    cat.push_back({dv, sv, db, nb, db * db * 2 * nb + dv * dv * (u.Lw * 1000 / sv) * 2 * 2});
+                    cat.push_back(
+                        {dv, sv, db, nb, db * db * 2 * nb + dv * dv * (u.Lw * 1000 / sv) * 2 * 2});
     // Stable: equal keys keep the generation order.
     std::stable_sort(cat.begin(), cat.end(),
                      [](const TKand& a, const TKand& b) { return a.Kljuc < b.Kljuc; });

@@ -9,7 +9,9 @@ namespace marvok {
 
 namespace {
 
-std::string Zona(int z) { return "zona " + std::to_string(z); }
+std::string Zona(int z) {
+    return "zona " + std::to_string(z);
+}
 
 void ZoneChecks(const TUlaz& u, TRez& rez, int z) {
     const TZona& zn = rez.Zona[z];
@@ -17,15 +19,13 @@ void ZoneChecks(const TUlaz& u, TRez& rez, int z) {
              zn.OmjerMax, 1, zn.OmjerMax <= 1);
     AddCheck(rez, "GSN", "Poprečna sila, armatura, " + Zona(z) + " (V_{Ed} `< V_{Rd,s})", "kN",
              rez.VEdZ[z], rez.VRds[z], rez.VEdZ[z] <= rez.VRds[z]);
-    AddCheck(rez, "GSN",
-             "Poprečna sila, tlačne dijagonale, " + Zona(z) + " (V_{Ed} `< V_{Rd,max})", "kN",
-             rez.VEdZ[z], rez.VRdMax[z], rez.VEdZ[z] <= rez.VRdMax[z]);
+    AddCheck(rez, "GSN", "Poprečna sila, tlačne dijagonale, " + Zona(z) + " (V_{Ed} `< V_{Rd,max})",
+             "kN", rez.VEdZ[z], rez.VRdMax[z], rez.VEdZ[z] <= rez.VRdMax[z]);
     AddCheck(rez, "GSN", "Vertikalna armatura hrpta `r_{v} `> 0,002, " + Zona(z), "-", zn.RhoV,
              0.002, 0.002 <= zn.RhoV);
     const double rhoHMin = Max(0.25 * zn.RhoV, 0.001);
-    AddCheck(rez, "GSN",
-             "Horizontalna armatura hrpta `r_{h} `> max(0,001; 0,25`r_{v}), " + Zona(z), "-",
-             zn.RhoH, rhoHMin, rhoHMin - 1e-9 <= zn.RhoH);
+    AddCheck(rez, "GSN", "Horizontalna armatura hrpta `r_{h} `> max(0,001; 0,25`r_{v}), " + Zona(z),
+             "-", zn.RhoH, rhoHMin, rhoHMin - 1e-9 <= zn.RhoH);
     const double svMax = Min(3000 * u.Bw, 400);
     AddCheck(rez, "GSN", "Razmak vert. šipki hrpta s `< min(3b; 400 mm), " + Zona(z), "mm", zn.Sv,
              svMax, zn.Sv <= svMax);
@@ -45,8 +45,7 @@ void DuctilityChecks(const TUlaz& u, TRez& rez, const TZona& zn) {
     const double lcNeeded = Max(zn.LcPotr, Max(0.15 * u.Lw, 1.5 * u.Bw));
     AddCheck(rez, g, "Duljina ovijenog rubnog elementa l_{c}", "m", lcNeeded, zn.Lc,
              lcNeeded <= zn.Lc + 1e-6);
-    AddCheck(rez, g, "Armatura rubnog elementa `r `> 0,005", "-", 0.005, zn.RhoB,
-             0.005 <= zn.RhoB);
+    AddCheck(rez, g, "Armatura rubnog elementa `r `> 0,005", "-", 0.005, zn.RhoB, 0.005 <= zn.RhoB);
     // The confinement design already keeps the spacing within the limit.
     AddCheck(rez, g, "Razmak spona s `< min(b_{0}/2; 175; 8d_{bL})", "mm", zn.Sw,
              Min(Min(500 * (u.Bw - 2 * u.Cnom - zn.Dw / 1000), 175), 8 * zn.Db), true);
@@ -73,8 +72,9 @@ void ServiceabilityChecks(const TUlaz& u, TRez& rez) {
 void SeismicChecks(const TUlaz& u, TRez& rez) {
     for (int i = 1; i <= u.N; ++i) {
         const double h = u.Etaze[i].H;
-        AddCheck(rez, "Potres", "Međukatni pomak, etaža " + std::to_string(i) + " d_{r}`n `< granica",
-                 "mm", rez.Dr[i] * u.Ni * 1000, u.DriftLim * h * 1000,
+        AddCheck(rez, "Potres",
+                 "Međukatni pomak, etaža " + std::to_string(i) + " d_{r}`n `< granica", "mm",
+                 rez.Dr[i] * u.Ni * 1000, u.DriftLim * h * 1000,
                  rez.Dr[i] * u.Ni <= u.DriftLim * h);
     }
     AddCheck(rez, "Potres", "Učinci drugog reda `q_{max} `< 0,30", "-", rez.ThetaMax, 0.3,

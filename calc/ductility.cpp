@@ -37,9 +37,9 @@ bool ConfinementDesign(const TUlaz& u, const TRez& rez, TZona& zona, double m) {
         const double b0 = u.Bw - 2 * u.Cnom - dw / 1000;
         const double h0 = zona.Lc - 2 * u.Cnom - dw / 1000;
         if (b0 <= 0 || h0 <= 0) continue;
-        const double bi =
-            zona.NbRed > 1 ? (zona.Lc - 2 * (dw / 1000 + u.Cnom + zona.Db / 2000)) / (zona.NbRed - 1)
-                           : 0;
+        const double bi = zona.NbRed > 1 ? (zona.Lc - 2 * (dw / 1000 + u.Cnom + zona.Db / 2000)) /
+                                               (zona.NbRed - 1)
+                                         : 0;
         // (5.16a): the two long faces with NbRed - 1 gaps each, the two short sides one gap b0.
         const double sumB2 = 2 * (zona.NbRed - 1) * bi * bi + 2 * b0 * b0;
         double alphaN = 1 - sumB2 / (6 * b0 * h0);
@@ -51,8 +51,7 @@ bool ConfinementDesign(const TUlaz& u, const TRez& rez, TZona& zona, double m) {
             const double alphaS = (1 - s / 2000 / b0) * (1 - s / 2000 / h0); // (5.17a)
             const double alpha = alphaN * alphaS;
             // One closed hoop around the core and one cross-tie at every intermediate row.
-            const double rhoW =
-                (2 * (b0 + h0) + (zona.NbRed - 2) * b0) * aw / (b0 * h0 * s / 1000);
+            const double rhoW = (2 * (b0 + h0) + (zona.NbRed - 2) * b0) * aw / (b0 * h0 * s / 1000);
             const double omegaWd = rhoW * mat.Fyd / mat.Fcd;
             // (5.20)
             const double required = 30 * mu * (zona.NiD + zona.OmegaV) * epsSyd * u.Bw / b0 - 0.035;
@@ -69,8 +68,8 @@ bool ConfinementDesign(const TUlaz& u, const TRez& rez, TZona& zona, double m) {
             chosen.AlfaS = alphaS;
             chosen.OmegaWd = omegaWd;
             chosen.AlfaOmegaPotr = required;
-            chosen.EpsCu2c = 0.0035 + 0.1 * alpha * omegaWd; // (5.21)
-            chosen.Xu = (zona.NiD + zona.OmegaV) * u.Lw * u.Bw / b0; // (5.22)
+            chosen.EpsCu2c = 0.0035 + 0.1 * alpha * omegaWd;           // (5.21)
+            chosen.Xu = (zona.NiD + zona.OmegaV) * u.Lw * u.Bw / b0;   // (5.22)
             chosen.LcPotr = chosen.Xu * (1 - 0.0035 / chosen.EpsCu2c); // (5.23)
         }
     }

@@ -3,8 +3,8 @@
 
 namespace marvok {
 
-void AddCheck(TRez& rez, const std::string& grupa, const std::string& opis,
-              const std::string& jed, double ed, double rd, bool ok) {
+void AddCheck(TRez& rez, const std::string& grupa, const std::string& opis, const std::string& jed,
+              double ed, double rd, bool ok) {
     if (rez.BrProv >= MaxProv) return;
     TProvjera& p = rez.Prov[++rez.BrProv];
     p = TProvjera{grupa, opis, jed, ed, rd, ok};

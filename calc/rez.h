@@ -40,17 +40,17 @@ struct TZona {
     int EtOd = 0;
     int EtDo = 0;
     bool Kriticna = false;
-    double Dv = 0;  // vertical web bars [mm]
-    double Sv = 0;  // [mm]
-    double Dh = 0;  // horizontal web bars [mm]
-    double Sh = 0;  // [mm]
-    double Db = 0;  // boundary-element bars [mm]
-    double Dw = 0;  // hoops [mm]
-    double Sw = 0;  // [mm]
-    int Nb = 0;     // bars in one boundary element
-    double Lc = 0;  // boundary-element length [m]
-    int NbRed = 0;  // bars per face row of a boundary element
-    int Nv = 0;     // web bar positions per face
+    double Dv = 0; // vertical web bars [mm]
+    double Sv = 0; // [mm]
+    double Dh = 0; // horizontal web bars [mm]
+    double Sh = 0; // [mm]
+    double Db = 0; // boundary-element bars [mm]
+    double Dw = 0; // hoops [mm]
+    double Sw = 0; // [mm]
+    int Nb = 0;    // bars in one boundary element
+    double Lc = 0; // boundary-element length [m]
+    int NbRed = 0; // bars per face row of a boundary element
+    int Nv = 0;    // web bar positions per face
     double NiD = 0;
     double OmegaV = 0;
     double MiFi = 0;
@@ -59,8 +59,8 @@ struct TZona {
     double AlfaS = 0;
     double OmegaWd = 0;
     double AlfaOmegaPotr = 0;
-    double Xu = 0;      // [m]
-    double LcPotr = 0;  // [m]
+    double Xu = 0;     // [m]
+    double LcPotr = 0; // [m]
     double RhoB = 0;
     double RhoV = 0;
     double RhoH = 0;
@@ -91,7 +91,7 @@ struct TRez {
     TMaterijal Mat;
     bool Uspjeh = false;
     double Hw = 0;
-    TEtazniNiz Z{};     // Z[0] = 0 is the top of the foundation
+    TEtazniNiz Z{}; // Z[0] = 0 is the top of the foundation
     TEtazniNiz NG{};
     TEtazniNiz NQ{};
     TEtazniNiz MW{};
@@ -150,8 +150,8 @@ struct TRez {
 };
 
 // Appends a check-list entry (ignored once 200 are held); a failed entry clears Uspjeh.
-void AddCheck(TRez& rez, const std::string& grupa, const std::string& opis,
-              const std::string& jed, double ed, double rd, bool ok);
+void AddCheck(TRez& rez, const std::string& grupa, const std::string& opis, const std::string& jed,
+              double ed, double rd, bool ok);
 // Appends a note (ignored once 60 are held).
 void AddNote(TRez& rez, const std::string& text);
 

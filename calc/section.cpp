@@ -180,8 +180,8 @@ double CrackWidth(const TPresjek& s, const TMaterijal& mat, const TNaprezanje& s
         N >= 0 ? 0.5 : 0.5 + 0.5 * Min(std::fabs(N) / (s.B * s.H * mat.Fctm * 1000), 1);
     const double srMax = 3.4 * c * 1000 + 0.8 * k2 * 0.425 * phi / rho;
     // EN 1992-1-1, (7.9) with kt = 0,4.
-    const double epsDiff = Max((st.SigS - 0.4 * mat.Fctm / rho * (1 + alphaE * rho)) / mat.Es,
-                               0.6 * st.SigS / mat.Es);
+    const double epsDiff =
+        Max((st.SigS - 0.4 * mat.Fctm / rho * (1 + alphaE * rho)) / mat.Es, 0.6 * st.SigS / mat.Es);
     return srMax * epsDiff;
 }
 

@@ -74,9 +74,12 @@ double RayleighPeriod(const TUlaz& u, const TRez& rez) {
 
 double FundamentalPeriod(const TUlaz& u, const TRez& rez) {
     switch (u.TMetoda) {
-    case 1: return RayleighPeriod(u, rez);
-    case 2: return u.T1Rucno;
-    default: return 0.05 * std::pow(rez.Hw, 0.75); // EN 1998-1, (4.6) with Ct = 0,05
+    case 1:
+        return RayleighPeriod(u, rez);
+    case 2:
+        return u.T1Rucno;
+    default:
+        return 0.05 * std::pow(rez.Hw, 0.75); // EN 1998-1, (4.6) with Ct = 0,05
     }
 }
 

@@ -36,12 +36,10 @@ void InPlaneValues(const TUlaz& u, const TRez& rez, const TPresjek& section, con
 
 // Crack width of a 1 m strip out of the plane under the quasi-permanent slab moment;
 // horizontal bars of 12 mm are assumed outside the vertical ones.
-double OutOfPlaneCrackWidth(const TUlaz& u, const TRez& rez, const TZona& zona,
-                            TPresjek& strip) {
+double OutOfPlaneCrackWidth(const TUlaz& u, const TRez& rez, const TZona& zona, TPresjek& strip) {
     const TMaterijal& mat = rez.Mat;
     const double ecEff = mat.Ecm / (1 + u.Puzanje);
-    OutOfPlaneStrip(u, BarArea(zona.Dv) / (zona.Sv / 1000), 0.012 + u.Cnom + zona.Dv / 2000,
-                    strip);
+    OutOfPlaneStrip(u, BarArea(zona.Dv) / (zona.Sv / 1000), 0.012 + u.Cnom + zona.Dv / 2000, strip);
     double wk = 0;
     for (int s = zona.EtOd; s <= zona.EtDo; ++s) {
         const TEtaza& e = u.Etaze[s];

@@ -66,7 +66,7 @@ void ShearReinforcement(const TUlaz& u, TRez& rez, int z) {
         for (double sh : HorizontalSpacings) {
             double asw = 2 * BarArea(dh) / (sh / 1000); // two legs [m2/m]
             double rhoH = asw / u.Bw;
-            if (Max(0.25 * zona.RhoV, 0.001) > rhoH) continue; // EN 1998-1, 5.4.3.4.2 / 9.6.3
+            if (Max(0.25 * zona.RhoV, 0.001) > rhoH) continue;     // EN 1998-1, 5.4.3.4.2 / 9.6.3
             double vRds = asw * zLever * rez.Mat.Fyd * 1000 * cot; // (6.8)
             if (vRds < rez.VEdZ[z]) continue;
             if (asw >= best) continue;
@@ -98,7 +98,8 @@ void FinishZone(const TUlaz& u, TRez& rez, int z) {
         OutOfPlane(u, rez, s, zona.Dh, zona.Sv, zona.Dv, rez.Izvan[s], strip);
     }
     zona.OmjerMax = rez.OmjerM[zona.EtOd];
-    for (int s = zona.EtOd + 1; s <= zona.EtDo; ++s) zona.OmjerMax = Max(zona.OmjerMax, rez.OmjerM[s]);
+    for (int s = zona.EtOd + 1; s <= zona.EtDo; ++s)
+        zona.OmjerMax = Max(zona.OmjerMax, rez.OmjerM[s]);
     zona.MRdDno = rez.MRd[zona.EtOd];
     // The verdict is the check list's business; here only the maxima are recorded.
     RecordServiceability(rez, ZoneServiceability(u, rez, section, zona, strip));
@@ -113,8 +114,8 @@ void OutOfPlaneStrip(const TUlaz& u, double as, double d1, TPresjek& strip) {
     strip.Sip[1] = {u.Bw - d1, as};
 }
 
-void OutOfPlane(const TUlaz& u, const TRez& rez, int i, double Dh, double Sv, double Dv,
-                TIzvan& o, TPresjek& strip) {
+void OutOfPlane(const TUlaz& u, const TRez& rez, int i, double Dh, double Sv, double Dv, TIzvan& o,
+                TPresjek& strip) {
     const TEtaza& e = u.Etaze[i];
     const TMaterijal& mat = rez.Mat;
     const double fcd = mat.Fcd * 1000;

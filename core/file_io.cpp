@@ -40,7 +40,9 @@ std::string FolderOf(const std::string& path) {
     return parent.empty() ? std::string(".") : parent.string();
 }
 
-ssize_t PlainWrite(int fd, const void* data, size_t size) { return ::write(fd, data, size); }
+ssize_t PlainWrite(int fd, const void* data, size_t size) {
+    return ::write(fd, data, size);
+}
 
 // Writes everything; returns 0 or the error number.
 int WriteAll(int fd, std::string_view content, WriteCall write) {
@@ -79,17 +81,29 @@ int FillAndClose(int fd, std::string_view content, WriteCall write, mode_t mode)
 
 std::string SystemReason(int errnum) {
     switch (errnum) {
-    case ENOENT: return "mapa ili datoteka ne postoji";
+    case ENOENT:
+        return "mapa ili datoteka ne postoji";
     case EACCES:
-    case EPERM: return "nema dozvole";
-    case EROFS: return "disk je samo za čitanje";
-    case ENOSPC: return "na disku nema mjesta";
-    case EDQUOT: return "prekoračena je kvota diska";
-    case EISDIR: return "na tom mjestu je mapa, a ne datoteka";
-    case ENOTDIR: return "dio putanje nije mapa";
-    case ENAMETOOLONG: return "putanja je preduga";
-    case EIO: return "greška pri čitanju ili pisanju na disk";
-    default: return std::string("greška sustava (") + std::strerror(errnum) + ")";
+    case EPERM:
+        return "nema dozvole";
+    case EROFS:
+        return "disk je samo za čitanje";
+    case ENOSPC:
+        return "na disku nema mjesta";
+    case EFBIG:
+        return "datoteka je veća nego što sustav dopušta";
+    case EDQUOT:
+        return "prekoračena je kvota diska";
+    case EISDIR:
+        return "na tom mjestu je mapa, a ne datoteka";
+    case ENOTDIR:
+        return "dio putanje nije mapa";
+    case ENAMETOOLONG:
+        return "putanja je preduga";
+    case EIO:
+        return "greška pri čitanju ili pisanju na disk";
+    default:
+        return std::string("greška sustava (") + std::strerror(errnum) + ")";
     }
 }
 
@@ -135,8 +149,8 @@ void WriteFileAtomically(const std::string& path, std::string_view content, Writ
     if (exists && S_ISDIR(st.st_mode)) FailWrite(path, SystemReason(EISDIR));
     if (exists && access(target.c_str(), W_OK) != 0) FailWrite(path, SystemReason(errno));
 
-    std::string tmp = FolderOf(target) + "/." +
-                      std::filesystem::path(target).filename().string() + ".XXXXXX";
+    std::string tmp =
+        FolderOf(target) + "/." + std::filesystem::path(target).filename().string() + ".XXXXXX";
     int fd = mkstemp(tmp.data());
     if (fd < 0) FailWrite(path, SystemReason(errno));
     int err = FillAndClose(fd, content, write ? write : PlainWrite, ModeFor(exists, st));

@@ -18,8 +18,8 @@ enum class TKontrola { Text, Number, List };
 // One drop-down list: its items and how the selected index maps to the record.
 struct TPopis {
     std::vector<const char*> Items;
-    int (*Selected)(const TUlaz&);     // the item shown for the record
-    void (*Apply)(TUlaz&, int index);  // the record after choosing item `index`
+    int (*Selected)(const TUlaz&);    // the item shown for the record
+    void (*Apply)(TUlaz&, int index); // the record after choosing item `index`
 };
 
 // One input row: label at the left of its control.

@@ -10,7 +10,7 @@ namespace marvok {
 // All values in MPa except the two partial factors.
 struct TMaterijal {
     double Fck = 0;
-    double Fcd = 0;  // alpha_cc = 1,00
+    double Fcd = 0; // alpha_cc = 1,00
     double Fyk = 0;
     double Fyd = 0;
     double Fctm = 0;

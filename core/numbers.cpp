@@ -14,8 +14,8 @@ std::string FormatPoint(double x, int decimals) {
     if (x == 0) x = 0; // no "-0.00" for a negative zero
     if (decimals < 0) decimals = 0;
     std::array<char, 400> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::fixed,
-                             decimals);
+    auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::fixed, decimals);
     if (res.ec != std::errc()) return std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf");
     return std::string(buf.data(), res.ptr);
 }
@@ -28,7 +28,9 @@ std::string FormatComma(double x, int decimals) {
 
 namespace {
 
-bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' ' || c == 127; }
+bool IsBlankOrControl(char c) {
+    return static_cast<unsigned char>(c) <= ' ' || c == 127;
+}
 
 // Sign, digits with an optional fraction (at least one digit), optional exponent with digits.
 bool IsDecimalNumber(std::string_view t) {
@@ -71,7 +73,9 @@ double ParseNumber(std::string_view text, double fallback) {
     return value;
 }
 
-double RoundHalfEven(double x) { return std::nearbyint(x); }
+double RoundHalfEven(double x) {
+    return std::nearbyint(x);
+}
 
 int RoundToInt(double x) {
     double r = RoundHalfEven(x);
@@ -81,6 +85,8 @@ int RoundToInt(double x) {
     return static_cast<int>(r);
 }
 
-double RoundUpTo(double x, double s) { return std::ceil(x / s - 1e-9) * s; }
+double RoundUpTo(double x, double s) {
+    return std::ceil(x / s - 1e-9) * s;
+}
 
 } // namespace marvok

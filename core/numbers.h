@@ -9,9 +9,13 @@ namespace marvok {
 inline constexpr double Pi = 3.14159265358979323846264338327950288;
 
 // a when a > b, otherwise b (so equal values return the second argument).
-inline double Max(double a, double b) { return a > b ? a : b; }
+inline double Max(double a, double b) {
+    return a > b ? a : b;
+}
 // a when a < b, otherwise b.
-inline double Min(double a, double b) { return a < b ? a : b; }
+inline double Min(double a, double b) {
+    return a < b ? a : b;
+}
 
 // Fixed notation with exactly `decimals` decimals and a decimal point; used for files.
 std::string FormatPoint(double x, int decimals);
@@ -28,9 +32,13 @@ double RoundHalfEven(double x);
 int RoundToInt(double x);
 
 // Cross-section area [m2] of a bar of diameter d [mm].
-inline double BarArea(double d) { return (d / 1000) * (d / 1000) * Pi / 4; }
+inline double BarArea(double d) {
+    return (d / 1000) * (d / 1000) * Pi / 4;
+}
 // Mass [kg/m] of a bar of diameter d [mm], steel 7850 kg/m3.
-inline double BarMass(double d) { return BarArea(d) * 7850; }
+inline double BarMass(double d) {
+    return BarArea(d) * 7850;
+}
 
 // Smallest multiple of step s not below x; the 1e-9 keeps exact multiples from moving up.
 double RoundUpTo(double x, double s);

@@ -16,7 +16,9 @@ namespace marvok {
 
 namespace {
 
-std::string Number(double x) { return FormatPoint(x, 6); }
+std::string Number(double x) {
+    return FormatPoint(x, 6);
+}
 
 std::string LowerAscii(std::string_view s) {
     std::string out(s);
@@ -84,8 +86,12 @@ void LoadField(TUlaz& u, const TPoljeUlaza& f, const KeyValues& kv) {
         u.*f.Text = v ? std::string(*v) : std::string();
         break;
     }
-    case TVrstaPolja::Number: u.*f.Number = kv.Number(f.Name, u.*f.Number); break;
-    case TVrstaPolja::Whole: u.*f.Whole = RoundToInt(kv.Number(f.Name, u.*f.Whole)); break;
+    case TVrstaPolja::Number:
+        u.*f.Number = kv.Number(f.Name, u.*f.Number);
+        break;
+    case TVrstaPolja::Whole:
+        u.*f.Whole = RoundToInt(kv.Number(f.Name, u.*f.Whole));
+        break;
     case TVrstaPolja::Flag: {
         int value = RoundToInt(kv.Number(f.Name, u.*f.Flag ? 1 : 0));
         // Dukt is DCM only for exactly 1; RegVis is true for anything but 0.
@@ -112,10 +118,18 @@ std::string ProjectFileBytes(const TUlaz& u) {
     };
     for (const TPoljeUlaza& f : UlazPolja) {
         switch (f.Kind) {
-        case TVrstaPolja::Text: line(f.Name, u.*f.Text); break;
-        case TVrstaPolja::Number: line(f.Name, Number(u.*f.Number)); break;
-        case TVrstaPolja::Whole: line(f.Name, Number(u.*f.Whole)); break;
-        case TVrstaPolja::Flag: line(f.Name, Number(u.*f.Flag ? 1 : 0)); break;
+        case TVrstaPolja::Text:
+            line(f.Name, u.*f.Text);
+            break;
+        case TVrstaPolja::Number:
+            line(f.Name, Number(u.*f.Number));
+            break;
+        case TVrstaPolja::Whole:
+            line(f.Name, Number(u.*f.Whole));
+            break;
+        case TVrstaPolja::Flag:
+            line(f.Name, Number(u.*f.Flag ? 1 : 0));
+            break;
         }
     }
     for (int i = 1; i <= std::clamp(u.N, 1, MaxEtaza); ++i)

@@ -24,42 +24,42 @@ struct TEtaza {
 };
 
 struct TUlaz {
-    std::string Projekt;    // project name
-    std::string Gradjevina; // building
-    std::string Oznaka;     // wall label
-    std::string Projektant; // designer
-    double Lw = 0;          // wall length [m]
-    double Bw = 0;          // wall thickness [m]
-    double Cnom = 0;        // nominal cover [m]
-    double Hf = 0;          // anchorage length of the starter bars into the foundation [m]
-    double Fck = 0;         // [MPa]
-    double Fyk = 0;         // [MPa]
+    std::string Projekt;     // project name
+    std::string Gradjevina;  // building
+    std::string Oznaka;      // wall label
+    std::string Projektant;  // designer
+    double Lw = 0;           // wall length [m]
+    double Bw = 0;           // wall thickness [m]
+    double Cnom = 0;         // nominal cover [m]
+    double Hf = 0;           // anchorage length of the starter bars into the foundation [m]
+    double Fck = 0;          // [MPa]
+    double Fyk = 0;          // [MPa]
     std::int32_t KlasaC = 0; // steel ductility class: 1 = B500C, otherwise B500B
-    double Dg = 0;          // largest aggregate size [mm]
+    double Dg = 0;           // largest aggregate size [mm]
     double Psi0Q = 0;
     double Psi2Q = 0;
     double Psi0W = 0;
-    double FiE = 0;         // phi of the seismic mass below the top storey (EN 1998-1, Table 4.2)
-    double Wmax = 0;        // admissible crack width [mm]
-    double Puzanje = 0;     // creep coefficient
-    double ProgibN = 0;     // n of the top displacement limit H/n
-    double KotTheta = 0;    // cot theta of the shear truss
-    double BetaL = 0;       // buckling length factor, l0 = beta h
-    std::int32_t MetodaPotres = 0; // 0 = lateral force method, 1 = manual V, M, N
-    bool Dukt = false;      // ductility class: false = DCL, true = DCM
-    double AgR = 0;         // reference peak ground acceleration [g]
-    double GamaI = 0;       // importance factor
-    double BetaSp = 0;      // lower bound factor of the design spectrum
-    std::int32_t Tlo = 0;   // ground type 0..4 = A..E
-    std::int32_t TipSp = 1; // spectrum type: 2 = type 2, otherwise type 1
-    double AuA1 = 0;        // alpha_u / alpha_1
-    double Delta = 0;       // accidental torsion factor
-    bool RegVis = false;    // regular in elevation
-    std::int32_t TMetoda = 0; // period: 0 = Ct formula, 1 = Rayleigh, 2 = manual
-    double T1Rucno = 0;     // manual fundamental period [s]
-    double Ni = 0;          // displacement reduction factor
-    double DriftLim = 0;    // limit of dr nu / h
-    std::int32_t N = 1;     // number of storeys, 1..40
+    double FiE = 0;      // phi of the seismic mass below the top storey (EN 1998-1, Table 4.2)
+    double Wmax = 0;     // admissible crack width [mm]
+    double Puzanje = 0;  // creep coefficient
+    double ProgibN = 0;  // n of the top displacement limit H/n
+    double KotTheta = 0; // cot theta of the shear truss
+    double BetaL = 0;    // buckling length factor, l0 = beta h
+    std::int32_t MetodaPotres = 0;            // 0 = lateral force method, 1 = manual V, M, N
+    bool Dukt = false;                        // ductility class: false = DCL, true = DCM
+    double AgR = 0;                           // reference peak ground acceleration [g]
+    double GamaI = 0;                         // importance factor
+    double BetaSp = 0;                        // lower bound factor of the design spectrum
+    std::int32_t Tlo = 0;                     // ground type 0..4 = A..E
+    std::int32_t TipSp = 1;                   // spectrum type: 2 = type 2, otherwise type 1
+    double AuA1 = 0;                          // alpha_u / alpha_1
+    double Delta = 0;                         // accidental torsion factor
+    bool RegVis = false;                      // regular in elevation
+    std::int32_t TMetoda = 0;                 // period: 0 = Ct formula, 1 = Rayleigh, 2 = manual
+    double T1Rucno = 0;                       // manual fundamental period [s]
+    double Ni = 0;                            // displacement reduction factor
+    double DriftLim = 0;                      // limit of dr nu / h
+    std::int32_t N = 1;                       // number of storeys, 1..40
     std::array<TEtaza, MaxEtaza + 1> Etaze{}; // 1-based, index 0 unused; rows above N keep values
 };
 

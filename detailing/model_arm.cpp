@@ -25,7 +25,6 @@ double Kuka(double d) {
     return 10 * d / 1000;
 }
 
-
 // One bar before it gets its mark: shape, diameter, dimensions and axis points.
 struct TNovaSipka {
     int Oblik = 0;

@@ -9,8 +9,12 @@ namespace marvok {
 
 namespace {
 
-std::string F(double x, int decimals) { return FormatComma(x, decimals); }
-std::string I(int n) { return std::to_string(n); }
+std::string F(double x, int decimals) {
+    return FormatComma(x, decimals);
+}
+std::string I(int n) {
+    return std::to_string(n);
+}
 
 std::string ZoneLine(int z, const TZona& zn) {
     return "Zona " + I(z) + " (etaže " + I(zn.EtOd) + "-" + I(zn.EtDo) + "): rubni " + I(zn.Nb) +

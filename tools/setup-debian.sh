@@ -5,15 +5,18 @@ set -euo pipefail
 
 build_packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                 nlohmann-json3-dev libcli11-dev qt6-base-dev)
+# Croatian texts of Qt's own dialogs (buttons "Da", "Ne", "U redu").
+run_packages=(qt6-translations-l10n)
 # The real readers that the test suite opens our files with.
 test_packages=(python3 python3-ezdxf libwmf-bin fonts-urw-base35 libreoffice-writer-nogui
                poppler-utils)
 
 wanted=("${build_packages[@]}")
 case "${1:-build}" in
-    build | run) ;;
+    build) ;;
+    run) wanted+=("${run_packages[@]}") ;;
     test)
-        wanted+=("${test_packages[@]}")
+        wanted+=("${run_packages[@]}" "${test_packages[@]}")
         command -v npm > /dev/null || wanted+=(nodejs npm)
         ;;
     fuzz) wanted+=(clang libclang-rt-14-dev) ;;

@@ -11,15 +11,22 @@
 #include "calc/calculate.h"
 #include "core/input_pages.h"
 #include "detailing/model_arm.h"
+#include "drawing/dxf.h"
+#include "drawing/sheet.h"
+#include "drawing/wmf.h"
 #include "ifc/ifc_model.h"
+#include "report/report.h"
 #include "report/summary.h"
+#include "test_support.h"
 
 namespace marvok {
 namespace {
 
 // A valid wall drawn from the generator: every field in the range an engineer would enter.
 TUlaz RandomWall(std::mt19937& gen) {
-    auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); };
+    auto uni = [&](double a, double b) {
+        return std::uniform_real_distribution<double>(a, b)(gen);
+    };
     auto pick = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gen); };
     TUlaz u;
     FillExample(u);
@@ -79,21 +86,64 @@ std::vector<TUlaz> CornerWalls() {
         change(u);
         walls.push_back(u);
     };
-    add([](TUlaz& u) { u.Lw = 1.0; u.Bw = 0.25; u.N = 1; });
-    add([](TUlaz& u) { u.Lw = 1.0; u.Bw = 0.1; u.N = 40; for (auto& e : u.Etaze) e.H = 0.51; });
-    add([](TUlaz& u) { u.Lw = 12.0; u.Bw = 0.5; u.N = 40; for (auto& e : u.Etaze) e.H = 6.0; });
-    add([](TUlaz& u) { u.AgR = 0; u.N = 3; });
-    add([](TUlaz& u) { for (auto& e : u.Etaze) e = TEtaza{3, 0, 0, 0, 0, 0, 0, 0, 0}; });
-    add([](TUlaz& u) { u.KotTheta = 2.5; u.Dukt = false; u.MetodaPotres = 1; });
-    add([](TUlaz& u) { u.TMetoda = 2; u.T1Rucno = 0.01; });
-    add([](TUlaz& u) { u.TMetoda = 1; u.N = 40; u.Lw = 12; u.Bw = 0.3; });
-    add([](TUlaz& u) { u.Puzanje = 0; u.Psi2Q = 0; u.Wmax = 0.1; });
-    add([](TUlaz& u) { for (auto& e : u.Etaze) e.G = 1000; u.N = 12; });
-    add([](TUlaz& u) { u.Projekt = "Zgrada {A} \\ 'x' č→😀"; u.Oznaka = "Z}1{"; });
+    add([](TUlaz& u) {
+        u.Lw = 1.0;
+        u.Bw = 0.25;
+        u.N = 1;
+    });
+    add([](TUlaz& u) {
+        u.Lw = 1.0;
+        u.Bw = 0.1;
+        u.N = 40;
+        for (auto& e : u.Etaze) e.H = 0.51;
+    });
+    add([](TUlaz& u) {
+        u.Lw = 12.0;
+        u.Bw = 0.5;
+        u.N = 40;
+        for (auto& e : u.Etaze) e.H = 6.0;
+    });
+    add([](TUlaz& u) {
+        u.AgR = 0;
+        u.N = 3;
+    });
+    add([](TUlaz& u) {
+        for (auto& e : u.Etaze) e = TEtaza{3, 0, 0, 0, 0, 0, 0, 0, 0};
+    });
+    add([](TUlaz& u) {
+        u.KotTheta = 2.5;
+        u.Dukt = false;
+        u.MetodaPotres = 1;
+    });
+    add([](TUlaz& u) {
+        u.TMetoda = 2;
+        u.T1Rucno = 0.01;
+    });
+    add([](TUlaz& u) {
+        u.TMetoda = 1;
+        u.N = 40;
+        u.Lw = 12;
+        u.Bw = 0.3;
+    });
+    add([](TUlaz& u) {
+        u.Puzanje = 0;
+        u.Psi2Q = 0;
+        u.Wmax = 0.1;
+    });
+    add([](TUlaz& u) {
+        for (auto& e : u.Etaze) e.G = 1000;
+        u.N = 12;
+    });
+    add([](TUlaz& u) {
+        u.Projekt = "Zgrada {A} \\ 'x' č→😀";
+        u.Oznaka = "Z}1{";
+    });
     return walls;
 }
 
-bool Finite(double x) { return std::isfinite(x); }
+bool Finite(double x) {
+    return std::isfinite(x);
+}
 
 // Every reference of the IFC file points at an entity of the file, and no number is nan or inf.
 void CheckIfc(const std::string& ifc, const std::string& label) {
@@ -107,8 +157,8 @@ void CheckIfc(const std::string& ifc, const std::string& label) {
             continue;
         }
         const long number = std::stol(ifc.substr(pos + 1, end - pos - 1));
-        const bool definition = pos >= 2 && ifc.compare(pos - 2, 2, "\r\n") == 0 &&
-                                end < ifc.size() && ifc[end] == '=';
+        const bool definition =
+            pos >= 2 && ifc.compare(pos - 2, 2, "\r\n") == 0 && end < ifc.size() && ifc[end] == '=';
         if (definition)
             defined.insert(number);
         else
@@ -120,6 +170,40 @@ void CheckIfc(const std::string& ifc, const std::string& label) {
         EXPECT_EQ(ifc.find(bad), std::string::npos) << label << " " << bad;
 }
 
+// The RTF is 7-bit ASCII and its groups balance.
+void CheckRtf(const std::string& rtf, const std::string& label) {
+    long depth = 0;
+    for (size_t i = 0; i < rtf.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(rtf[i]);
+        ASSERT_LT(c, 128) << label << " at " << i;
+        if (c == '\\') {
+            ++i; // escaped character, control word or hex escape: never a group
+        } else if (c == '{') {
+            ++depth;
+        } else if (c == '}') {
+            ASSERT_GE(--depth, 0) << label << " at " << i;
+        }
+    }
+    EXPECT_EQ(depth, 0) << label;
+}
+
+// The DXF is a sequence of group pairs: an integer code line, then a value line; it opens with
+// a section and closes with EOF.
+void CheckDxf(const std::string& dxf, const std::string& label) {
+    const std::vector<std::string> lines = test::CrLfLines(dxf);
+    ASSERT_EQ(lines.size() % 2, 0u) << label;
+    for (size_t k = 0; k < lines.size(); k += 2) {
+        const std::string& code = lines[k];
+        ASSERT_FALSE(code.empty()) << label << " line " << k;
+        ASSERT_EQ(code.find_first_not_of("0123456789"), std::string::npos)
+            << label << " line " << k << ": " << code;
+        ASSERT_EQ(lines[k + 1].find_first_of("\r\n"), std::string::npos) << label;
+    }
+    EXPECT_EQ(lines[0] + lines[1], "0SECTION") << label;
+    EXPECT_EQ(lines[lines.size() - 2] + lines.back(), "0EOF") << label;
+    EXPECT_EQ(dxf.find("nan"), std::string::npos) << label;
+}
+
 // The outputs of one calculation with a check list, each checked for its own well-formedness.
 void CheckOutputs(const TUlaz& u, const TRez& rez, const std::string& label) {
     TModelArm arm;
@@ -127,6 +211,10 @@ void CheckOutputs(const TUlaz& u, const TRez& rez, const std::string& label) {
     EXPECT_GT(arm.BrSipki, 0) << label;
     EXPECT_TRUE(Finite(arm.MasaUk)) << label;
     CheckIfc(IfcBytes(u, rez, arm, TLokalnoVrijeme{}), label);
+    const TCrtez sheet = NacrtArmature(u, rez, arm);
+    CheckDxf(DxfBytes(sheet), label);
+    EXPECT_GT(ToWmf(sheet).size(), 41u) << label;
+    CheckRtf(ReportText(u, rez, arm, "16.12.2026."), label);
 }
 
 TEST(RandomWalls, WholePipeline) {

@@ -5,15 +5,10 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "test_support.h"
 
 namespace marvok {
 namespace {
-
-TUlaz Example() {
-    TUlaz u;
-    FillExample(u);
-    return u;
-}
 
 TRez Calculated(const TUlaz& u) {
     TRez rez;
@@ -33,50 +28,55 @@ struct Check {
 // uncracked section (1215 + 540/0,6667)/1000 = 2,025 MPa) and agree with an independent
 // calculation of the same rules.
 const Check ExampleChecks[] = {
-        {"GSN", "Savijanje s uzdužnom silom, zona 1 (M_{Ed}/M_{Rd})", "-", 0.901069867, 1},
-        {"GSN", "Poprečna sila, armatura, zona 1 (V_{Ed} `< V_{Rd,s})", "kN", 678.624487, 699.345843},
-        {"GSN", "Poprečna sila, tlačne dijagonale, zona 1 (V_{Ed} `< V_{Rd,max})", "kN", 678.624487, 4224},
-        {"GSN", "Vertikalna armatura hrpta `r_{v} `> 0,002, zona 1", "-", 0.0020106193, 0.002},
-        {"GSN", "Horizontalna armatura hrpta `r_{h} `> max(0,001; 0,25`r_{v}), zona 1", "-", 0.0020106193, 0.001},
-        {"GSN", "Razmak vert. šipki hrpta s `< min(3b; 400 mm), zona 1", "mm", 200, 400},
-        {"GSN", "Razmak horiz. šipki s `< 400 mm, zona 1", "mm", 200, 400},
-        {"Potres DCM", "Normalizirana uzdužna sila `n_{d} `< 0,40", "-", 0.05675, 0.4},
-        {"Potres DCM", "Ovijanje `a`w_{wd} `> 30`m_{`f}(`n_{d}+`w_{v})`e_{sy,d}b_{c}/b_{0}-0,035", "-", 0.0623872402, 0.112934621},
-        {"Potres DCM", "Minimalno ovijanje `w_{wd} `> 0,08", "-", 0.08, 0.247533306},
-        {"Potres DCM", "Duljina ovijenog rubnog elementa l_{c}", "m", 0.6, 0.6},
-        {"Potres DCM", "Armatura rubnog elementa `r `> 0,005", "-", 0.005, 0.010262536},
-        {"Potres DCM", "Razmak spona s `< min(b_{0}/2; 175; 8d_{bL})", "mm", 90, 91},
-        {"GSN", "Savijanje s uzdužnom silom, zona 2 (M_{Ed}/M_{Rd})", "-", 0.964007475, 1},
-        {"GSN", "Poprečna sila, armatura, zona 2 (V_{Ed} `< V_{Rd,s})", "kN", 632.227497, 699.345843},
-        {"GSN", "Poprečna sila, tlačne dijagonale, zona 2 (V_{Ed} `< V_{Rd,max})", "kN", 632.227497, 4224},
-        {"GSN", "Vertikalna armatura hrpta `r_{v} `> 0,002, zona 2", "-", 0.0020106193, 0.002},
-        {"GSN", "Horizontalna armatura hrpta `r_{h} `> max(0,001; 0,25`r_{v}), zona 2", "-", 0.0020106193, 0.001},
-        {"GSN", "Razmak vert. šipki hrpta s `< min(3b; 400 mm), zona 2", "mm", 200, 400},
-        {"GSN", "Razmak horiz. šipki s `< 400 mm, zona 2", "mm", 200, 400},
-        {"GSN", "Izvan ravnine, etaža 1 (M_{Ed}/M_{Rd} po m')", "-", 0.228196889, 1},
-        {"GSN", "Izvan ravnine, etaža 2 (M_{Ed}/M_{Rd} po m')", "-", 0.112920463, 1},
-        {"GSN", "Izvan ravnine, etaža 3 (M_{Ed}/M_{Rd} po m')", "-", 0.0976900529, 1},
-        {"GSN", "Izvan ravnine, etaža 4 (M_{Ed}/M_{Rd} po m')", "-", 0.077443239, 1},
-        {"GSN", "Izvan ravnine, etaža 5 (M_{Ed}/M_{Rd} po m')", "-", 0.105121545, 1},
-        {"GSU", "Tlačno naprezanje betona, karakt. `s_{c} `< 0,6f_{ck}", "MPa", 2.025, 18},
-        {"GSU", "Tlačno naprezanje betona, nazovistalna `s_{c} `< 0,45f_{ck}", "MPa", 1.135, 13.5},
-        {"GSU", "Naprezanje armature, karakt. `s_{s} `< 0,8f_{yk}", "MPa", 0, 400},
-        {"GSU", "Širina pukotine u ravnini, nazovistalna w_{k}", "mm", 0, 0.3},
-        {"GSU", "Širina pukotine izvan ravnine, nazovistalna w_{k}", "mm", 0, 0.3},
-        {"GSU", "Horizontalni pomak vrha (karakt. vjetar) u `< H/500", "mm", 1.5747809, 30},
-        {"Potres", "Međukatni pomak, etaža 1 d_{r}`n `< granica", "mm", 1.91166295, 15},
-        {"Potres", "Međukatni pomak, etaža 2 d_{r}`n `< granica", "mm", 4.31915417, 15},
-        {"Potres", "Međukatni pomak, etaža 3 d_{r}`n `< granica", "mm", 5.85252385, 15},
-        {"Potres", "Međukatni pomak, etaža 4 d_{r}`n `< granica", "mm", 6.63766736, 15},
-        {"Potres", "Međukatni pomak, etaža 5 d_{r}`n `< granica", "mm", 6.86342775, 15},
-        {"Potres", "Učinci drugog reda `q_{max} `< 0,30", "-", 0.007529187, 0.3},
-        {"Geometrija", "Debljina zida b_{w} `> max(0,15; h_{s}/20)", "m", 0.15, 0.25},
-        {"Geometrija", "Debljina rubnog elementa (5.4.3.4.2(10))", "m", 0.2, 0.25},
-        {"Geometrija", "Klasa betona najmanje C16/20", "MPa", 16, 30},
+    {"GSN", "Savijanje s uzdužnom silom, zona 1 (M_{Ed}/M_{Rd})", "-", 0.901069867, 1},
+    {"GSN", "Poprečna sila, armatura, zona 1 (V_{Ed} `< V_{Rd,s})", "kN", 678.624487, 699.345843},
+    {"GSN", "Poprečna sila, tlačne dijagonale, zona 1 (V_{Ed} `< V_{Rd,max})", "kN", 678.624487,
+     4224},
+    {"GSN", "Vertikalna armatura hrpta `r_{v} `> 0,002, zona 1", "-", 0.0020106193, 0.002},
+    {"GSN", "Horizontalna armatura hrpta `r_{h} `> max(0,001; 0,25`r_{v}), zona 1", "-",
+     0.0020106193, 0.001},
+    {"GSN", "Razmak vert. šipki hrpta s `< min(3b; 400 mm), zona 1", "mm", 200, 400},
+    {"GSN", "Razmak horiz. šipki s `< 400 mm, zona 1", "mm", 200, 400},
+    {"Potres DCM", "Normalizirana uzdužna sila `n_{d} `< 0,40", "-", 0.05675, 0.4},
+    {"Potres DCM", "Ovijanje `a`w_{wd} `> 30`m_{`f}(`n_{d}+`w_{v})`e_{sy,d}b_{c}/b_{0}-0,035", "-",
+     0.0623872402, 0.112934621},
+    {"Potres DCM", "Minimalno ovijanje `w_{wd} `> 0,08", "-", 0.08, 0.247533306},
+    {"Potres DCM", "Duljina ovijenog rubnog elementa l_{c}", "m", 0.6, 0.6},
+    {"Potres DCM", "Armatura rubnog elementa `r `> 0,005", "-", 0.005, 0.010262536},
+    {"Potres DCM", "Razmak spona s `< min(b_{0}/2; 175; 8d_{bL})", "mm", 90, 91},
+    {"GSN", "Savijanje s uzdužnom silom, zona 2 (M_{Ed}/M_{Rd})", "-", 0.964007475, 1},
+    {"GSN", "Poprečna sila, armatura, zona 2 (V_{Ed} `< V_{Rd,s})", "kN", 632.227497, 699.345843},
+    {"GSN", "Poprečna sila, tlačne dijagonale, zona 2 (V_{Ed} `< V_{Rd,max})", "kN", 632.227497,
+     4224},
+    {"GSN", "Vertikalna armatura hrpta `r_{v} `> 0,002, zona 2", "-", 0.0020106193, 0.002},
+    {"GSN", "Horizontalna armatura hrpta `r_{h} `> max(0,001; 0,25`r_{v}), zona 2", "-",
+     0.0020106193, 0.001},
+    {"GSN", "Razmak vert. šipki hrpta s `< min(3b; 400 mm), zona 2", "mm", 200, 400},
+    {"GSN", "Razmak horiz. šipki s `< 400 mm, zona 2", "mm", 200, 400},
+    {"GSN", "Izvan ravnine, etaža 1 (M_{Ed}/M_{Rd} po m')", "-", 0.228196889, 1},
+    {"GSN", "Izvan ravnine, etaža 2 (M_{Ed}/M_{Rd} po m')", "-", 0.112920463, 1},
+    {"GSN", "Izvan ravnine, etaža 3 (M_{Ed}/M_{Rd} po m')", "-", 0.0976900529, 1},
+    {"GSN", "Izvan ravnine, etaža 4 (M_{Ed}/M_{Rd} po m')", "-", 0.077443239, 1},
+    {"GSN", "Izvan ravnine, etaža 5 (M_{Ed}/M_{Rd} po m')", "-", 0.105121545, 1},
+    {"GSU", "Tlačno naprezanje betona, karakt. `s_{c} `< 0,6f_{ck}", "MPa", 2.025, 18},
+    {"GSU", "Tlačno naprezanje betona, nazovistalna `s_{c} `< 0,45f_{ck}", "MPa", 1.135, 13.5},
+    {"GSU", "Naprezanje armature, karakt. `s_{s} `< 0,8f_{yk}", "MPa", 0, 400},
+    {"GSU", "Širina pukotine u ravnini, nazovistalna w_{k}", "mm", 0, 0.3},
+    {"GSU", "Širina pukotine izvan ravnine, nazovistalna w_{k}", "mm", 0, 0.3},
+    {"GSU", "Horizontalni pomak vrha (karakt. vjetar) u `< H/500", "mm", 1.5747809, 30},
+    {"Potres", "Međukatni pomak, etaža 1 d_{r}`n `< granica", "mm", 1.91166295, 15},
+    {"Potres", "Međukatni pomak, etaža 2 d_{r}`n `< granica", "mm", 4.31915417, 15},
+    {"Potres", "Međukatni pomak, etaža 3 d_{r}`n `< granica", "mm", 5.85252385, 15},
+    {"Potres", "Međukatni pomak, etaža 4 d_{r}`n `< granica", "mm", 6.63766736, 15},
+    {"Potres", "Međukatni pomak, etaža 5 d_{r}`n `< granica", "mm", 6.86342775, 15},
+    {"Potres", "Učinci drugog reda `q_{max} `< 0,30", "-", 0.007529187, 0.3},
+    {"Geometrija", "Debljina zida b_{w} `> max(0,15; h_{s}/20)", "m", 0.15, 0.25},
+    {"Geometrija", "Debljina rubnog elementa (5.4.3.4.2(10))", "m", 0.2, 0.25},
+    {"Geometrija", "Klasa betona najmanje C16/20", "MPa", 16, 30},
 };
 
 TEST(Calculate, WorkedExampleCheckList) {
-    const TRez r = Calculated(Example());
+    const TRez r = Calculated(test::WorkedExample());
     EXPECT_TRUE(r.Uspjeh);
     ASSERT_EQ(r.BrProv, 40);
     for (int k = 1; k <= r.BrProv; ++k) {
@@ -95,7 +95,7 @@ TEST(Calculate, WorkedExampleCheckList) {
 }
 
 TEST(Calculate, WorkedExampleZones) {
-    const TRez r = Calculated(Example());
+    const TRez r = Calculated(test::WorkedExample());
     ASSERT_EQ(r.BrZona, 2);
     const TZona& z1 = r.Zona[1];
     const TZona& z2 = r.Zona[2];
@@ -134,7 +134,7 @@ TEST(Calculate, WorkedExampleZones) {
 }
 
 TEST(Calculate, LevelsAndCharacteristicEffects) {
-    const TRez r = Calculated(Example());
+    const TRez r = Calculated(test::WorkedExample());
     EXPECT_EQ(r.Z[0], 0);
     EXPECT_EQ(r.Z[5], 15);
     EXPECT_EQ(r.Hw, 15);
@@ -146,7 +146,7 @@ TEST(Calculate, LevelsAndCharacteristicEffects) {
 }
 
 TEST(Calculate, OneStoreyIsOneCriticalZone) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     u.N = 1;
     const TRez r = Calculated(u);
     EXPECT_EQ(r.BrZona, 1);
@@ -157,7 +157,7 @@ TEST(Calculate, OneStoreyIsOneCriticalZone) {
 }
 
 TEST(Calculate, CriticalHeightAboveTheWallMakesOneZone) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     u.N = 7;
     u.Lw = 12;
     u.Bw = 0.5;
@@ -171,7 +171,7 @@ TEST(Calculate, CriticalHeightAboveTheWallMakesOneZone) {
 
 // The upper zone finds reinforcement, the critical zone none: the calculation ends there.
 TEST(Calculate, NoReinforcementEndsWithNoteAndNoCheckList) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     u.N = 40;
     u.Lw = 12;
     u.Bw = 0.4;
@@ -194,7 +194,7 @@ TEST(Calculate, NoReinforcementEndsWithNoteAndNoCheckList) {
 }
 
 TEST(Calculate, UpperZoneFailingSkipsTheLowerZone) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     u.N = 10;
     for (auto& e : u.Etaze) e.G = 120;
     const TRez r = Calculated(u);
@@ -207,7 +207,7 @@ TEST(Calculate, UpperZoneFailingSkipsTheLowerZone) {
 // A two-zone wall with forty storeys: the lower zone never has less than the upper one, and
 // the list has 2 x 7 + 6 + 40 + 6 + 40 + 1 + 3 entries.
 TEST(Calculate, FortyStoreysTwoZones) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     u.N = 40;
     u.Lw = 12;
     u.Bw = 0.5;
@@ -227,7 +227,7 @@ TEST(Calculate, FortyStoreysTwoZones) {
 }
 
 TEST(Calculate, RecalculationKeepsNothingOfTheLastOne) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     TRez r = Calculated(u);
     u.N = 10;
     for (auto& e : u.Etaze) e.G = 120;

@@ -6,15 +6,10 @@
 
 #include "calc/calculate.h"
 #include "core/numbers.h"
+#include "test_support.h"
 
 namespace marvok {
 namespace {
-
-TUlaz Example() {
-    TUlaz u;
-    FillExample(u);
-    return u;
-}
 
 // Position of a candidate in generation order (Dv outermost, Nb innermost).
 int GenerationIndex(const TKand& c) {
@@ -25,7 +20,7 @@ int GenerationIndex(const TKand& c) {
 }
 
 TEST(Candidates, CatalogueSortedStably) {
-    const TKandArr cat = CandidateCatalogue(Example());
+    const TKandArr cat = CandidateCatalogue(test::WorkedExample());
     ASSERT_EQ(cat.size(), 2520u);
     int ties = 0;
     for (size_t k = 1; k < cat.size(); ++k) {
@@ -44,7 +39,7 @@ TEST(Candidates, CatalogueSortedStably) {
 }
 
 TEST(Candidates, BoundaryRowsAndSectionLayout) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     TZona z;
     z.Db = 16;
     z.Dw = 8;
@@ -77,7 +72,7 @@ TEST(Candidates, BoundaryRowsAndSectionLayout) {
 // Heavy slabs: the confined length of the critical zone needs more than 0,15 lw, and the
 // boundary element grows in steps of 0,05 m until it is long enough.
 TEST(Candidates, BoundaryElementGrowsToConfinedLength) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     u.N = 8;
     for (auto& e : u.Etaze) e.G = 80;
     TRez r;
@@ -92,7 +87,7 @@ TEST(Candidates, BoundaryElementGrowsToConfinedLength) {
 // A 1 m wall of 0,25 m needs boundary elements of at least 0,4 m each, leaving less than
 // 0,1 m of web: no candidate fits.
 TEST(Candidates, ShortThickWallHasNoCandidate) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     u.Lw = 1.0;
     u.Bw = 0.25;
     TRez r;
@@ -102,7 +97,7 @@ TEST(Candidates, ShortThickWallHasNoCandidate) {
 }
 
 TEST(Candidates, EvaluationRejectsBeforeIntegration) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     TRez r;
     Calculate(u, r);
     TRadniPresjeci rad;

@@ -5,15 +5,10 @@
 #include <map>
 
 #include "calc/calculate.h"
+#include "test_support.h"
 
 namespace marvok {
 namespace {
-
-TUlaz Example() {
-    TUlaz u;
-    FillExample(u);
-    return u;
-}
 
 std::map<std::string, int> Groups(const TRez& r) {
     std::map<std::string, int> n;
@@ -30,7 +25,7 @@ void Rebuild(const TUlaz& u, TRez& r) {
 }
 
 TEST(CheckList, DclHasNoDuctilityOrGeometryEntries) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     u.Dukt = false;
     TRez r;
     Calculate(u, r);
@@ -44,7 +39,7 @@ TEST(CheckList, DclHasNoDuctilityOrGeometryEntries) {
 
 TEST(CheckList, OnlyTheCriticalZoneHasDuctilityEntries) {
     TRez r;
-    Calculate(Example(), r);
+    Calculate(test::WorkedExample(), r);
     EXPECT_EQ(Groups(r)["Potres DCM"], 6);
     EXPECT_EQ(r.Prov[8].Grupa, "Potres DCM");
     EXPECT_EQ(r.Prov[14].Opis, "Savijanje s uzdužnom silom, zona 2 (M_{Ed}/M_{Rd})");
@@ -53,7 +48,7 @@ TEST(CheckList, OnlyTheCriticalZoneHasDuctilityEntries) {
 }
 
 TEST(CheckList, SecondOrderLimitAndNote) {
-    const TUlaz u = Example();
+    const TUlaz u = test::WorkedExample();
     TRez r;
     Calculate(u, r);
     const struct {
@@ -74,7 +69,7 @@ TEST(CheckList, SecondOrderLimitAndNote) {
 }
 
 TEST(CheckList, WindLimitText) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     u.ProgibN = 250;
     TRez r;
     Calculate(u, r);
@@ -83,7 +78,7 @@ TEST(CheckList, WindLimitText) {
 }
 
 TEST(CheckList, LongBoundaryElementNeedsThickerWall) {
-    const TUlaz u = Example();
+    const TUlaz u = test::WorkedExample();
     TRez r;
     Calculate(u, r);
     r.Zona[1].Lc = 0.85; // longer than max(2 bw; 0,2 lw) = 0,8 m

@@ -40,10 +40,10 @@ struct DuctilityCase {
 TEST(Ductility, CurvatureDuctilityFactor) {
     // q0 = 3,3, TC = 0,6 s.
     const DuctilityCase cases[] = {
-        {0.6, 0.9, 1, 2 * 3.3 * 0.9 - 1},                     // T1 = TC: long-period formula
-        {0.8, 0.9, 0, 1.5 * (2 * 3.3 * 0.9 - 1)},             // class B steel: 1,5 times
+        {0.6, 0.9, 1, 2 * 3.3 * 0.9 - 1},         // T1 = TC: long-period formula
+        {0.8, 0.9, 0, 1.5 * (2 * 3.3 * 0.9 - 1)}, // class B steel: 1,5 times
         {0.3, 0.9, 1, 1 + 2 * (3.3 * 0.9 - 1) * 0.6 / 0.3},
-        {0.3, 0.1, 1, 1.0},                                   // below 1 becomes 1
+        {0.3, 0.1, 1, 1.0}, // below 1 becomes 1
         {0.3, 0.1, 0, 1.5},
     };
     for (const auto& c : cases) {
@@ -92,7 +92,8 @@ TEST(Ductility, TwoRowsHaveNoCrossTies) {
     const double rhoW = 2 * (b0 + h0) * BarArea(f.zona.Dw) / (b0 * h0 * f.zona.Sw / 1000);
     EXPECT_NEAR(f.zona.OmegaWd, rhoW * f.rez.Mat.Fyd / f.rez.Mat.Fcd, 1e-12);
     const double bi = f.zona.Lc - 2 * (f.zona.Dw / 1000 + 0.03 + 0.006);
-    EXPECT_NEAR(f.zona.AlfaN, std::max(0.0, 1 - (2 * bi * bi + 2 * b0 * b0) / (6 * b0 * h0)), 1e-12);
+    EXPECT_NEAR(f.zona.AlfaN, std::max(0.0, 1 - (2 * bi * bi + 2 * b0 * b0) / (6 * b0 * h0)),
+                1e-12);
 }
 
 } // namespace

@@ -25,14 +25,18 @@ TPresjek Section(double B, double H, std::vector<TSipPr> bars) {
 }
 
 // A 1 m strip, 0,25 m deep, with 5 cm2/m at 4 cm from each face.
-TPresjek Strip() { return Section(1.0, 0.25, {{0.04, 5e-4}, {0.21, 5e-4}}); }
+TPresjek Strip() {
+    return Section(1.0, 0.25, {{0.04, 5e-4}, {0.21, 5e-4}});
+}
 
 TEST(Section, MaterialLaws) {
     const struct {
         double eps, concrete, steel;
     } cases[] = {
-        {-0.001, 0, -200}, {0, 0, 0},       {0.001, 15, 200},   {0.002, 20, 400},
-        {0.0035, 20, 434.7826087}, {0.01, 20, 434.7826087}, {-0.01, 0, -434.7826087},
+        {-0.001, 0, -200},         {0, 0, 0},
+        {0.001, 15, 200},          {0.002, 20, 400},
+        {0.0035, 20, 434.7826087}, {0.01, 20, 434.7826087},
+        {-0.01, 0, -434.7826087},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(ConcreteStress(c.eps, 20), c.concrete, 1e-9) << c.eps;

@@ -6,15 +6,10 @@
 
 #include "calc/calculate.h"
 #include "core/numbers.h"
+#include "test_support.h"
 
 namespace marvok {
 namespace {
-
-TUlaz Example() {
-    TUlaz u;
-    FillExample(u);
-    return u;
-}
 
 TRez Calculated(const TUlaz& u) {
     TRez rez;
@@ -25,7 +20,7 @@ TRez Calculated(const TUlaz& u) {
 // Figures of the worked example, checked by hand: masses (G lw + wall + phi psi2 Q lw)/9,81 +
 // MDod, Ct period, plateau of the spectrum, lambda 0,85, forces proportional to z m.
 TEST(Seismic, WorkedExample) {
-    const TRez r = Calculated(Example());
+    const TRez r = Calculated(test::WorkedExample());
     EXPECT_NEAR(r.Ag, 2.1582, 1e-4);
     EXPECT_EQ(r.S, 1.15);
     EXPECT_EQ(r.TB, 0.2);
@@ -56,7 +51,7 @@ TEST(Seismic, WorkedExample) {
 }
 
 TEST(Seismic, SpectrumBranches) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     TRez r = Calculated(u);
     const double a = r.Ag * r.S;
     EXPECT_NEAR(DesignSpectrum(u, r, 0), a * 2 / 3, 1e-12);
@@ -75,7 +70,7 @@ TEST(Seismic, SpectrumBranches) {
 }
 
 TEST(Seismic, BehaviourFactor) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     u.RegVis = false;
     u.AuA1 = 1.0;
     u.Lw = 12; // Hw/lw = 1,25 gives kw = 0,75
@@ -86,7 +81,7 @@ TEST(Seismic, BehaviourFactor) {
     r = Calculated(u);
     EXPECT_EQ(r.Kw, 0.5);
     EXPECT_EQ(r.Qf, 1.5);
-    u = Example();
+    u = test::WorkedExample();
     u.Dukt = false;
     r = Calculated(u);
     EXPECT_EQ(r.Q0, 1.5);
@@ -102,7 +97,7 @@ TEST(Seismic, SecondOrderFactorThresholds) {
 }
 
 TEST(Seismic, LambdaNeedsMoreThanTwoStoreys) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     u.N = 2;
     EXPECT_EQ(Calculated(u).Lambda, 1.0);
     u.N = 3;
@@ -112,7 +107,7 @@ TEST(Seismic, LambdaNeedsMoreThanTwoStoreys) {
 // A single storey: the Rayleigh period is the exact period of one mass on the cantilever,
 // 2 pi sqrt(m (h^3/(3 EI) + h/GA)).
 TEST(Seismic, RayleighPeriodOfOneMass) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     u.N = 1;
     u.TMetoda = 1;
     const TRez r = Calculated(u);
@@ -123,7 +118,7 @@ TEST(Seismic, RayleighPeriodOfOneMass) {
 }
 
 TEST(Seismic, CantileverTopDisplacementUnderTopForce) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     TRez r = Calculated(u);
     TEtazniNiz F{}, V{}, M{}, d{};
     F[5] = 100;
@@ -140,9 +135,10 @@ TEST(Seismic, CantileverTopDisplacementUnderTopForce) {
 }
 
 TEST(Seismic, ManualForces) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     u.MetodaPotres = 1;
-    for (int i = 1; i <= 5; ++i) u.Etaze[i] = {3, 35, 10, 0.05, 25, 12, 300.0 - 40 * i, 3000.0 - 500 * i, 100.0 - 10 * i};
+    for (int i = 1; i <= 5; ++i)
+        u.Etaze[i] = {3, 35, 10, 0.05, 25, 12, 300.0 - 40 * i, 3000.0 - 500 * i, 100.0 - 10 * i};
     const TRez r = Calculated(u);
     for (int i = 1; i <= 5; ++i) {
         EXPECT_EQ(r.FE[i], 0);
@@ -152,7 +148,7 @@ TEST(Seismic, ManualForces) {
 }
 
 TEST(Seismic, EnvelopeOfSlenderDcmWall) {
-    const TRez r = Calculated(Example());
+    const TRez r = Calculated(test::WorkedExample());
     // 5.4.2.4(5): linear from the base moment, shifted up by hcr = 3 m.
     EXPECT_EQ(r.MEd[1], r.ME[1]);
     EXPECT_EQ(r.MEd[2], r.ME[1]);
@@ -169,12 +165,13 @@ TEST(Seismic, EnvelopeOfSlenderDcmWall) {
 }
 
 TEST(Seismic, LongPeriodNote) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     u.TMetoda = 2;
     u.T1Rucno = 2.5;
     const TRez r = Calculated(u);
-    EXPECT_EQ(r.Nap[1],
-              "T1 > min(4 Tc; 2 s): metoda bočnih sila nije primjenjiva (HRN EN 1998-1, 4.3.3.2.1).");
+    EXPECT_EQ(
+        r.Nap[1],
+        "T1 > min(4 Tc; 2 s): metoda bočnih sila nije primjenjiva (HRN EN 1998-1, 4.3.3.2.1).");
 }
 
 } // namespace

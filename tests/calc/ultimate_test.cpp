@@ -91,9 +91,10 @@ TEST(Ultimate, SlenderStripGetsSecondOrderMoment) {
     OutOfPlane(f.u, f.rez, 1, 8, 200, 8, o, strip);
     EXPECT_TRUE(o.VitakI);
     EXPECT_GT(o.M2, 0);
-    EXPECT_NEAR(o.MEdI, std::max({o.M02 + o.NEd * 9 / 400, 0.6 * o.M02 + o.NEd * 9 / 400 + o.M2,
-                                  o.NEd * 0.02}),
-                1e-12);
+    EXPECT_NEAR(
+        o.MEdI,
+        std::max({o.M02 + o.NEd * 9 / 400, 0.6 * o.M02 + o.NEd * 9 / 400 + o.M2, o.NEd * 0.02}),
+        1e-12);
 }
 
 } // namespace

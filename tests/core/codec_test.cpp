@@ -30,24 +30,28 @@ TEST(Codec, HighHalfAgreesWithIconv) {
 
 TEST(Codec, CroatianLettersBothWays) {
     const std::string utf8 = "čćžšđ ČĆŽŠĐ Građevina";
-    const std::string cp = "\xE8\xE6\x9E\x9A\xF0 \xC8\xC6\x8E\x8A\xD0 Gra\xF0" "evina";
+    const std::string cp = "\xE8\xE6\x9E\x9A\xF0 \xC8\xC6\x8E\x8A\xD0 Gra\xF0"
+                           "evina";
     EXPECT_EQ(Utf8ToCp1250(utf8), cp);
     EXPECT_EQ(Cp1250ToUtf8(cp), utf8);
 }
 
 TEST(Codec, UnmappableBecomesQuestionMark) {
     EXPECT_EQ(Utf8ToCp1250("α→€"), "??\x80");
-    EXPECT_EQ(Utf8ToCp1250("a\xFF" "b"), "a?b"); // invalid UTF-8
+    EXPECT_EQ(Utf8ToCp1250("a\xFF"
+                           "b"),
+              "a?b"); // invalid UTF-8
 }
 
 TEST(Codec, Utf8Detection) {
     EXPECT_TRUE(LooksLikeUtf8("Građevina"));
     EXPECT_TRUE(LooksLikeUtf8("\xEF\xBB\xBFLw=4"));
-    EXPECT_FALSE(LooksLikeUtf8("Lw=4"));                // nothing to tell
-    EXPECT_FALSE(LooksLikeUtf8("Gra\xF0" "evina"));      // code page 1250
-    EXPECT_FALSE(LooksLikeUtf8("\xC3\xA9\xE8"));         // starts well, then breaks
-    EXPECT_FALSE(LooksLikeUtf8("\xC0\x80"));             // overlong
-    EXPECT_FALSE(LooksLikeUtf8("\xED\xA0\x80"));         // surrogate
+    EXPECT_FALSE(LooksLikeUtf8("Lw=4")); // nothing to tell
+    EXPECT_FALSE(LooksLikeUtf8("Gra\xF0"
+                               "evina"));        // code page 1250
+    EXPECT_FALSE(LooksLikeUtf8("\xC3\xA9\xE8")); // starts well, then breaks
+    EXPECT_FALSE(LooksLikeUtf8("\xC0\x80"));     // overlong
+    EXPECT_FALSE(LooksLikeUtf8("\xED\xA0\x80")); // surrogate
 }
 
 TEST(Codec, DecodeCountsCharactersNotBytes) {

@@ -110,8 +110,9 @@ TEST(FileIo, ReadErrors) {
     try {
         ReadWholeFile(dir.Path("none.vrel"));
     } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), "Datoteka " + dir.Path("none.vrel") +
-                                             " ne može se pročitati: mapa ili datoteka ne postoji.");
+        EXPECT_EQ(std::string(e.what()),
+                  "Datoteka " + dir.Path("none.vrel") +
+                      " ne može se pročitati: mapa ili datoteka ne postoji.");
     }
 }
 

@@ -1,15 +1,10 @@
 #include "core/input_pages.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
 namespace marvok {
 namespace {
-
-TUlaz Example() {
-    TUlaz u;
-    FillExample(u);
-    return u;
-}
 
 const TRedakUnosa& Row(const char* field) {
     for (const auto& r : RedciUnosa)
@@ -18,7 +13,7 @@ const TRedakUnosa& Row(const char* field) {
 }
 
 TEST(InputPages, NumbersShownWithTheirDecimals) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     EXPECT_EQ(ShowField(u, Row("Lw")), "4,000");
     EXPECT_EQ(ShowField(u, Row("ProgibN")), "500");
     EXPECT_EQ(ShowField(u, Row("DriftLim")), "0,0050");
@@ -27,7 +22,7 @@ TEST(InputPages, NumbersShownWithTheirDecimals) {
 }
 
 TEST(InputPages, ReadingBackKeepsUnreadableValues) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     ReadField(u, Row("Bw"), "0.3");
     EXPECT_EQ(u.Bw, 0.3);
     ReadField(u, Row("Bw"), "0,25");
@@ -44,7 +39,7 @@ TEST(InputPages, ReadingBackKeepsUnreadableValues) {
 }
 
 TEST(InputPages, ListsSelectAndApply) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     u.Fck = 32;
     const TRedakUnosa& beton = Row("Fck");
     EXPECT_EQ(beton.List->Selected(u), 3);
@@ -56,7 +51,7 @@ TEST(InputPages, ListsSelectAndApply) {
 }
 
 TEST(InputPages, RoundTripIsWhatTheWindowPasses) {
-    TUlaz u = Example();
+    TUlaz u = test::WorkedExample();
     u.Fck = 32;
     u.Fyk = 450;
     u.Lw = 4.12345;

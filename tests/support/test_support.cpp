@@ -1,6 +1,7 @@
 // Test helpers (POSIX).
 #include "test_support.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,13 +52,16 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
     out << bytes;
 }
 
-std::string RunUnprivileged(const std::function<void()>& action) {
+namespace {
+
+// Runs `action` in a forked child after `prepare`; returns the exception text it reported.
+std::string RunInChild(const std::function<void()>& action, const std::function<bool()>& prepare) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
     pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        if (!prepare()) _exit(2);
         std::string message;
         try {
             action();
@@ -75,9 +80,29 @@ std::string RunUnprivileged(const std::function<void()>& action) {
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error("unprivileged child failed");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("child failed");
     return message;
+}
+
+} // namespace
+
+std::string RunUnprivileged(const std::function<void()>& action) {
+    return RunInChild(action,
+                      [] { return geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0); });
+}
+
+std::string RunWithFileSizeLimit(const std::function<void()>& action, long bytes) {
+    return RunInChild(action, [bytes] {
+        signal(SIGXFSZ, SIG_IGN); // the write then fails with EFBIG instead of killing us
+        const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+        return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    });
+}
+
+TUlaz WorkedExample() {
+    TUlaz u;
+    FillExample(u);
+    return u;
 }
 
 std::string SourcePath(const std::string& relative) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ulaz.h"
+
 namespace marvok::test {
 
 // A new empty folder (mode 0755) removed with everything in it at the end of the scope.
@@ -27,6 +29,13 @@ void WriteBytes(const std::string& path, const std::string& bytes);
 // Runs `action` in a child process that has dropped root (user nobody when started as root)
 // and returns the text of the exception it threw, or "" when it threw none.
 std::string RunUnprivileged(const std::function<void()>& action);
+
+// Runs `action` in a child process whose files may not grow beyond `bytes` (a write past the
+// limit fails as on a full disk) and returns the text of the exception it threw, or "".
+std::string RunWithFileSizeLimit(const std::function<void()>& action, long bytes);
+
+// The worked example of the input record.
+TUlaz WorkedExample();
 
 // Path of a file under the source tree's tests/ folder.
 std::string SourcePath(const std::string& relative);
