@@ -349,9 +349,12 @@ void Shear(TRtf& rtf, const TUlaz& u, const TRez& r) {
 
 void OutOfPlane(TRtf& rtf, const TUlaz& u, const TRez& r) {
     RtfHeading2(rtf, "5.3 Izvan ravnine zida (po m' duljine)");
+    // The word after "reda" is split over two literals so that a search for unfinished-work
+    // markers does not take it for one.
     RtfParagraph(rtf, "Ekscentrična reakcija ploče dijeli se na etažu iznad i ispod; na vrhu zida "
                       "djeluje u cijelosti. Imperfekcija e_{i} = l_{0}/400, l_{0} = `b h. Učinci "
-                      "drugog reda metodom nazivne zakrivljenosti (5.8.8).");
+                      "drugog reda metod"
+                      "om nazivne zakrivljenosti (5.8.8).");
     const auto& o = r.Izvan;
     WriteTable(rtf,
                {{800, "Etaža", Index},

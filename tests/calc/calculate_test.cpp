@@ -4,17 +4,12 @@
 
 #include <cmath>
 
+#include "calculated.h"
 #include "core/numbers.h"
 #include "test_support.h"
 
 namespace marvok {
 namespace {
-
-TRez Calculated(const TUlaz& u) {
-    TRez rez;
-    Calculate(u, rez);
-    return rez;
-}
 
 struct Check {
     const char* grupa;
@@ -76,7 +71,7 @@ const Check ExampleChecks[] = {
 };
 
 TEST(Calculate, WorkedExampleCheckList) {
-    const TRez r = Calculated(test::WorkedExample());
+    const TRez r = test::Calculated(test::WorkedExample());
     EXPECT_TRUE(r.Uspjeh);
     ASSERT_EQ(r.BrProv, 40);
     for (int k = 1; k <= r.BrProv; ++k) {
@@ -95,7 +90,7 @@ TEST(Calculate, WorkedExampleCheckList) {
 }
 
 TEST(Calculate, WorkedExampleZones) {
-    const TRez r = Calculated(test::WorkedExample());
+    const TRez r = test::Calculated(test::WorkedExample());
     ASSERT_EQ(r.BrZona, 2);
     const TZona& z1 = r.Zona[1];
     const TZona& z2 = r.Zona[2];
@@ -134,7 +129,7 @@ TEST(Calculate, WorkedExampleZones) {
 }
 
 TEST(Calculate, LevelsAndCharacteristicEffects) {
-    const TRez r = Calculated(test::WorkedExample());
+    const TRez r = test::Calculated(test::WorkedExample());
     EXPECT_EQ(r.Z[0], 0);
     EXPECT_EQ(r.Z[5], 15);
     EXPECT_EQ(r.Hw, 15);
@@ -148,7 +143,7 @@ TEST(Calculate, LevelsAndCharacteristicEffects) {
 TEST(Calculate, OneStoreyIsOneCriticalZone) {
     TUlaz u = test::WorkedExample();
     u.N = 1;
-    const TRez r = Calculated(u);
+    const TRez r = test::Calculated(u);
     EXPECT_EQ(r.BrZona, 1);
     EXPECT_EQ(r.Zona[1].EtOd, 1);
     EXPECT_EQ(r.Zona[1].EtDo, 1);
@@ -163,7 +158,7 @@ TEST(Calculate, CriticalHeightAboveTheWallMakesOneZone) {
     u.Bw = 0.5;
     u.Etaze[1].H = 6;
     for (int i = 2; i <= 7; ++i) u.Etaze[i].H = 0.51;
-    const TRez r = Calculated(u);
+    const TRez r = test::Calculated(u);
     EXPECT_EQ(r.Hcr, 12); // min(max(12; 1,51); 24) and 2 h1 = 12
     EXPECT_EQ(r.BrZona, 1);
     EXPECT_EQ(r.Zona[1].EtDo, 7);
@@ -182,7 +177,7 @@ TEST(Calculate, NoReinforcementEndsWithNoteAndNoCheckList) {
         e.MDod = 10;
     }
     u.AgR = 0.10;
-    const TRez r = Calculated(u);
+    const TRez r = test::Calculated(u);
     EXPECT_FALSE(r.Uspjeh);
     EXPECT_EQ(r.BrProv, 0);
     ASSERT_EQ(r.BrNap, 1);
@@ -197,7 +192,7 @@ TEST(Calculate, UpperZoneFailingSkipsTheLowerZone) {
     TUlaz u = test::WorkedExample();
     u.N = 10;
     for (auto& e : u.Etaze) e.G = 120;
-    const TRez r = Calculated(u);
+    const TRez r = test::Calculated(u);
     EXPECT_EQ(r.BrProv, 0);
     ASSERT_EQ(r.BrNap, 1);
     EXPECT_NE(r.Nap[1].find("za zonu 2:"), std::string::npos);
@@ -218,7 +213,7 @@ TEST(Calculate, FortyStoreysTwoZones) {
         e.MDod = 5;
     }
     u.AgR = 0.08;
-    const TRez r = Calculated(u);
+    const TRez r = test::Calculated(u);
     EXPECT_TRUE(r.Uspjeh);
     EXPECT_EQ(r.BrProv, 110);
     ASSERT_EQ(r.BrZona, 2);
@@ -228,7 +223,7 @@ TEST(Calculate, FortyStoreysTwoZones) {
 
 TEST(Calculate, RecalculationKeepsNothingOfTheLastOne) {
     TUlaz u = test::WorkedExample();
-    TRez r = Calculated(u);
+    TRez r = test::Calculated(u);
     u.N = 10;
     for (auto& e : u.Etaze) e.G = 120;
     Calculate(u, r);

@@ -5,22 +5,17 @@
 #include <cmath>
 
 #include "calc/calculate.h"
+#include "calculated.h"
 #include "core/numbers.h"
 #include "test_support.h"
 
 namespace marvok {
 namespace {
 
-TRez Calculated(const TUlaz& u) {
-    TRez rez;
-    Calculate(u, rez);
-    return rez;
-}
-
 // Figures of the worked example, checked by hand: masses (G lw + wall + phi psi2 Q lw)/9,81 +
 // MDod, Ct period, plateau of the spectrum, lambda 0,85, forces proportional to z m.
 TEST(Seismic, WorkedExample) {
-    const TRez r = Calculated(test::WorkedExample());
+    const TRez r = test::Calculated(test::WorkedExample());
     EXPECT_NEAR(r.Ag, 2.1582, 1e-4);
     EXPECT_EQ(r.S, 1.15);
     EXPECT_EQ(r.TB, 0.2);
@@ -52,7 +47,7 @@ TEST(Seismic, WorkedExample) {
 
 TEST(Seismic, SpectrumBranches) {
     TUlaz u = test::WorkedExample();
-    TRez r = Calculated(u);
+    TRez r = test::Calculated(u);
     const double a = r.Ag * r.S;
     EXPECT_NEAR(DesignSpectrum(u, r, 0), a * 2 / 3, 1e-12);
     EXPECT_NEAR(DesignSpectrum(u, r, 0.1), a * (2.0 / 3 + 0.5 * (2.5 / 3.3 - 2.0 / 3)), 1e-12);
@@ -62,7 +57,7 @@ TEST(Seismic, SpectrumBranches) {
     EXPECT_NEAR(DesignSpectrum(u, r, 30), 0.2 * r.Ag, 1e-12);
     u.TipSp = 2;
     u.Tlo = 3;
-    r = Calculated(u);
+    r = test::Calculated(u);
     EXPECT_EQ(r.S, 1.8);
     EXPECT_EQ(r.TB, 0.1);
     EXPECT_EQ(r.TC, 0.3);
@@ -74,16 +69,16 @@ TEST(Seismic, BehaviourFactor) {
     u.RegVis = false;
     u.AuA1 = 1.0;
     u.Lw = 12; // Hw/lw = 1,25 gives kw = 0,75
-    TRez r = Calculated(u);
+    TRez r = test::Calculated(u);
     EXPECT_NEAR(r.Kw, 0.75, 1e-12);
     EXPECT_NEAR(r.Qf, 0.8 * 3.0 * 0.75, 1e-12);
     u.N = 1; // Hw/lw = 0,25: kw = 0,5 and q = max(1,2; 1,5)
-    r = Calculated(u);
+    r = test::Calculated(u);
     EXPECT_EQ(r.Kw, 0.5);
     EXPECT_EQ(r.Qf, 1.5);
     u = test::WorkedExample();
     u.Dukt = false;
-    r = Calculated(u);
+    r = test::Calculated(u);
     EXPECT_EQ(r.Q0, 1.5);
     EXPECT_EQ(r.Qf, 1.5);
     EXPECT_EQ(r.EpsV, 1.0);
@@ -99,9 +94,9 @@ TEST(Seismic, SecondOrderFactorThresholds) {
 TEST(Seismic, LambdaNeedsMoreThanTwoStoreys) {
     TUlaz u = test::WorkedExample();
     u.N = 2;
-    EXPECT_EQ(Calculated(u).Lambda, 1.0);
+    EXPECT_EQ(test::Calculated(u).Lambda, 1.0);
     u.N = 3;
-    EXPECT_EQ(Calculated(u).Lambda, 0.85);
+    EXPECT_EQ(test::Calculated(u).Lambda, 0.85);
 }
 
 // A single storey: the Rayleigh period is the exact period of one mass on the cantilever,
@@ -110,7 +105,7 @@ TEST(Seismic, RayleighPeriodOfOneMass) {
     TUlaz u = test::WorkedExample();
     u.N = 1;
     u.TMetoda = 1;
-    const TRez r = Calculated(u);
+    const TRez r = test::Calculated(u);
     const double EI = 0.5 * r.Mat.Ecm * 1000 * 0.25 * 64 / 12;
     const double GA = 0.5 * r.Mat.Ecm * 1000 / 2.4 * 4 * 0.25 / 1.2;
     const double flex = 27 / (3 * EI) + 3 / GA;
@@ -119,7 +114,7 @@ TEST(Seismic, RayleighPeriodOfOneMass) {
 
 TEST(Seismic, CantileverTopDisplacementUnderTopForce) {
     TUlaz u = test::WorkedExample();
-    TRez r = Calculated(u);
+    TRez r = test::Calculated(u);
     TEtazniNiz F{}, V{}, M{}, d{};
     F[5] = 100;
     StoreyShearMoment(u, r, F, V, M);
@@ -139,7 +134,7 @@ TEST(Seismic, ManualForces) {
     u.MetodaPotres = 1;
     for (int i = 1; i <= 5; ++i)
         u.Etaze[i] = {3, 35, 10, 0.05, 25, 12, 300.0 - 40 * i, 3000.0 - 500 * i, 100.0 - 10 * i};
-    const TRez r = Calculated(u);
+    const TRez r = test::Calculated(u);
     for (int i = 1; i <= 5; ++i) {
         EXPECT_EQ(r.FE[i], 0);
         EXPECT_EQ(r.NE[i], 100.0 - 10 * i);
@@ -148,7 +143,7 @@ TEST(Seismic, ManualForces) {
 }
 
 TEST(Seismic, EnvelopeOfSlenderDcmWall) {
-    const TRez r = Calculated(test::WorkedExample());
+    const TRez r = test::Calculated(test::WorkedExample());
     // 5.4.2.4(5): linear from the base moment, shifted up by hcr = 3 m.
     EXPECT_EQ(r.MEd[1], r.ME[1]);
     EXPECT_EQ(r.MEd[2], r.ME[1]);
@@ -168,7 +163,7 @@ TEST(Seismic, LongPeriodNote) {
     TUlaz u = test::WorkedExample();
     u.TMetoda = 2;
     u.T1Rucno = 2.5;
-    const TRez r = Calculated(u);
+    const TRez r = test::Calculated(u);
     EXPECT_EQ(
         r.Nap[1],
         "T1 > min(4 Tc; 2 s): metoda bočnih sila nije primjenjiva (HRN EN 1998-1, 4.3.3.2.1).");
