@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "calc/seismic.h"
 #include "core/numbers.h"
 
 namespace marvok {
@@ -82,6 +83,11 @@ void SeismicChecks(const TUlaz& u, TRez& rez) {
     if (rez.ThetaMax > 0.2)
         AddNote(rez, "Koeficijent osjetljivosti theta > 0,20: potreban račun drugog reda "
                      "(HRN EN 1998-1, 4.4.2.2).");
+    if (u.MetodaPotres == 0) {
+        const double t1Max = LateralForcePeriodLimit(rez.TC);
+        AddCheck(rez, "Potres", "Primjenjivost metode bočnih sila T_{1} `< min(4T_{C}; 2 s)", "s",
+                 rez.T1, t1Max, rez.T1 <= t1Max);
+    }
 }
 
 // EN 1998-1, 5.4.1.2.3 and 5.4.3.4.2(10): wall and boundary-element thickness, concrete class.

@@ -86,7 +86,7 @@ double FundamentalPeriod(const TUlaz& u, const TRez& rez) {
 // EN 1998-1, 4.3.3.2.3, (4.11): forces proportional to height and mass, times the accidental
 // torsion factor.
 void LateralForces(const TUlaz& u, TRez& rez) {
-    if (rez.T1 > Min(4 * rez.TC, 2.0))
+    if (rez.T1 > LateralForcePeriodLimit(rez.TC))
         AddNote(rez, "T1 > min(4 Tc; 2 s): metoda bočnih sila nije primjenjiva "
                      "(HRN EN 1998-1, 4.3.3.2.1).");
     double sumZm = 0;
@@ -192,8 +192,12 @@ void CantileverDisplacement(const TUlaz& u, const TRez& rez, const TEtazniNiz& M
     }
 }
 
+double LateralForcePeriodLimit(double TC) {
+    return Min(4 * TC, 2.0);
+}
+
 double SecondOrderFactor(double thetaMax) {
-    return thetaMax > 0.1 && thetaMax <= 0.2 ? 1 / (1 - thetaMax) : 1.0;
+    return thetaMax > 0.1 && thetaMax <= 0.3 ? 1 / (1 - thetaMax) : 1.0;
 }
 
 void SeismicAnalysis(const TUlaz& u, TRez& rez) {

@@ -22,9 +22,13 @@ void StoreyShearMoment(const TUlaz& ulaz, const TRez& rez, const TEtazniNiz& F, 
 void CantileverDisplacement(const TUlaz& ulaz, const TRez& rez, const TEtazniNiz& M,
                             const TEtazniNiz& V, TEtazniNiz& u);
 
-// Factor 1/(1 - theta) on the seismic effects when 0,1 < theta <= 0,2, otherwise 1
-// (EN 1998-1, 4.4.2.2(3)).
+// Factor 1/(1 - theta) on the seismic effects when 0,1 < theta <= 0,3, otherwise 1
+// (EN 1998-1, 4.4.2.2(3) and (4): above 0,3 the wall fails the second-order check).
 double SecondOrderFactor(double thetaMax);
+
+// The largest fundamental period [s] for which the lateral force method may be used:
+// min(4 TC; 2 s) (EN 1998-1, 4.3.3.2.1(2)a).
+double LateralForcePeriodLimit(double TC);
 
 // The seismic fields of the result record.
 void SeismicAnalysis(const TUlaz& ulaz, TRez& rez);

@@ -61,7 +61,7 @@ TEST(Cli, WorkedExample) {
     EXPECT_NE(r.out.find("  OK  Normalizirana uzdužna sila nid <= 0,40:  0,057 / 0,400 -\n"),
               std::string::npos);
     const auto j = nlohmann::json::parse(test::ReadBytes(dir.Path("z.json")));
-    EXPECT_EQ(j["Rez"]["BrProv"], 40);
+    EXPECT_EQ(j["Rez"]["BrProv"], 41);
     EXPECT_EQ(j["Rez"]["Z"].size(), 6u);
     EXPECT_EQ(j["Rez"]["Komb"][0].size(), 5u);
     EXPECT_EQ(j["Rez"]["Zona"][1]["Sw"], 250.0);

@@ -65,6 +65,8 @@ const Check ExampleChecks[] = {
     {"Potres", "Međukatni pomak, etaža 4 d_{r}`n `< granica", "mm", 6.63766736, 15},
     {"Potres", "Međukatni pomak, etaža 5 d_{r}`n `< granica", "mm", 6.86342775, 15},
     {"Potres", "Učinci drugog reda `q_{max} `< 0,30", "-", 0.007529187, 0.3},
+    // T1 = 0,05 x 15^0,75 = 0,3811 s; TC = 0,6 s (ground C, type 1): limit min(2,4; 2) = 2 s.
+    {"Potres", "Primjenjivost metode bočnih sila T_{1} `< min(4T_{C}; 2 s)", "s", 0.3810995611, 2},
     {"Geometrija", "Debljina zida b_{w} `> max(0,15; h_{s}/20)", "m", 0.15, 0.25},
     {"Geometrija", "Debljina rubnog elementa (5.4.3.4.2(10))", "m", 0.2, 0.25},
     {"Geometrija", "Klasa betona najmanje C16/20", "MPa", 16, 30},
@@ -73,7 +75,7 @@ const Check ExampleChecks[] = {
 TEST(Calculate, WorkedExampleCheckList) {
     const TRez r = test::Calculated(test::WorkedExample());
     EXPECT_TRUE(r.Uspjeh);
-    ASSERT_EQ(r.BrProv, 40);
+    ASSERT_EQ(r.BrProv, 41);
     for (int k = 1; k <= r.BrProv; ++k) {
         const Check& c = ExampleChecks[k - 1];
         const TProvjera& p = r.Prov[k];
@@ -148,7 +150,7 @@ TEST(Calculate, OneStoreyIsOneCriticalZone) {
     EXPECT_EQ(r.Zona[1].EtOd, 1);
     EXPECT_EQ(r.Zona[1].EtDo, 1);
     EXPECT_TRUE(r.Zona[1].Kriticna);
-    EXPECT_EQ(r.BrProv, 7 + 6 + 1 + 6 + 2 + 3);
+    EXPECT_EQ(r.BrProv, 7 + 6 + 1 + 6 + 3 + 3);
 }
 
 TEST(Calculate, CriticalHeightAboveTheWallMakesOneZone) {
@@ -215,7 +217,7 @@ TEST(Calculate, FortyStoreysTwoZones) {
     u.AgR = 0.08;
     const TRez r = test::Calculated(u);
     EXPECT_TRUE(r.Uspjeh);
-    EXPECT_EQ(r.BrProv, 110);
+    EXPECT_EQ(r.BrProv, 111); // 2 x 7 + 6 + 40 + 6 + 40 + 2 + 3
     ASSERT_EQ(r.BrZona, 2);
     EXPECT_GE(r.Zona[1].Nb * BarArea(r.Zona[1].Db), r.Zona[2].Nb * BarArea(r.Zona[2].Db));
     EXPECT_GE(r.Zona[1].RhoV, r.Zona[2].RhoV);
@@ -231,7 +233,7 @@ TEST(Calculate, RecalculationKeepsNothingOfTheLastOne) {
     EXPECT_EQ(r.SigC, 0);
     FillExample(u);
     Calculate(u, r);
-    EXPECT_EQ(r.BrProv, 40);
+    EXPECT_EQ(r.BrProv, 41);
     EXPECT_EQ(r.BrNap, 1);
 }
 

@@ -32,7 +32,7 @@ TEST(CheckList, DclHasNoDuctilityOrGeometryEntries) {
     auto g = Groups(r);
     EXPECT_EQ(g.count("Potres DCM"), 0u);
     EXPECT_EQ(g.count("Geometrija"), 0u);
-    EXPECT_EQ(g["Potres"], 6);
+    EXPECT_EQ(g["Potres"], 7); // five drifts, second order, method applicability
     EXPECT_EQ(g["GSN"], 14 + 5);
     EXPECT_EQ(g["GSU"], 6);
 }
@@ -68,6 +68,37 @@ TEST(CheckList, SecondOrderLimitAndNote) {
     }
 }
 
+// EN 1998-1, 4.3.3.2.1(2)a: the worked example's ground type C gives TC = 0,6 s, so the limit is
+// min(4 x 0,6; 2) = 2,0 s; a manual T1 of 2,5 s fails it. With manual forces the entry is absent.
+TEST(CheckList, LateralForceMethodApplicability) {
+    const struct {
+        int metoda;
+        double t1;
+        int entries; // "Potres" entries
+        bool ok;
+    } cases[] = {{0, 0.5, 7, true}, {0, 2.0, 7, true}, {0, 2.5, 7, false}, {1, 2.5, 6, true}};
+    for (const auto& c : cases) {
+        TUlaz u = test::WorkedExample();
+        u.MetodaPotres = c.metoda;
+        u.TMetoda = 2;
+        u.T1Rucno = c.t1;
+        TRez r;
+        Calculate(u, r);
+        ASSERT_GT(r.BrProv, 0) << c.t1;
+        EXPECT_EQ(Groups(r)["Potres"], c.entries) << c.metoda << " " << c.t1;
+        const TProvjera& p = r.Prov[r.BrProv - (u.Dukt ? 3 : 0)];
+        if (c.metoda == 0) {
+            EXPECT_EQ(p.Opis, "Primjenjivost metode bočnih sila T_{1} `< min(4T_{C}; 2 s)");
+            EXPECT_EQ(p.Jed, "s");
+            EXPECT_EQ(p.Ed, c.t1);
+            EXPECT_NEAR(p.Rd, 2.0, 1e-15);
+            EXPECT_EQ(p.OK, c.ok) << c.t1;
+        } else {
+            EXPECT_EQ(p.Opis, "Učinci drugog reda `q_{max} `< 0,30");
+        }
+    }
+}
+
 TEST(CheckList, WindLimitText) {
     TUlaz u = test::WorkedExample();
     u.ProgibN = 250;
@@ -83,7 +114,7 @@ TEST(CheckList, LongBoundaryElementNeedsThickerWall) {
     Calculate(u, r);
     r.Zona[1].Lc = 0.85; // longer than max(2 bw; 0,2 lw) = 0,8 m
     Rebuild(u, r);
-    const TProvjera& p = r.Prov[39];
+    const TProvjera& p = r.Prov[40];
     EXPECT_EQ(p.Opis, "Debljina rubnog elementa (5.4.3.4.2(10))");
     EXPECT_NEAR(p.Ed, 0.3, 1e-15); // max(0,2; 3,0/10)
     EXPECT_FALSE(p.OK);
