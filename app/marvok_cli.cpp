@@ -11,6 +11,7 @@
 #include "core/file_io.h"
 #include "core/input_pages.h"
 #include "core/project_file.h"
+#include "core/validation.h"
 #include "detailing/model_arm.h"
 #include "drawing/dxf.h"
 #include "drawing/sheet.h"

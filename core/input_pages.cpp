@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "core/numbers.h"
 
@@ -47,9 +46,7 @@ constexpr auto Num = TKontrola::Number;
 constexpr auto Lst = TKontrola::List;
 
 const TPoljeUlaza& FieldOf(const TRedakUnosa& row) {
-    for (const TPoljeUlaza& f : UlazPolja)
-        if (std::strcmp(f.Name, row.Field) == 0) return f;
-    return UlazPolja[0]; // every row names a field of the table
+    return *FindField(row.Field); // every row names a field of the table
 }
 
 } // namespace

@@ -1,73 +1,88 @@
-// The worked example and the checks made before a calculation.
+// The field tables of the input record with their ranges, and the worked example.
 #include "core/ulaz.h"
+
+#include <limits>
 
 namespace marvok {
 
 namespace {
+
+constexpr double Any = std::numeric_limits<double>::max(); // any finite value
+
 constexpr TPoljeUlaza T(const char* n, std::string TUlaz::*f) {
-    return {n, TVrstaPolja::Text, f, nullptr, nullptr, nullptr};
+    return {n, TVrstaPolja::Text, f, nullptr, nullptr, nullptr, 0, 0};
 }
-constexpr TPoljeUlaza R(const char* n, double TUlaz::*f) {
-    return {n, TVrstaPolja::Number, nullptr, f, nullptr, nullptr};
+constexpr TPoljeUlaza R(const char* n, double TUlaz::*f, double min, double max) {
+    return {n, TVrstaPolja::Number, nullptr, f, nullptr, nullptr, min, max};
 }
-constexpr TPoljeUlaza I(const char* n, std::int32_t TUlaz::*f) {
-    return {n, TVrstaPolja::Whole, nullptr, nullptr, f, nullptr};
+constexpr TPoljeUlaza I(const char* n, std::int32_t TUlaz::*f, double min, double max) {
+    return {n, TVrstaPolja::Whole, nullptr, nullptr, f, nullptr, min, max};
 }
 constexpr TPoljeUlaza F(const char* n, bool TUlaz::*f) {
-    return {n, TVrstaPolja::Flag, nullptr, nullptr, nullptr, f};
+    return {n, TVrstaPolja::Flag, nullptr, nullptr, nullptr, f, 0, 1};
 }
+
 } // namespace
 
+// The ranges take in every wall of ordinary practice and keep out values that have no physical
+// meaning or that the design rules were never meant for (a cover of zero, an anchorage shorter
+// than the cover, a displacement limit H/0).
 const std::array<TPoljeUlaza, 36> UlazPolja = {
     T("Projekt", &TUlaz::Projekt),
     T("Gradjevina", &TUlaz::Gradjevina),
     T("Oznaka", &TUlaz::Oznaka),
     T("Projektant", &TUlaz::Projektant),
-    R("Lw", &TUlaz::Lw),
-    R("Bw", &TUlaz::Bw),
-    R("Cnom", &TUlaz::Cnom),
-    R("Hf", &TUlaz::Hf),
-    R("Fck", &TUlaz::Fck),
-    R("Fyk", &TUlaz::Fyk),
-    I("KlasaC", &TUlaz::KlasaC),
-    R("Dg", &TUlaz::Dg),
-    R("Psi0Q", &TUlaz::Psi0Q),
-    R("Psi2Q", &TUlaz::Psi2Q),
-    R("Psi0W", &TUlaz::Psi0W),
-    R("FiE", &TUlaz::FiE),
-    R("Wmax", &TUlaz::Wmax),
-    R("Puzanje", &TUlaz::Puzanje),
-    R("ProgibN", &TUlaz::ProgibN),
-    R("KotTheta", &TUlaz::KotTheta),
-    R("BetaL", &TUlaz::BetaL),
-    I("MetodaPotres", &TUlaz::MetodaPotres),
+    R("Lw", &TUlaz::Lw, 1.0, 20.0),
+    R("Bw", &TUlaz::Bw, 0.15, 0.60),
+    R("Cnom", &TUlaz::Cnom, 0.015, 0.060),
+    R("Hf", &TUlaz::Hf, 0.30, 5.00),
+    R("Fck", &TUlaz::Fck, 16, 50),
+    R("Fyk", &TUlaz::Fyk, 400, 600),
+    I("KlasaC", &TUlaz::KlasaC, 0, 1),
+    R("Dg", &TUlaz::Dg, 8, 32),
+    R("Psi0Q", &TUlaz::Psi0Q, 0, 1),
+    R("Psi2Q", &TUlaz::Psi2Q, 0, 1),
+    R("Psi0W", &TUlaz::Psi0W, 0, 1),
+    R("FiE", &TUlaz::FiE, 0.5, 1.0),  // EN 1998-1, Table 4.2
+    R("Wmax", &TUlaz::Wmax, 0.1, 0.4), // EN 1992-1-1, Table 7.1N
+    R("Puzanje", &TUlaz::Puzanje, 0, 4),
+    R("ProgibN", &TUlaz::ProgibN, 100, 1000),
+    R("KotTheta", &TUlaz::KotTheta, 1.0, 2.5), // EN 1992-1-1, (6.7N)
+    R("BetaL", &TUlaz::BetaL, 0.5, 2.0),       // EN 1992-1-1, 12.6.5.1: 2 for a free top
+    I("MetodaPotres", &TUlaz::MetodaPotres, 0, 1),
     F("Dukt", &TUlaz::Dukt),
-    R("AgR", &TUlaz::AgR),
-    R("GamaI", &TUlaz::GamaI),
-    R("BetaSp", &TUlaz::BetaSp),
-    I("Tlo", &TUlaz::Tlo),
-    I("TipSp", &TUlaz::TipSp),
-    R("AuA1", &TUlaz::AuA1),
-    R("Delta", &TUlaz::Delta),
+    R("AgR", &TUlaz::AgR, 0.02, 0.50),
+    R("GamaI", &TUlaz::GamaI, 0.8, 1.4), // EN 1998-1, 4.2.5
+    R("BetaSp", &TUlaz::BetaSp, 0.1, 0.2),
+    I("Tlo", &TUlaz::Tlo, 0, 4),
+    I("TipSp", &TUlaz::TipSp, 1, 2),
+    R("AuA1", &TUlaz::AuA1, 1.0, 1.5), // EN 1998-1, 5.2.2.2(5)
+    R("Delta", &TUlaz::Delta, 1.0, 1.6),
     F("RegVis", &TUlaz::RegVis),
-    I("TMetoda", &TUlaz::TMetoda),
-    R("T1Rucno", &TUlaz::T1Rucno),
-    R("Ni", &TUlaz::Ni),
-    R("DriftLim", &TUlaz::DriftLim),
-    I("N", &TUlaz::N),
+    I("TMetoda", &TUlaz::TMetoda, 0, 2),
+    R("T1Rucno", &TUlaz::T1Rucno, 0.02, 6.0),
+    R("Ni", &TUlaz::Ni, 0.4, 0.5),              // EN 1998-1, 4.4.3.2(2)
+    R("DriftLim", &TUlaz::DriftLim, 0.005, 0.010), // EN 1998-1, 4.4.3.2(1)
+    I("N", &TUlaz::N, 1, MaxEtaza),
 };
 
 const std::array<TPoljeEtaze, 9> EtazaPolja = {{
-    {"H", &TEtaza::H},
-    {"G", &TEtaza::G},
-    {"Q", &TEtaza::Q},
-    {"Ekc", &TEtaza::Ekc},
-    {"MDod", &TEtaza::MDod},
-    {"W", &TEtaza::W},
-    {"VEr", &TEtaza::VEr},
-    {"MEr", &TEtaza::MEr},
-    {"NEr", &TEtaza::NEr},
+    {"H", &TEtaza::H, 2.0, 8.0},
+    {"G", &TEtaza::G, 0, 300},
+    {"Q", &TEtaza::Q, 0, 100},
+    {"Ekc", &TEtaza::Ekc, -0.30, 0.30},
+    {"MDod", &TEtaza::MDod, 0, 500},
+    {"W", &TEtaza::W, 0, 500},
+    {"VEr", &TEtaza::VEr, -Any, Any},
+    {"MEr", &TEtaza::MEr, -Any, Any},
+    {"NEr", &TEtaza::NEr, -Any, Any},
 }};
+
+const TPoljeUlaza* FindField(std::string_view name) {
+    for (const TPoljeUlaza& f : UlazPolja)
+        if (name == f.Name) return &f;
+    return nullptr;
+}
 
 void FillExample(TUlaz& u) {
     u.Projekt = "Stambena zgrada";
@@ -107,16 +122,6 @@ void FillExample(TUlaz& u) {
     u.DriftLim = 0.005;
     u.N = 5;
     for (TEtaza& e : u.Etaze) e = TEtaza{3.0, 35.0, 10.0, 0.05, 25.0, 12.0, 0, 0, 0};
-}
-
-std::string ValidateForCalculation(const TUlaz& u) {
-    std::string msg;
-    if (!(u.Lw >= 1.0 && u.Bw >= 0.1 && u.Lw / 4 >= u.Bw))
-        msg = "Zid mora imati lw >= 1 m, bw >= 0,10 m i lw/bw >= 4.";
-    for (int i = 1; i <= u.N && i <= MaxEtaza; ++i)
-        if (!(u.Etaze[i].H > 0.5)) msg = "Visina etaže mora biti veća od 0,5 m.";
-    if (u.KotTheta < 1.0 || u.KotTheta > 2.5) msg = "cot theta mora biti između 1,0 i 2,5.";
-    return msg;
 }
 
 } // namespace marvok

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace marvok {
 
@@ -63,8 +64,9 @@ struct TUlaz {
     std::array<TEtaza, MaxEtaza + 1> Etaze{}; // 1-based, index 0 unused; rows above N keep values
 };
 
-// The record-level fields in project-file order, with their kind; one table serves the project
-// file, the batch tool's JSON and the input pages.
+// The record-level fields in project-file order, with their kind and, for numbers and whole
+// numbers, the physically meaningful range that a calculation accepts (bounds included); one
+// table serves the project file, the batch tool's JSON, the input pages and the validation.
 enum class TVrstaPolja { Text, Number, Whole, Flag };
 struct TPoljeUlaza {
     const char* Name;
@@ -73,20 +75,25 @@ struct TPoljeUlaza {
     double TUlaz::*Number;
     std::int32_t TUlaz::*Whole;
     bool TUlaz::*Flag;
+    double Min; // in the field's unit
+    double Max;
 };
 extern const std::array<TPoljeUlaza, 36> UlazPolja;
 
-// The nine storey fields in project-file order.
+// The nine storey fields in project-file order, with their ranges; the manual seismic forces
+// take any finite value.
 struct TPoljeEtaze {
     const char* Name;
     double TEtaza::*Field;
+    double Min;
+    double Max;
 };
 extern const std::array<TPoljeEtaze, 9> EtazaPolja;
 
+// The record-level field of a project-file key (exact spelling), or null.
+const TPoljeUlaza* FindField(std::string_view name);
+
 // Overwrites every field, all 40 storeys included, with the worked example.
 void FillExample(TUlaz& ulaz);
-
-// Empty when the record may be calculated, otherwise the message of the last failing rule.
-std::string ValidateForCalculation(const TUlaz& ulaz);
 
 } // namespace marvok

@@ -26,6 +26,7 @@
 #include "calc/calculate.h"
 #include "core/numbers.h"
 #include "core/project_file.h"
+#include "core/validation.h"
 #include "drawing/dxf.h"
 #include "drawing/paint.h"
 #include "drawing/sheet.h"

@@ -98,7 +98,7 @@ TEST(Cli, RefusedInputWritesNothing) {
     const std::string path = SaveProject(dir, [](TUlaz& u) { u.KotTheta = 3; });
     TIshod r = Cli(dir, "calc " + path + " --json " + dir.Path("z.json"));
     EXPECT_EQ(r.status, 3);
-    EXPECT_EQ(r.err, "cot theta mora biti između 1,0 i 2,5.\n");
+    EXPECT_EQ(r.err, "cot theta (1,0 - 2,5): 3,00 nije u granicama 1,00 – 2,50.\n");
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(std::filesystem::exists(dir.Path("z.json")));
 }

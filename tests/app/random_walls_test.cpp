@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <set>
 #include <sstream>
 
 #include "calc/calculate.h"
 #include "core/input_pages.h"
+#include "core/numbers.h"
+#include "core/validation.h"
 #include "detailing/model_arm.h"
 #include "drawing/dxf.h"
 #include "drawing/sheet.h"
@@ -48,7 +51,7 @@ TUlaz RandomWall(std::mt19937& gen) {
     u.BetaL = uni(0.5, 2.0);
     u.MetodaPotres = pick(0, 1);
     u.Dukt = pick(0, 1) == 1;
-    u.AgR = uni(0.0, 0.4);
+    u.AgR = uni(0.02, 0.4);
     u.GamaI = std::array{0.8, 1.0, 1.2, 1.4}[static_cast<size_t>(pick(0, 3))];
     u.BetaSp = 0.2;
     u.Tlo = pick(0, 4);
@@ -61,10 +64,10 @@ TUlaz RandomWall(std::mt19937& gen) {
     u.Ni = uni(0.4, 0.5);
     u.DriftLim = std::array{0.005, 0.0075, 0.01}[static_cast<size_t>(pick(0, 2))];
     u.N = pick(1, 40);
-    const double loads = uni(0, 1) < 0.2 ? 0 : uni(0, 1) < 0.2 ? 10 : 1; // none, very heavy, usual
+    const double loads = uni(0, 1) < 0.2 ? 0 : uni(0, 1) < 0.2 ? 5 : 1; // none, very heavy, usual
     for (int i = 1; i <= MaxEtaza; ++i) {
         TEtaza& e = u.Etaze[i];
-        e.H = uni(0.51, 6.0);
+        e.H = uni(2.0, 6.0);
         e.G = loads * uni(0, 60);
         e.Q = loads * uni(0, 20);
         e.Ekc = uni(-0.1, 0.15);
@@ -77,7 +80,8 @@ TUlaz RandomWall(std::mt19937& gen) {
     return u;
 }
 
-// The corners of the valid ranges.
+// Every field of the range tables at each end of its range, one field at a time on the worked
+// example, then the corners that combine the extremes of the geometry.
 std::vector<TUlaz> CornerWalls() {
     std::vector<TUlaz> walls;
     auto add = [&](auto change) {
@@ -86,6 +90,26 @@ std::vector<TUlaz> CornerWalls() {
         change(u);
         walls.push_back(u);
     };
+    for (const TPoljeUlaza& f : UlazPolja) {
+        if (f.Kind != TVrstaPolja::Number && f.Kind != TVrstaPolja::Whole) continue;
+        for (double v : {f.Min, f.Max}) {
+            add([&](TUlaz& u) {
+                if (f.Kind == TVrstaPolja::Number) u.*f.Number = v;
+                if (f.Kind == TVrstaPolja::Whole) u.*f.Whole = static_cast<std::int32_t>(v);
+                u.TMetoda = f.Number == &TUlaz::T1Rucno ? 2 : u.TMetoda;
+                u.Bw = Min(u.Bw, u.Lw / 4);
+            });
+        }
+    }
+    for (const TPoljeEtaze& f : EtazaPolja) {
+        // The manual forces take any finite value: a million kN or kNm stands for their ends.
+        const bool manual = f.Max == std::numeric_limits<double>::max();
+        for (double v : {manual ? -1e6 : f.Min, manual ? 1e6 : f.Max})
+            add([&](TUlaz& u) {
+                u.MetodaPotres = manual ? 1 : u.MetodaPotres;
+                for (auto& e : u.Etaze) e.*f.Field = v;
+            });
+    }
     add([](TUlaz& u) {
         u.Lw = 1.0;
         u.Bw = 0.25;
@@ -93,19 +117,16 @@ std::vector<TUlaz> CornerWalls() {
     });
     add([](TUlaz& u) {
         u.Lw = 1.0;
-        u.Bw = 0.1;
+        u.Bw = 0.15;
+        u.Cnom = 0.06;
         u.N = 40;
-        for (auto& e : u.Etaze) e.H = 0.51;
+        for (auto& e : u.Etaze) e.H = 2.0;
     });
     add([](TUlaz& u) {
-        u.Lw = 12.0;
-        u.Bw = 0.5;
+        u.Lw = 20.0;
+        u.Bw = 0.6;
         u.N = 40;
-        for (auto& e : u.Etaze) e.H = 6.0;
-    });
-    add([](TUlaz& u) {
-        u.AgR = 0;
-        u.N = 3;
+        for (auto& e : u.Etaze) e.H = 8.0;
     });
     add([](TUlaz& u) {
         for (auto& e : u.Etaze) e = TEtaza{3, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -114,10 +135,6 @@ std::vector<TUlaz> CornerWalls() {
         u.KotTheta = 2.5;
         u.Dukt = false;
         u.MetodaPotres = 1;
-    });
-    add([](TUlaz& u) {
-        u.TMetoda = 2;
-        u.T1Rucno = 0.01;
     });
     add([](TUlaz& u) {
         u.TMetoda = 1;
@@ -131,7 +148,7 @@ std::vector<TUlaz> CornerWalls() {
         u.Wmax = 0.1;
     });
     add([](TUlaz& u) {
-        for (auto& e : u.Etaze) e.G = 1000;
+        for (auto& e : u.Etaze) e.G = 300;
         u.N = 12;
     });
     add([](TUlaz& u) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/numbers.h"
+#include "core/validation.h"
 #include "offscreen_app.h"
 #include "report/summary.h"
 #include "test_support.h"
@@ -348,12 +349,13 @@ TEST_F(FormVrel, PassingCalculationShowsSummaryAndDrawing) {
 }
 
 TEST_F(FormVrel, FailingChecksAreMarkedAndStillExportable) {
-    Type(Edit("ProgibN"), "100000");
+    List("TMetoda")->setCurrentIndex(2); // T1 by hand, beyond the lateral force method's 2 s
+    Type(Edit("T1Rucno"), "2,5");
     Click("PRORAČUN");
     EXPECT_TRUE(Form->Izracunato);
     const QStringList lines = Summary().split('\n');
     EXPECT_EQ(lines[0], "REZULTAT: NEKE PROVJERE NE ZADOVOLJAVAJU");
-    EXPECT_FALSE(lines.filter(QRegularExpression("^ !!!  Horizontalni pomak vrha")).isEmpty());
+    EXPECT_FALSE(lines.filter(QRegularExpression("^ !!!  Primjenjivost metode")).isEmpty());
     test::TempDir dir;
     Dijalozi->Odabir = dir.Path("Z1.dxf");
     Click("DXF nacrt");
@@ -364,7 +366,7 @@ TEST_F(FormVrel, FailingChecksAreMarkedAndStillExportable) {
 TEST_F(FormVrel, NoReinforcementGivesNoDrawingAndNoExports) {
     Click("PRORAČUN");
     ASSERT_TRUE(Form->Izracunato);
-    Type(Edit("AgR"), "2");
+    Type(Edit("Lw"), "1,0"); // a 1 m wall of 15 m cannot carry the worked example's loads
     Click("PRORAČUN");
     EXPECT_FALSE(Form->Izracunato);
     EXPECT_FALSE(Form->Crtez);
@@ -377,17 +379,18 @@ TEST_F(FormVrel, NoReinforcementGivesNoDrawingAndNoExports) {
     EXPECT_TRUE(Dijalozi->Predlozeni.empty());
 }
 
-TEST_F(FormVrel, RefusedInputShowsTheLastFailingRule) {
+TEST_F(FormVrel, RefusedInputShowsTheFirstRefusal) {
     const struct {
         const char* Field; // an edit box, or "" for the height of storey 3
         const char* Text;
         const char* Message;
     } cases[] = {
-        {"Lw", "0,99", "Zid mora imati lw >= 1 m, bw >= 0,10 m i lw/bw >= 4."},
-        {"Bw", "1,01", "Zid mora imati lw >= 1 m, bw >= 0,10 m i lw/bw >= 4."},
-        {"", "0,50", "Visina etaže mora biti veća od 0,5 m."},
-        {"KotTheta", "2,51", "cot theta mora biti između 1,0 i 2,5."},
-        {"KotTheta", "0,99", "cot theta mora biti između 1,0 i 2,5."},
+        {"Lw", "0,99", "Duljina zida lw: 0,990 m nije u granicama 1,000 – 20,000 m."},
+        {"Bw", "1,01", "Debljina zida bw: 1,010 m nije u granicama 0,150 – 0,600 m."},
+        {"", "0,50", "Etaža 3, h: 0,50 m nije u granicama 2,00 – 8,00 m."},
+        {"KotTheta", "2,51", "cot theta (1,0 - 2,5): 2,51 nije u granicama 1,00 – 2,50."},
+        {"KotTheta", "0,99", "cot theta (1,0 - 2,5): 0,99 nije u granicama 1,00 – 2,50."},
+        {"Hf", "0", "Sidrenje u temelj: 0,00 m nije u granicama 0,30 – 5,00 m."},
     };
     for (const auto& c : cases) {
         OpenWindow();
@@ -410,17 +413,13 @@ TEST_F(FormVrel, RefusedInputShowsTheLastFailingRule) {
         EXPECT_EQ(CurrentTab(), "Zid i materijali");
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
-    Type(Edit("Bw"), "0,05");
-    Type(Edit("KotTheta"), "3");
-    Click("PRORAČUN");
-    EXPECT_EQ(Dijalozi->Poruke.back(), "cot theta mora biti između 1,0 i 2,5.");
 }
 
 TEST_F(FormVrel, LimitsOfTheRulesPass) {
     Type(Edit("Lw"), "2,0");
     Type(Edit("Bw"), "0,50");
     Type(Edit("KotTheta"), "2,5");
-    SetCell(0, Column("h [m]"), "0,51");
+    SetCell(0, Column("h [m]"), "2,00");
     Form->KontroleUUlaz();
     EXPECT_EQ(ValidateForCalculation(Form->Ulaz), "");
 }
