@@ -16,6 +16,8 @@ namespace {
 // Project files are a few kB; anything far larger is not one of ours and is not read whole.
 constexpr off_t MaxReadSize = 64L * 1024 * 1024;
 
+constexpr const char* NotARegularFile = "to nije obična datoteka";
+
 [[noreturn]] void FailRead(const std::string& path, const std::string& reason) {
     throw FileError("Datoteka " + path + " ne može se pročitati: " + reason + ".");
 }
@@ -108,13 +110,14 @@ std::string SystemReason(int errnum) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a FIFO with no writer returns at once and is then refused.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) FailRead(path, SystemReason(errno));
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
         ::close(fd);
-        FailRead(path, err ? SystemReason(err) : "to nije obična datoteka");
+        FailRead(path, err ? SystemReason(err) : NotARegularFile);
     }
     if (st.st_size > MaxReadSize) {
         ::close(fd);
@@ -141,12 +144,18 @@ std::string ReadWholeFile(const std::string& path) {
     return content;
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view content, WriteCall write) {
+TFileBatch::~TFileBatch() {
+    for (const TStaged& f : Staged) ::unlink(f.Temporary.c_str());
+}
+
+void TFileBatch::Add(const std::string& path, std::string_view content, WriteCall write) {
     if (path.empty()) FailWrite(path, "naziv datoteke je prazan");
     const std::string target = ResolvedTarget(path);
     struct stat st {};
     const bool exists = stat(target.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode)) FailWrite(path, SystemReason(EISDIR));
+    // A FIFO, a device or a socket is never replaced by a file of ours.
+    if (exists && !S_ISREG(st.st_mode)) FailWrite(path, NotARegularFile);
     if (exists && access(target.c_str(), W_OK) != 0) FailWrite(path, SystemReason(errno));
 
     std::string tmp =
@@ -154,11 +163,29 @@ void WriteFileAtomically(const std::string& path, std::string_view content, Writ
     int fd = mkstemp(tmp.data());
     if (fd < 0) FailWrite(path, SystemReason(errno));
     int err = FillAndClose(fd, content, write ? write : PlainWrite, ModeFor(exists, st));
-    if (err == 0 && std::rename(tmp.c_str(), target.c_str()) != 0) err = errno;
     if (err != 0) {
         ::unlink(tmp.c_str());
         FailWrite(path, SystemReason(err));
     }
+    Staged.push_back({path, target, tmp});
+}
+
+void TFileBatch::Commit() {
+    while (!Staged.empty()) {
+        const TStaged f = Staged.front();
+        Staged.erase(Staged.begin());
+        if (std::rename(f.Temporary.c_str(), f.Target.c_str()) != 0) {
+            const int err = errno;
+            ::unlink(f.Temporary.c_str());
+            FailWrite(f.Path, SystemReason(err));
+        }
+    }
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view content, WriteCall write) {
+    TFileBatch batch;
+    batch.Add(path, content, write);
+    batch.Commit();
 }
 
 } // namespace marvok

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <vector>
 
 namespace marvok {
 
@@ -28,8 +29,35 @@ using WriteCall = ssize_t (*)(int fd, const void* data, size_t size);
 
 // Writes `content` to a temporary file in the target's folder, flushes it to disk and renames
 // it over `path`. On any failure the temporary file is removed, a file that was at `path`
-// stays as it was, and FileError is thrown.
+// stays as it was, and FileError is thrown. Only a regular file (or a link to one) is ever
+// replaced: a folder, a FIFO, a device or a socket at `path` is refused.
 void WriteFileAtomically(const std::string& path, std::string_view content,
                          WriteCall write = nullptr);
+
+// The files of one command, written all or none: Add writes each completely to a temporary
+// file beside its target, Commit renames them into place. When an Add fails, or the batch is
+// dropped before Commit, every temporary file is removed and every target stays as it was.
+class TFileBatch {
+public:
+    TFileBatch() = default;
+    TFileBatch(const TFileBatch&) = delete;
+    TFileBatch& operator=(const TFileBatch&) = delete;
+    ~TFileBatch();
+
+    // Refuses `path` as WriteFileAtomically does. Throws FileError.
+    void Add(const std::string& path, std::string_view content, WriteCall write = nullptr);
+    // Renames every file in the order added. Throws FileError if a rename fails; the files
+    // renamed before it stay in place (a rename in the same folder fails only when the disk
+    // itself does).
+    void Commit();
+
+private:
+    struct TStaged {
+        std::string Path;      // as given, for messages
+        std::string Target;    // the file really replaced (a link followed)
+        std::string Temporary; // the complete content, beside the target
+    };
+    std::vector<TStaged> Staged;
+};
 
 } // namespace marvok

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 #include <vector>
 
@@ -37,25 +38,115 @@ TEST(ProjectFile, SavedLayout) {
     EXPECT_EQ(lines[62], "E3.NEr=0.000000");
 }
 
+// The record after loading `text` over the worked example; a line with the example's own
+// aggregate size goes first, so that a file of one unknown key is still a project.
 TUlaz Loaded(const std::string& text) {
     TUlaz u = test::WorkedExample();
-    LoadProjectBytes(u, text);
+    LoadProjectBytes(u, "Dg=16\r\n" + text);
     return u;
 }
 
-TEST(ProjectFile, EmptyFileClearsTextsAndStoreysOnly) {
-    TUlaz u = Loaded("");
-    EXPECT_EQ(u.Projekt, "");
-    EXPECT_EQ(u.Oznaka, "");
-    EXPECT_EQ(u.Lw, 4.0);
-    EXPECT_EQ(u.N, 5);
-    EXPECT_TRUE(u.Dukt);
-    for (int i = 1; i <= 5; ++i) {
-        EXPECT_EQ(u.Etaze[i].H, 3.0);
-        EXPECT_EQ(u.Etaze[i].G, 0.0);
-        EXPECT_EQ(u.Etaze[i].Ekc, 0.0);
+// Bytes that are not a project are refused as a whole and the record keeps every value.
+TEST(ProjectFile, ForeignFilesAreRefused) {
+    std::string random(4096, '\0');
+    std::mt19937 gen(7);
+    for (char& c : random) c = static_cast<char>(gen() % 255 + 1); // no NUL byte
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"empty", "", "nema nijednog poznatog ključa"},
+        {"no key", "xx\nLw\nLw5=3\nE41.H=3\nE01.H=3\n", "nema nijednog poznatog ključa"},
+        {"NUL byte", std::string("Lw=4\0\r\n", 7), "sadrži bajt 0"},
+        {"UTF-16", std::string("\xFF\xFEL\0w\0=\0" "5\0", 10), "sadrži bajt 0"},
+        {"control byte", "Lw=4\x1A\r\n", "to nije tekstna datoteka"},
+        {"unassigned byte", "Lw=4\r\nProjekt=\x81\r\n", "to nije tekstna datoteka"},
+        {"random bytes", random, "to nije tekstna datoteka"},
+    };
+    for (const auto& c : cases) {
+        TUlaz u = test::WorkedExample();
+        u.Projekt = "prije";
+        try {
+            LoadProjectBytes(u, c.bytes);
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find("nije Marvok projekt: "), std::string::npos)
+                << c.what;
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(u.Projekt, "prije") << c.what;
+        EXPECT_EQ(u.Etaze[1].G, 35.0) << c.what;
     }
-    EXPECT_EQ(u.Etaze[6].G, 35.0); // above N: untouched
+}
+
+// A file cut short inside storey 1 loads as before (the tolerant reading), and says exactly
+// what it lacked.
+TEST(ProjectFile, TruncatedFileLoadsWithWarnings) {
+    const std::string whole = ProjectFileBytes(test::WorkedExample());
+    const std::string cut = whole.substr(0, whole.find("E1.Q=") + 5) + "1";
+    TUlaz u = test::WorkedExample();
+    const std::vector<std::string> warnings = LoadProjectBytes(u, cut);
+    EXPECT_EQ(u.Etaze[1].G, 35.0);
+    EXPECT_EQ(u.Etaze[1].Q, 1.0);
+    EXPECT_EQ(u.Etaze[1].W, 0.0);
+    EXPECT_EQ(u.Etaze[2].G, 0.0);
+    EXPECT_EQ(u.Etaze[2].H, 3.0);
+    const std::vector<std::string> expected = {
+        "Etaža 1: nedostaju ključevi E1.Ekc, E1.MDod, E1.W, E1.VEr, E1.MEr, E1.NEr: uzeta je "
+        "visina 3 m i vrijednost 0 za ostalo.",
+        "Etaža 2: nedostaju ključevi E2.H, E2.G, E2.Q, E2.Ekc, E2.MDod, E2.W, E2.VEr, E2.MEr, "
+        "E2.NEr: uzeta je visina 3 m i vrijednost 0 za ostalo.",
+        "Etaža 3: nedostaju ključevi E3.H, E3.G, E3.Q, E3.Ekc, E3.MDod, E3.W, E3.VEr, E3.MEr, "
+        "E3.NEr: uzeta je visina 3 m i vrijednost 0 za ostalo.",
+        "Etaža 4: nedostaju ključevi E4.H, E4.G, E4.Q, E4.Ekc, E4.MDod, E4.W, E4.VEr, E4.MEr, "
+        "E4.NEr: uzeta je visina 3 m i vrijednost 0 za ostalo.",
+        "Etaža 5: nedostaju ključevi E5.H, E5.G, E5.Q, E5.Ekc, E5.MDod, E5.W, E5.VEr, E5.MEr, "
+        "E5.NEr: uzeta je visina 3 m i vrijednost 0 za ostalo.",
+        "Posljednji redak nije završen: datoteka je možda odrezana.",
+    };
+    EXPECT_EQ(warnings, expected);
+}
+
+// Every other departure from a saved file is named with what was taken instead.
+TEST(ProjectFile, WarningsNameKeyValueAndWhatWasTaken) {
+    const std::string head = ProjectFileBytes(test::WorkedExample());
+    auto warnings = [&](const std::string& from, const std::string& to) {
+        std::string text = head;
+        text.replace(text.find(from), from.size(), to);
+        TUlaz u = test::WorkedExample();
+        return LoadProjectBytes(u, text);
+    };
+    using W = std::vector<std::string>;
+    EXPECT_EQ(warnings("Lw=4.000000", "Lw=4.5m"),
+              W{"Nečitljiva vrijednost „Lw=4.5m“: uzeto je 4."});
+    EXPECT_EQ(warnings("E2.H=3.000000", "E2.H=abc"),
+              W{"Nečitljiva vrijednost „E2.H=abc“: uzeto je 3."});
+    EXPECT_EQ(warnings("Bw=0.250000\r\n", ""),
+              W{"Nedostaje ključ Bw: zadržane su dosadašnje vrijednosti."});
+    EXPECT_EQ(warnings("Projektant=\r\n", ""), W{"Nedostaje ključ Projektant: tekst je prazan."});
+    EXPECT_EQ(warnings("Tlo=2.000000", "Tlo=9"), W{"„Tlo=9“ izvan je popisa: uzeto je 4."});
+    EXPECT_EQ(warnings("Dukt=1.000000", "Dukt=2"), W{"„Dukt=2“ nije 0 ni 1: uzeto je 0."});
+    EXPECT_EQ(warnings("TMetoda=0.000000", "TMetoda=1.5"),
+              (W{"„TMetoda=1,5“ nije cijeli broj: uzeto je 2."}));
+    const W many = warnings("N=5.000000", "N=55");
+    ASSERT_EQ(many.size(), 1u + 35u); // N limited to 40, then storeys 6..40 missing
+    EXPECT_EQ(many[0], "„N=55“ izvan je popisa: uzeto je 40.");
+    EXPECT_EQ(many[1], "Etaža 6: nedostaju ključevi E6.H, E6.G, E6.Q, E6.Ekc, E6.MDod, E6.W, "
+                       "E6.VEr, E6.MEr, E6.NEr: uzeta je visina 3 m i vrijednost 0 za ostalo.");
+}
+
+// A project saved by the program always loads without a warning, whatever it holds.
+TEST(ProjectFile, SavedProjectLoadsWithoutWarnings) {
+    for (int n : {1, 5, 40}) {
+        TUlaz u = test::WorkedExample();
+        u.N = n;
+        u.Projektant = "";
+        u.Projekt = "Zgrada = \"A\" č";
+        u.Etaze[n].NEr = -1e9;
+        TUlaz back;
+        EXPECT_EQ(LoadProjectBytes(back, ProjectFileBytes(u)), std::vector<std::string>{}) << n;
+    }
 }
 
 struct NumberCase {
@@ -67,7 +158,7 @@ TEST(ProjectFile, KeysAndNumberForms) {
     const NumberCase cases[] = {
         {"Lw=4,5", 4.5},     {"Lw= 4.5 ", 4.5}, {"Lw=4.5m", 4.0},      {"LW=5", 5.0},
         {" LW=5", 4.0},      {"Lw =5", 4.0},    {"Lw=6\r\nLw=7", 6.0}, {"Lw=6\rLw=7", 6.0},
-        {"Lw=6\nLw=7", 6.0}, {"xx\nLw", 4.0},   {"Lw=", 4.0},          {"Lw=2e0", 2.0},
+        {"Lw=6\nLw=7", 6.0}, {"Lw=", 4.0},      {"Lw=2e0", 2.0},
     };
     for (const auto& c : cases) EXPECT_EQ(Loaded(c.text).Lw, c.Lw) << c.text;
     EXPECT_EQ(Loaded("Bw=0.2\nBw=0.3").Bw, 0.2);
@@ -139,7 +230,9 @@ TEST(ProjectFile, ReadsCodePage1250AndUtf8) {
                                "evina \xE8 \xE6 \x9E \x9A \xF0\r\n";
     EXPECT_EQ(Loaded(cp1250).Gradjevina, expected);
     EXPECT_EQ(Loaded("Gradjevina=" + expected + "\r\n").Gradjevina, expected);
-    EXPECT_EQ(Loaded("\xEF\xBB\xBFGradjevina=" + expected).Gradjevina, expected);
+    TUlaz bom = test::WorkedExample();
+    LoadProjectBytes(bom, "\xEF\xBB\xBFGradjevina=" + expected);
+    EXPECT_EQ(bom.Gradjevina, expected);
     // A file saved again is code page 1250 whatever it was read from.
     TUlaz u = Loaded("Gradjevina=" + expected);
     EXPECT_NE(ProjectFileBytes(u).find(cp1250), std::string::npos);

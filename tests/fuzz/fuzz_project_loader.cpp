@@ -1,10 +1,13 @@
-// Any bytes as a project file: loading never crashes, keeps the record in its ranges, and what
-// was loaded saves and loads again to the same record.
+// Any bytes as a project file: loading never crashes; bytes refused as no project leave the
+// record as it was; an accepted file keeps the record in its ranges, and what was loaded saves
+// and loads again to the same record, without a warning.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
+#include "core/file_io.h"
 #include "core/project_file.h"
 
 namespace {
@@ -19,7 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace marvok;
     TUlaz u;
     FillExample(u);
-    LoadProjectBytes(u, std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string before = ProjectFileBytes(u);
+    try {
+        LoadProjectBytes(u, std::string_view(reinterpret_cast<const char*>(data), size));
+    } catch (const FileError&) {
+        Require(ProjectFileBytes(u) == before);
+        return 0;
+    }
     Require(u.N >= 1 && u.N <= MaxEtaza);
     Require(u.KlasaC == 0 || u.KlasaC == 1);
     Require(u.TipSp == 1 || u.TipSp == 2);
@@ -29,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A saved record is a fixed point of save and load (numbers are already rounded to six
     // decimals after one round).
     TUlaz once = u;
-    LoadProjectBytes(once, ProjectFileBytes(u));
+    Require(LoadProjectBytes(once, ProjectFileBytes(u)).empty());
     TUlaz twice = once;
     LoadProjectBytes(twice, ProjectFileBytes(once));
     Require(ProjectFileBytes(once) == ProjectFileBytes(twice));
