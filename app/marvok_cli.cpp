@@ -3,9 +3,11 @@
 // results for the same file.
 #include <CLI/CLI.hpp>
 
-#include <fstream>
+#include <filesystem>
 #include <iostream>
-#include <optional>
+#include <string_view>
+#include <sys/stat.h>
+#include <vector>
 
 #include "calc/calculate.h"
 #include "core/file_io.h"
@@ -39,7 +41,50 @@ struct TOpcije {
     std::string SheetWmf;
     std::string Report;
     std::string Ifc;
+    bool Strict = false; // a project with warnings is refused
 };
+
+// The files a run writes, by option, in the order they are written.
+struct TIzlaz {
+    const char* Option;
+    const std::string* Path;
+};
+std::vector<TIzlaz> AskedOutputs(const TOpcije& o) {
+    std::vector<TIzlaz> asked;
+    for (const TIzlaz& out : {TIzlaz{"--json", &o.Json}, TIzlaz{"--dxf", &o.Dxf},
+                              TIzlaz{"--sheet-wmf", &o.SheetWmf}, TIzlaz{"--report", &o.Report},
+                              TIzlaz{"--ifc", &o.Ifc}})
+        if (!out.Path->empty()) asked.push_back(out);
+    return asked;
+}
+
+// True when two paths name the same file: the same file on disk, or, for a file still to be
+// made, the same place once links and "." or ".." are resolved.
+bool SamePlace(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    if (stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    std::error_code ea, eb;
+    const auto ca = std::filesystem::weakly_canonical(a, ea);
+    const auto cb = std::filesystem::weakly_canonical(b, eb);
+    return !ea && !eb && ca == cb;
+}
+
+// Why the outputs of a run may not be written where asked: over the project itself or twice
+// at one place. Empty when they may.
+std::string ClashingOutputs(const TOpcije& o) {
+    const std::vector<TIzlaz> asked = AskedOutputs(o);
+    for (size_t k = 0; k < asked.size(); ++k) {
+        if (SamePlace(*asked[k].Path, o.Projekt))
+            return std::string("Izlaz ") + asked[k].Option + " " + *asked[k].Path +
+                   " je sama projektna datoteka; ništa nije zapisano.";
+        for (size_t m = 0; m < k; ++m)
+            if (SamePlace(*asked[k].Path, *asked[m].Path))
+                return std::string("Izlazi ") + asked[m].Option + " i " + asked[k].Option +
+                       " imaju istu datoteku " + *asked[k].Path + "; ništa nije zapisano.";
+    }
+    return {};
+}
 
 // The metafile as a file: its 16-bit words, low byte first.
 std::string WmfBytes(const TWordArr& words) {
@@ -58,13 +103,18 @@ struct TRacun {
     TRez Rez;
     TModelArm Arm;
     bool Izracunato = false;
+    std::vector<std::string> Upozorenja; // what the project file lacked or could not say
 };
 
+// Every output of the run: each written completely beside its target first, then all put in
+// place together, so that a run that fails on one output replaces none of the old files.
 void WriteOutputs(const TOpcije& o, const TRacun& r) {
+    TFileBatch batch;
     if (!o.Json.empty()) {
         nlohmann::ordered_json j = {{"Ulaz", UlazJson(r.Ulaz)}, {"Rez", RezJson(r.Ulaz, r.Rez)}};
         if (r.Izracunato) j["Arm"] = ArmJson(r.Arm);
-        WriteFileAtomically(o.Json, j.dump(1) + "\n");
+        j["Upozorenja"] = r.Upozorenja;
+        batch.Add(o.Json, j.dump(1) + "\n");
     }
     // The drawing, the report and the model need a calculation with a check list.
     const bool exports =
@@ -72,21 +122,34 @@ void WriteOutputs(const TOpcije& o, const TRacun& r) {
     if (exports && !r.Izracunato) {
         std::cerr << "Nacrt, izvještaj i IFC model nisu zapisani: proračun nije dao popis "
                      "provjera.\n";
-        return;
+    } else if (exports) {
+        if (!o.Dxf.empty() || !o.SheetWmf.empty()) {
+            const TCrtez sheet = NacrtArmature(r.Ulaz, r.Rez, r.Arm);
+            if (!o.Dxf.empty()) batch.Add(o.Dxf, DxfBytes(sheet));
+            if (!o.SheetWmf.empty()) batch.Add(o.SheetWmf, WmfBytes(ToWmf(sheet)));
+        }
+        if (!o.Report.empty()) batch.Add(o.Report, ReportText(r.Ulaz, r.Rez, r.Arm, ReportDate()));
+        if (!o.Ifc.empty()) batch.Add(o.Ifc, IfcBytes(r.Ulaz, r.Rez, r.Arm, LokalnoVrijemeSada()));
     }
-    if (!o.Dxf.empty() || !o.SheetWmf.empty()) {
-        const TCrtez sheet = NacrtArmature(r.Ulaz, r.Rez, r.Arm);
-        if (!o.Dxf.empty()) SpremiDxf(sheet, o.Dxf);
-        if (!o.SheetWmf.empty()) WriteFileAtomically(o.SheetWmf, WmfBytes(ToWmf(sheet)));
-    }
-    if (!o.Report.empty()) WriteReport(r.Ulaz, r.Rez, r.Arm, o.Report);
-    if (!o.Ifc.empty()) IzveziIfc(r.Ulaz, r.Rez, r.Arm, o.Ifc);
+    batch.Commit();
 }
 
 int RunCalc(const TOpcije& o) {
+    const std::string clash = ClashingOutputs(o);
+    if (!clash.empty()) {
+        std::cerr << clash << "\n";
+        return GreskaDatoteke;
+    }
     TRacun r;
     FillExample(r.Ulaz); // the window starts from the worked example
-    UcitajProjekt(r.Ulaz, o.Projekt);
+    r.Upozorenja = UcitajProjekt(r.Ulaz, o.Projekt);
+    for (const std::string& w : r.Upozorenja) std::cerr << "Upozorenje: " << w << "\n";
+    if (o.Strict && !r.Upozorenja.empty()) {
+        std::cerr << "Projekt " << o.Projekt
+                  << " nije potpun ili ima nečitljive vrijednosti; uz --strict se ne "
+                     "proračunava.\n";
+        return GreskaDatoteke;
+    }
     RoundTripInputPages(r.Ulaz);
     const std::string refused = ValidateForCalculation(r.Ulaz);
     if (!refused.empty()) {
@@ -102,33 +165,62 @@ int RunCalc(const TOpcije& o) {
     return r.Izracunato ? Uspjelo : NemaArmature;
 }
 
-int RunExample(const std::string& path) {
+// Writes the worked example; an existing file is replaced only when `force` is set.
+int RunExample(const std::string& path, bool force) {
+    struct stat st {};
+    if (!force && lstat(path.c_str(), &st) == 0) {
+        std::cerr << "Datoteka " << path
+                  << " već postoji; zamjenjuje se samo uz opciju --force.\n";
+        return GreskaDatoteke;
+    }
     TUlaz ulaz;
     FillExample(ulaz);
     SpremiProjekt(ulaz, path);
     return Uspjelo;
 }
 
-// A Croatian sentence for a command-line error; CLI11's own text follows as the detail.
+// The part of a CLI11 message after its last ": ", e.g. the arguments it did not expect.
+std::string AfterColon(const std::string& message) {
+    const size_t colon = message.rfind(": ");
+    return colon == std::string::npos ? std::string() : message.substr(colon + 2);
+}
+
+// The part of a CLI11 message before `marker`, e.g. the option a value is missing for.
+std::string Before(const std::string& message, const std::string& marker) {
+    const size_t at = message.find(marker);
+    return at == std::string::npos ? std::string() : message.substr(0, at);
+}
+
+// A Croatian sentence for a command-line error that names the argument at fault.
 std::string UsageProblem(const CLI::ParseError& e) {
-    const std::string name = e.get_name();
-    if (name == "RequiredError") return "nedostaje obavezni dio naredbe";
-    if (name == "ExtrasError") return "naredba ima višak argumenata";
-    if (name == "ArgumentMismatch") return "pogrešan broj argumenata";
-    if (name == "OptionNotFound") return "nepoznata opcija";
+    const std::string what = e.what();
+    if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
+        const std::string extra = AfterColon(what);
+        return (extra.rfind('-', 0) == 0 ? "nepoznata opcija " : "višak argumenata: ") + extra;
+    }
+    if (dynamic_cast<const CLI::RequiredError*>(&e)) {
+        const std::string missing = Before(what, " is required");
+        if (missing.empty() || missing.find("subcommand") != std::string::npos)
+            return "nedostaje naredba (example ili calc)";
+        return "nedostaje " + missing;
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
+        const std::string option = Before(what, ":");
+        return option.empty() ? "pogrešan broj argumenata"
+                              : "opciji " + option + " nedostaje datoteka";
+    }
     return "naredba nije ispravna";
 }
 
 void CroatianLabels(CLI::App& app) {
     auto f = app.get_formatter();
     f->label("Usage", "Upotreba");
-    f->label("Options", "Opcije");
-    f->label("Subcommands", "Naredbe");
     f->label("Positionals", "Argumenti");
     f->label("REQUIRED", "OBAVEZNO");
     f->label("OPTIONS", "OPCIJE");
     f->label("SUBCOMMAND", "NAREDBA");
-    f->label("TEXT", "TEKST");
+    f->label("TEXT", "DATOTEKA");
+    app.option_defaults()->group("Opcije");
 }
 
 } // namespace
@@ -138,34 +230,55 @@ int main(int argc, char** argv) {
     using namespace marvok;
     CLI::App app{"Marvok - proračun armiranobetonskog zida bez prozora", "marvok-cli"};
     app.require_subcommand(1);
-    app.set_help_flag("-h,--help", "Ispisuje ovu pomoć");
     CroatianLabels(app);
+    app.set_help_flag("-h,--help", "Ispisuje ovu pomoć");
 
     std::string examplePath;
+    bool force = false;
     auto* example = app.add_subcommand("example", "Zapisuje primjer projekta u datoteku");
-    example->add_option("FILE", examplePath, "projektna datoteka (.vrel)")->required();
+    example->group("Naredbe");
+    example->add_option("DATOTEKA", examplePath, "projektna datoteka (.vrel)")
+        ->required()
+        ->type_name("");
+    example->add_flag("--force", force, "zamjenjuje postojeću datoteku");
 
     TOpcije opcije;
     auto* calc = app.add_subcommand("calc", "Proračunava projekt i ispisuje sažetak rezultata");
-    calc->add_option("FILE", opcije.Projekt, "projektna datoteka (.vrel)")->required();
-    calc->add_option("--json", opcije.Json, "zapisuje ulaz i sve rezultate kao JSON");
+    calc->group("Naredbe");
+    calc->add_option("DATOTEKA", opcije.Projekt, "projektna datoteka (.vrel)")
+        ->required()
+        ->type_name("");
+    calc->add_option("--json", opcije.Json, "zapisuje ulaz, upozorenja i sve rezultate kao JSON");
     calc->add_option("--dxf", opcije.Dxf, "zapisuje nacrt armature kao DXF");
     calc->add_option("--sheet-wmf", opcije.SheetWmf,
                      "zapisuje nacrt armature kao metadatoteku (WMF)");
     calc->add_option("--report", opcije.Report, "zapisuje izvještaj proračuna (RTF)");
     calc->add_option("--ifc", opcije.Ifc, "zapisuje IFC4 model zida sa svim šipkama");
+    calc->add_flag("--strict", opcije.Strict,
+                   "odbija projekt kojemu nedostaju ključevi ili ima nečitljive vrijednosti");
+    for (CLI::App* sub : {example, calc}) sub->get_help_ptr()->group("Opcije");
 
+    // An unknown command or option before the command is named as such (CLI11 would only
+    // miss the command).
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (argc > 1 && first != "example" && first != "calc" && first != "-h" && first != "--help") {
+        std::cerr << "Neispravan poziv: " << (first[0] == '-' ? "nepoznata opcija " : "nepoznata naredba ")
+                  << first << ".\n\n"
+                  << app.help();
+        return GreskaDatoteke;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "Neispravan poziv: " << UsageProblem(e) << " (" << e.what()
-                  << ").\nPomoć: marvok-cli --help\n";
+        CLI::App* command = *calc ? calc : *example ? example : nullptr;
+        std::cerr << "Neispravan poziv: " << UsageProblem(e) << ".\n\n"
+                  << (command ? command->help("marvok-cli") : app.help());
         return GreskaDatoteke;
     }
     try {
-        if (*example) return RunExample(examplePath);
+        if (*example) return RunExample(examplePath, force);
         return RunCalc(opcije);
     } catch (const FileError& e) {
         std::cerr << e.what() << "\n";

@@ -82,6 +82,18 @@ QPushButton* Gumb(const char* caption, QWidget* parent) {
     return button;
 }
 
+// One message box for what a project file lacked or could not say; a long list is cut so that
+// the box stays on the screen.
+std::string PorukaUpozorenja(const std::string& path, const std::vector<std::string>& upozorenja) {
+    constexpr size_t Najvise = 12;
+    std::string text = "Projekt " + path + " je otvoren, ali datoteka nije potpuna ili ima "
+                       "nečitljive vrijednosti:\n";
+    for (size_t k = 0; k < upozorenja.size() && k < Najvise; ++k) text += "\n• " + upozorenja[k];
+    if (upozorenja.size() > Najvise)
+        text += "\n… i još " + std::to_string(upozorenja.size() - Najvise) + ".";
+    return text + "\n\nProvjerite podatke prije proračuna.";
+}
+
 } // namespace
 
 TFormVrel::TFormVrel(std::unique_ptr<TDijalozi> dijalozi)
@@ -359,9 +371,10 @@ bool TFormVrel::eventFilter(QObject* watched, QEvent* event) {
 void TFormVrel::Otvori() {
     const std::optional<std::string> path = Dijalozi->DatotekaZaOtvaranje(QtFilter(FilterProjekta));
     if (!path) return;
-    UcitajProjekt(Ulaz, *path);
+    const std::vector<std::string> upozorenja = UcitajProjekt(Ulaz, *path);
     UlazUKontrole();
     Izracunato = false;
+    if (!upozorenja.empty()) Dijalozi->Poruka(PorukaUpozorenja(*path, upozorenja));
 }
 
 void TFormVrel::Spremi() {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "core/project_file.h"
@@ -130,10 +131,153 @@ TEST(Cli, FileAndUsageErrors) {
     r = Cli(dir, "calc " + dir.Path("Z1.vrel") + " --json " + dir.Path("nema/z.json"));
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find(dir.Path("nema/z.json")), std::string::npos);
-    r = Cli(dir, "racunaj");
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err.rfind("Neispravan poziv: ", 0), 0u);
     EXPECT_EQ(Cli(dir, "--help").status, 0);
+}
+
+// Usage errors are Croatian, name the argument at fault and print the usage.
+TEST(Cli, UsageErrorsNameTheArgument) {
+    test::TempDir dir;
+    const struct {
+        const char* args;
+        const char* message;
+    } cases[] = {
+        {"racunaj", "Neispravan poziv: nepoznata naredba racunaj.\n"},
+        {"-x", "Neispravan poziv: nepoznata opcija -x.\n"},
+        {"calc p.vrel --foo", "Neispravan poziv: nepoznata opcija --foo.\n"},
+        {"calc p.vrel q.vrel", "Neispravan poziv: višak argumenata: q.vrel.\n"},
+        {"calc p.vrel --json", "Neispravan poziv: opciji --json nedostaje datoteka.\n"},
+        {"calc", "Neispravan poziv: nedostaje DATOTEKA.\n"},
+        {"", "Neispravan poziv: nedostaje naredba (example ili calc).\n"},
+    };
+    for (const auto& c : cases) {
+        const TIshod r = Cli(dir, c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+        EXPECT_NE(r.err.find("Upotreba: marvok-cli"), std::string::npos) << c.args;
+        for (const char* english : {"Options", "Positionals", "expected", "required", "TEXT"})
+            EXPECT_EQ(r.err.find(english), std::string::npos) << c.args << ": " << english;
+    }
+}
+
+// Values without physical meaning are refused with exit status 3 and nothing is written.
+TEST(Cli, MeaninglessInputIsRefused) {
+    const struct {
+        const char* what;
+        void (*change)(TUlaz&);
+    } cases[] = {
+        {"Hf = -2", [](TUlaz& u) { u.Hf = -2; }},
+        {"Hf = 0", [](TUlaz& u) { u.Hf = 0; }},
+        {"Hf below cover", [](TUlaz& u) { u.Hf = 0.02; }},
+        {"Hf = 1e9", [](TUlaz& u) { u.Hf = 1e9; }},
+        {"Hf = 1e308", [](TUlaz& u) { u.Hf = 1e308; }},
+        {"Cnom = 0", [](TUlaz& u) { u.Cnom = 0; }},
+        {"ProgibN = 0", [](TUlaz& u) { u.ProgibN = 0; }},
+        {"ProgibN = 0,4", [](TUlaz& u) { u.ProgibN = 0.4; }},
+        {"DriftLim = 1e308", [](TUlaz& u) { u.DriftLim = 1e308; }},
+        {"AuA1 = 1e308", [](TUlaz& u) { u.AuA1 = 1e308; }},
+        {"T1 = 1e7 s", [](TUlaz& u) { u.TMetoda = 2; u.T1Rucno = 1e7; }},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        const std::string path = SaveProject(dir, c.change);
+        const TIshod r = Cli(dir, "calc " + path + " --json " + dir.Path("z.json") + " --dxf " +
+                                      dir.Path("z.dxf"));
+        EXPECT_EQ(r.status, 3) << c.what;
+        EXPECT_NE(r.err.find(" nije u granicama "), std::string::npos) << c.what << ": " << r.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.Path("z.json"))) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(dir.Path("z.dxf"))) << c.what;
+    }
+}
+
+// Damaged project files: refused as no project (exit 2), or loaded with every warning on stderr
+// and in the JSON; --strict refuses a file with warnings.
+TEST(Cli, DamagedProjectFiles) {
+    test::TempDir dir;
+    ASSERT_EQ(Cli(dir, "example " + dir.Path("Z1.vrel")).status, 0);
+    const std::string whole = test::ReadBytes(dir.Path("Z1.vrel"));
+    test::WriteBytes(dir.Path("cut.vrel"), whole.substr(0, whole.find("E1.Ekc=") + 4)); // cut inside a key
+    test::WriteBytes(dir.Path("empty.vrel"), "");
+    test::WriteBytes(dir.Path("utf16.vrel"), std::string("\xFF\xFEL\0w\0=\0" "5\0", 10));
+    std::string random(1 << 20, ' ');
+    for (size_t k = 0; k < random.size(); ++k) random[k] = static_cast<char>((k * 2654435761u) >> 13);
+    test::WriteBytes(dir.Path("random.vrel"), random);
+
+    for (const char* name : {"empty.vrel", "utf16.vrel", "random.vrel"}) {
+        const TIshod r = Cli(dir, "calc " + dir.Path(name) + " --json " + dir.Path("z.json"));
+        EXPECT_EQ(r.status, 2) << name;
+        EXPECT_NE(r.err.find("nije Marvok projekt"), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.Path("z.json"))) << name;
+    }
+
+    TIshod r = Cli(dir, "calc " + dir.Path("cut.vrel") + " --json " + dir.Path("z.json"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("Upozorenje: Etaža 1: nedostaju ključevi E1.Ekc,"), std::string::npos)
+        << r.err;
+    const auto j = nlohmann::json::parse(test::ReadBytes(dir.Path("z.json")));
+    ASSERT_EQ(j["Upozorenja"].size(), 6u); // storeys 1 to 5, and the unfinished last line
+    EXPECT_EQ(j["Upozorenja"][5], "Posljednji redak nije završen: datoteka je možda odrezana.");
+
+    r = Cli(dir, "calc " + dir.Path("cut.vrel") + " --strict --json " + dir.Path("s.json"));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("uz --strict se ne proračunava"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("s.json")));
+
+    r = Cli(dir, "calc " + dir.Path("Z1.vrel") + " --strict --json " + dir.Path("s.json"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(nlohmann::json::parse(test::ReadBytes(dir.Path("s.json")))["Upozorenja"].size(), 0u);
+}
+
+// The batch tool writes only regular files, never over its input or twice to one place, never
+// over an existing project without --force, and replaces all of a run's files or none.
+TEST(Cli, BatchFileSafety) {
+    test::TempDir dir;
+    const std::string project = dir.Path("Z1.vrel");
+    ASSERT_EQ(Cli(dir, "example " + project).status, 0);
+    const std::string saved = test::ReadBytes(project);
+    ASSERT_EQ(mkfifo(dir.Path("fifo").c_str(), 0600), 0);
+
+    const struct {
+        const char* what;
+        std::string args;
+        const char* message;
+    } refused[] = {
+        {"FIFO as input", "calc " + dir.Path("fifo"), "to nije obična datoteka"},
+        {"folder as input", "calc " + dir.Path(""), "mapa"},
+        {"FIFO as output", "calc " + project + " --json " + dir.Path("fifo"),
+         "to nije obična datoteka"},
+        {"output = input", "calc " + project + " --json " + project, "je sama projektna datoteka"},
+        {"output = input by another name", "calc " + project + " --dxf " + dir.Path("./Z1.vrel"),
+         "je sama projektna datoteka"},
+        {"two outputs at one place",
+         "calc " + project + " --json " + dir.Path("a.out") + " --ifc " + dir.Path("a.out"),
+         "imaju istu datoteku"},
+        {"example over a project", "example " + project, "već postoji"},
+    };
+    for (const auto& c : refused) {
+        const TIshod r = Cli(dir, c.args);
+        EXPECT_EQ(r.status, 2) << c.what;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.what << ": " << r.err;
+        EXPECT_EQ(test::ReadBytes(project), saved) << c.what;
+    }
+    struct stat st {};
+    ASSERT_EQ(stat(dir.Path("fifo").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("a.out")));
+
+    // One output that cannot be written: none of the run's old files is replaced.
+    test::WriteBytes(dir.Path("z.json"), "old json");
+    test::WriteBytes(dir.Path("z.ifc"), "old ifc");
+    const TIshod r = Cli(dir, "calc " + project + " --json " + dir.Path("z.json") + " --ifc " +
+                                  dir.Path("z.ifc") + " --dxf " + dir.Path("nema/z.dxf"));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(dir.Path("nema/z.dxf")), std::string::npos);
+    EXPECT_EQ(test::ReadBytes(dir.Path("z.json")), "old json");
+    EXPECT_EQ(test::ReadBytes(dir.Path("z.ifc")), "old ifc");
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path("")))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << "temporary file left behind";
+
+    EXPECT_EQ(Cli(dir, "example --force " + project).status, 0);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/numbers.h"
+#include "core/project_file.h"
 #include "core/validation.h"
 #include "offscreen_app.h"
 #include "report/summary.h"
@@ -479,6 +480,32 @@ TEST_F(FormVrel, SavedProjectOpensAgain) {
     EXPECT_EQ(Table()->rowCount(), 6);
     EXPECT_EQ(Cell(1, Column("e [cm]")), "2,5");
     EXPECT_EQ(Edit("BrojEtaza")->text(), "6");
+}
+
+// A damaged project opens with one box naming what it lacked; bytes that are no project are
+// refused and the pages keep what they showed.
+TEST_F(FormVrel, DamagedProjectsAreReported) {
+    test::TempDir dir;
+    TUlaz u;
+    FillExample(u);
+    u.Lw = 6;
+    const std::string whole = ProjectFileBytes(u);
+    test::WriteBytes(dir.Path("cut.vrel"), whole.substr(0, whole.find("E2.H=")));
+    test::WriteBytes(dir.Path("binary.vrel"), std::string("Lw=5\0\0", 6));
+
+    Dijalozi->Odabir = dir.Path("cut.vrel");
+    Click("Otvori...");
+    ASSERT_EQ(Dijalozi->Poruke.size(), 1u);
+    EXPECT_NE(Dijalozi->Poruke[0].find("nije potpuna"), std::string::npos);
+    EXPECT_NE(Dijalozi->Poruke[0].find("• Etaža 2: nedostaju ključevi E2.H,"), std::string::npos);
+    EXPECT_NE(Dijalozi->Poruke[0].find("• Etaža 5:"), std::string::npos);
+    EXPECT_EQ(Edit("Lw")->text(), "6,000");
+
+    Dijalozi->Odabir = dir.Path("binary.vrel");
+    Click("Otvori...");
+    ASSERT_EQ(Dijalozi->Poruke.size(), 2u);
+    EXPECT_NE(Dijalozi->Poruke[1].find("nije Marvok projekt"), std::string::npos);
+    EXPECT_EQ(Edit("Lw")->text(), "6,000");
 }
 
 TEST_F(FormVrel, CancelledDialogsChangeNothing) {
