@@ -141,7 +141,7 @@ struct TRez {
     double EpsV = 0;
     bool Vitki = false;
     double Hcr = 0;
-    int BrModova = 0;                       // modes of the modal analysis; 0 with other methods
+    int BrModova = 0;                        // modes of the modal analysis; 0 with other methods
     std::array<TMod, MaxEtaza + 1> Modovi{}; // 1-based, from the longest period
     int BrZona = 0;
     std::array<TZona, 3> Zona{}; // 1-based

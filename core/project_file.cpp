@@ -74,7 +74,7 @@ std::string DecodeProject(std::string_view bytes) {
 void BringCodesIntoRange(TUlaz& u) {
     u.KlasaC = u.KlasaC == 1 ? 1 : 0;
     u.TipSp = u.TipSp == 2 ? 2 : 1;
-    u.MetodaPotres = std::clamp(u.MetodaPotres, 0, 1);
+    u.MetodaPotres = std::clamp(u.MetodaPotres, 0, 2);
     u.Tlo = std::clamp(u.Tlo, 0, 4);
     u.TMetoda = std::clamp(u.TMetoda, 0, 2);
 }
