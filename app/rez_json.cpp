@@ -63,6 +63,10 @@ json ZoneJson(const TZona& z) {
             {"RhoVMin", z.RhoVMin}};
 }
 
+json ModJson(const TMod& m) {
+    return {{"T", m.T}, {"Gama", m.Gama}, {"MasaEff", m.MasaEff}, {"Udio", m.Udio}, {"Sd", m.Sd}};
+}
+
 json IzvanJson(const TIzvan& o) {
     return {{"NEd", o.NEd},      {"M02", o.M02},         {"MEdI", o.MEdI},
             {"MRdI", o.MRdI},    {"LambdaI", o.LambdaI}, {"LambdaLim", o.LambdaLim},
@@ -155,6 +159,9 @@ json RezJson(const TUlaz& u, const TRez& r) {
                                                       {"UDop", r.UDop}};
     for (const auto& [name, v] : scalars) j[name] = v;
     j["Vitki"] = r.Vitki;
+    json modovi = json::array();
+    for (int k = 1; k <= r.BrModova; ++k) modovi.push_back(ModJson(r.Modovi[k]));
+    j["Modovi"] = modovi;
     j["BrZona"] = r.BrZona;
     json zone = json::array(), vrdmax = json::array(), vrds = json::array(), vedz = json::array();
     for (int k = 1; k <= r.BrZona; ++k) {

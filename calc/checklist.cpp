@@ -69,8 +69,17 @@ void ServiceabilityChecks(const TUlaz& u, TRez& rez) {
              "mm", rez.UVjetar * 1000, rez.UDop * 1000, rez.UVjetar <= rez.UDop);
 }
 
+// EN 1998-1, 4.3.3.3.1(3): the modes taken into account carry at least 90 % of the mass.
+void ModalMassCheck(TRez& rez) {
+    double udio = 0;
+    for (int k = 1; k <= rez.BrModova; ++k) udio += rez.Modovi[k].Udio;
+    AddCheck(rez, "Potres", "Modalna analiza: zbroj efektivnih masa `> 90 %", "%", 90, udio * 100,
+             90 <= udio * 100);
+}
+
 // EN 1998-1, 4.4.3.2 (damage limitation) and 4.4.2.2 (second-order effects).
 void SeismicChecks(const TUlaz& u, TRez& rez) {
+    if (u.MetodaPotres == 2) ModalMassCheck(rez);
     for (int i = 1; i <= u.N; ++i) {
         const double h = u.Etaze[i].H;
         AddCheck(rez, "Potres",

@@ -73,6 +73,16 @@ struct TZona {
     double RhoVMin = 0; // least web ratio handed down from the zone above
 };
 
+// One natural mode of the wall, for the modal response spectrum analysis; the mode shape is
+// mass-normalised (phi^T M phi = 1) with a positive top entry.
+struct TMod {
+    double T = 0;       // period [s]
+    double Gama = 0;    // participation factor phi^T M 1 [t^0,5]
+    double MasaEff = 0; // effective mass Gama^2 [t]
+    double Udio = 0;    // MasaEff / MasaSum
+    double Sd = 0;      // design spectrum at T [m/s2]
+};
+
 // The out-of-plane check of one storey, per metre of wall.
 struct TIzvan {
     double NEd = 0;  // [kN/m]
@@ -131,6 +141,8 @@ struct TRez {
     double EpsV = 0;
     bool Vitki = false;
     double Hcr = 0;
+    int BrModova = 0;                        // modes of the modal analysis; 0 with other methods
+    std::array<TMod, MaxEtaza + 1> Modovi{}; // 1-based, from the longest period
     int BrZona = 0;
     std::array<TZona, 3> Zona{}; // 1-based
     std::array<double, 3> VRdMax{};

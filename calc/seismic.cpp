@@ -1,9 +1,10 @@
-// Seismic analysis by the lateral force method (EN 1998-1, 4.3.3.2) or with forces entered by
-// hand, and the design combinations.
+// Seismic analysis by the lateral force method (EN 1998-1, 4.3.3.2), by the modal response
+// spectrum analysis (4.3.3.3) or with forces entered by hand, and the design combinations.
 #include "calc/seismic.h"
 
 #include <cmath>
 
+#include "calc/modal.h"
 #include "core/numbers.h"
 
 namespace marvok {
@@ -113,6 +114,20 @@ void Displacements(const TUlaz& u, TRez& rez) {
     }
 }
 
+// Period and base shear of the lateral force method (EN 1998-1, 4.3.3.2.2), its forces or those
+// entered by hand, and the displacements from the resulting shears and moments.
+void StaticAnalysis(const TUlaz& u, TRez& rez) {
+    rez.T1 = FundamentalPeriod(u, rez);
+    rez.SdT1 = DesignSpectrum(u, rez, rez.T1);
+    rez.Lambda = rez.T1 <= 2 * rez.TC && u.N > 2 ? 0.85 : 1.0; // EN 1998-1, 4.3.3.2.2(1)
+    rez.Fb = rez.SdT1 * rez.MasaSum * rez.Lambda;
+    if (u.MetodaPotres == 0)
+        LateralForces(u, rez);
+    else
+        ManualForces(u, rez);
+    Displacements(u, rez);
+}
+
 // EN 1998-1, 4.4.2.2: interstorey drift sensitivity and the second-order factor.
 void SecondOrder(const TUlaz& u, TRez& rez) {
     rez.ThetaMax = 0;
@@ -205,15 +220,10 @@ void SeismicAnalysis(const TUlaz& u, TRez& rez) {
     SpectrumParameters(u, rez);
     BehaviourFactor(u, rez);
     SeismicMasses(u, rez);
-    rez.T1 = FundamentalPeriod(u, rez);
-    rez.SdT1 = DesignSpectrum(u, rez, rez.T1);
-    rez.Lambda = rez.T1 <= 2 * rez.TC && u.N > 2 ? 0.85 : 1.0; // EN 1998-1, 4.3.3.2.2(1)
-    rez.Fb = rez.SdT1 * rez.MasaSum * rez.Lambda;
-    if (u.MetodaPotres == 0)
-        LateralForces(u, rez);
+    if (u.MetodaPotres == 2)
+        ModalAnalysis(u, rez);
     else
-        ManualForces(u, rez);
-    Displacements(u, rez);
+        StaticAnalysis(u, rez);
     SecondOrder(u, rez);
     rez.Vitki = rez.Hw / u.Lw > 2;
     rez.Hcr = CriticalHeight(u, rez);

@@ -1,5 +1,5 @@
-// Actions on the wall as a vertical cantilever: design spectrum, masses, period, lateral or
-// manual seismic forces, displacements, second-order factor, moment envelope, shear
+// Actions on the wall as a vertical cantilever: design spectrum, masses, period, lateral, modal
+// or manual seismic forces, displacements, second-order factor, moment envelope, shear
 // magnification, critical height (EN 1998-1), and the design combinations (EN 1990).
 #pragma once
 

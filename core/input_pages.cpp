@@ -23,9 +23,9 @@ const TPopis Beton{{"C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50", 
 const TPopis Armatura{{"B500B", "B500C"},
                       [](const TUlaz& u) { return u.KlasaC == 1 ? 1 : 0; },
                       [](TUlaz& u, int k) { u.KlasaC = k == 1 ? 1 : 0; }};
-const TPopis Metoda{{"Metoda bočnih sila", "Ručni unos V, M, N"},
-                    [](const TUlaz& u) { return u.MetodaPotres == 1 ? 1 : 0; },
-                    [](TUlaz& u, int k) { u.MetodaPotres = k == 1 ? 1 : 0; }};
+const TPopis Metoda{{"Metoda bočnih sila", "Ručni unos V, M, N", "Modalna analiza spektrom odziva"},
+                    [](const TUlaz& u) { return std::clamp(u.MetodaPotres, 0, 2); },
+                    [](TUlaz& u, int k) { u.MetodaPotres = std::clamp(k, 0, 2); }};
 const TPopis Duktilnost{{"DCL", "DCM"},
                         [](const TUlaz& u) { return u.Dukt ? 1 : 0; },
                         [](TUlaz& u, int k) { u.Dukt = k == 1; }};

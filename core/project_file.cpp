@@ -177,7 +177,7 @@ void BringCodesIntoRange(TUlaz& u, TCitac& citac) {
     };
     bring("KlasaC", u.KlasaC, u.KlasaC == 1 ? 1 : 0);
     bring("TipSp", u.TipSp, u.TipSp == 2 ? 2 : 1);
-    bring("MetodaPotres", u.MetodaPotres, std::clamp(u.MetodaPotres, 0, 1));
+    bring("MetodaPotres", u.MetodaPotres, std::clamp(u.MetodaPotres, 0, 2));
     bring("Tlo", u.Tlo, std::clamp(u.Tlo, 0, 4));
     bring("TMetoda", u.TMetoda, std::clamp(u.TMetoda, 0, 2));
     bring("N", u.N, std::clamp(u.N, 1, MaxEtaza));

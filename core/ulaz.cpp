@@ -49,7 +49,7 @@ const std::array<TPoljeUlaza, 36> UlazPolja = {
     R("ProgibN", &TUlaz::ProgibN, 100, 1000),
     R("KotTheta", &TUlaz::KotTheta, 1.0, 2.5), // EN 1992-1-1, (6.7N)
     R("BetaL", &TUlaz::BetaL, 0.5, 2.0),       // EN 1992-1-1, 12.6.5.1: 2 for a free top
-    I("MetodaPotres", &TUlaz::MetodaPotres, 0, 1),
+    I("MetodaPotres", &TUlaz::MetodaPotres, 0, 2),
     F("Dukt", &TUlaz::Dukt),
     R("AgR", &TUlaz::AgR, 0.02, 0.50),
     R("GamaI", &TUlaz::GamaI, 0.8, 1.4), // EN 1998-1, 4.2.5

@@ -46,7 +46,7 @@ struct TUlaz {
     double ProgibN = 0;  // n of the top displacement limit H/n
     double KotTheta = 0; // cot theta of the shear truss
     double BetaL = 0;    // buckling length factor, l0 = beta h
-    std::int32_t MetodaPotres = 0;            // 0 = lateral force method, 1 = manual V, M, N
+    std::int32_t MetodaPotres = 0;            // 0 = lateral forces, 1 = manual V, M, N, 2 = modal
     bool Dukt = false;                        // ductility class: false = DCL, true = DCM
     double AgR = 0;                           // reference peak ground acceleration [g]
     double GamaI = 0;                         // importance factor

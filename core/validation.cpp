@@ -122,7 +122,8 @@ std::string RangeMessage(int etaza, const TStupacEtaza& column, double value) {
 }
 
 bool FieldApplies(const TUlaz& u, const TRedakUnosa& row) {
-    return std::string_view(row.Field) != "T1Rucno" || u.TMetoda == 2;
+    // The modal analysis finds T1 itself.
+    return std::string_view(row.Field) != "T1Rucno" || (u.TMetoda == 2 && u.MetodaPotres != 2);
 }
 
 TOdbijeno FirstRefusal(const TUlaz& u) {

@@ -23,7 +23,8 @@ std::string RangeMessage(const TRedakUnosa& row, double value);
 // The same for the cell of storey `etaza` in `column`.
 std::string RangeMessage(int etaza, const TStupacEtaza& column, double value);
 
-// True when the field of `row` counts for the record: the manual period only with TMetoda = 2.
+// True when the field of `row` counts for the record: the manual period only with TMetoda = 2
+// and a method that uses it.
 bool FieldApplies(const TUlaz& ulaz, const TRedakUnosa& row);
 
 // The first refused value in the order of the pages (page "Zid i materijali", page "Potres",

@@ -1,6 +1,8 @@
-// Result summary: verdict, seismic figures, the zones' reinforcement, quantities, every check
-// in plain text and the notes.
+// Result summary: verdict, seismic figures (with the first modes of a modal analysis), the
+// zones' reinforcement, quantities, every check in plain text and the notes.
 #include "report/summary.h"
+
+#include <algorithm>
 
 #include "core/numbers.h"
 #include "report/markup.h"
@@ -23,6 +25,15 @@ std::string ZoneLine(int z, const TZona& zn) {
            ", horiz. fi" + F(zn.Dh, 0) + "/" + F(zn.Sh / 10, 1) + " cm";
 }
 
+// The three longest periods of the modal analysis with their shares of the mass.
+std::string ModesLine(const TRez& r) {
+    std::string line = "Modalna analiza:";
+    for (int k = 1; k <= std::min(r.BrModova, 3); ++k)
+        line += (k > 1 ? "   T" : " T") + I(k) + " = " + F(r.Modovi[k].T, 3) + " s (" +
+                F(100 * r.Modovi[k].Udio, 1) + " %)";
+    return line;
+}
+
 std::string CheckLine(const TProvjera& p) {
     return (p.OK ? "  OK  " : " !!!  ") + MarkupToPlain(p.Opis) + ":  " + F(p.Ed, 3) + " / " +
            F(p.Rd, 3) + " " + p.Jed;
@@ -37,6 +48,7 @@ std::vector<std::string> ResultSummary(const TRez& r, const TModelArm& arm, bool
     lines.emplace_back();
     lines.push_back("T1 = " + F(r.T1, 3) + " s   q = " + F(r.Qf, 2) + "   Sd = " + F(r.SdT1, 3) +
                     " m/s2   Fb = " + F(r.Fb, 1) + " kN   hcr = " + F(r.Hcr, 2) + " m");
+    if (r.BrModova > 0) lines.push_back(ModesLine(r));
     lines.emplace_back();
     if (r.BrProv > 0)
         for (int z = 1; z <= r.BrZona; ++z) lines.push_back(ZoneLine(z, r.Zona[z]));

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build_packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-                nlohmann-json3-dev libcli11-dev qt6-base-dev)
+                nlohmann-json3-dev libcli11-dev libeigen3-dev qt6-base-dev)
 # Croatian texts of Qt's own dialogs (buttons "Da", "Ne", "U redu").
 run_packages=(qt6-translations-l10n)
 # The real readers that the test suite opens our files with.

@@ -67,6 +67,7 @@ TEST(Cli, WorkedExample) {
     EXPECT_EQ(j["Rez"]["Komb"][0].size(), 5u);
     EXPECT_EQ(j["Rez"]["Zona"][1]["Sw"], 250.0);
     EXPECT_DOUBLE_EQ(j["Rez"]["T1"].get<double>(), 0.05 * std::pow(15.0, 0.75));
+    EXPECT_TRUE(j["Rez"]["Modovi"].empty());
     EXPECT_EQ(j["Ulaz"]["Etaze"].size(), 5u);
     EXPECT_EQ(j["Ulaz"]["Oznaka"], "Z1");
     EXPECT_EQ(j["Arm"]["BrSipki"], 1044);
@@ -92,6 +93,57 @@ TEST(Cli, DclWallWithManualForces) {
     EXPECT_EQ(j["Rez"]["BrProv"], 31);
     EXPECT_EQ(j["Rez"]["NE"][0], 90.0);
     EXPECT_EQ(j["Rez"]["FE"][0], 0.0);
+}
+
+// Ten storeys of the worked example on ground C with a type 2 spectrum: the Rayleigh period
+// 1,499 s exceeds min(4 TC; 2 s) = 1,0 s, so the lateral force method fails its own limit; the
+// modal analysis designs the same wall, with every check passing.
+void TallWallOnSoftGround(TUlaz& u) {
+    u.N = 10;
+    u.TipSp = 2;
+    u.TMetoda = 1;
+}
+
+TEST(Cli, ModalAnalysisDesignsAWallBeyondTheLateralForceLimit) {
+    test::TempDir dir;
+    std::string path = SaveProject(dir, TallWallOnSoftGround);
+    TIshod r = Cli(dir, "calc " + path);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("REZULTAT: NEKE PROVJERE NE ZADOVOLJAVAJU\n", 0), 0u);
+    EXPECT_NE(r.out.find(" !!!  Primjenjivost metode bočnih sila T1 <= min(4TC; 2 s):  1,499 / "
+                         "1,000 s\n"),
+              std::string::npos)
+        << r.out;
+
+    path = SaveProject(dir, [](TUlaz& u) {
+        TallWallOnSoftGround(u);
+        u.MetodaPotres = 2;
+    });
+    r = Cli(dir, "calc " + path + " --json " + dir.Path("z.json"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("REZULTAT: sve provjere zadovoljavaju\n\nT1 = 1,506 s", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\nModalna analiza: T1 = 1,506 s (64,8 %)   T2 = 0,253 s (20,6 %)   "
+                         "T3 = 0,097 s (7,2 %)\n"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("  OK  Modalna analiza: zbroj efektivnih masa >= 90 %:  90,000 / "
+                         "100,000 %\n"),
+              std::string::npos);
+    EXPECT_EQ(r.out.find("Primjenjivost"), std::string::npos);
+    const auto j = nlohmann::json::parse(test::ReadBytes(dir.Path("z.json")));
+    EXPECT_EQ(j["Ulaz"]["MetodaPotres"], 2);
+    const auto& modovi = j["Rez"]["Modovi"];
+    ASSERT_EQ(modovi.size(), 10u);
+    double udio = 0;
+    for (const auto& m : modovi) {
+        EXPECT_EQ(m.size(), 5u);
+        for (const char* key : {"T", "Gama", "MasaEff", "Udio", "Sd"}) EXPECT_TRUE(m.contains(key));
+        udio += m["Udio"].get<double>();
+    }
+    EXPECT_NEAR(udio, 1, 1e-12);
+    EXPECT_EQ(modovi[0]["T"], j["Rez"]["T1"]);
+    EXPECT_GT(modovi[0]["T"].get<double>(), modovi[1]["T"].get<double>());
+    EXPECT_EQ(j["Rez"]["F2Red"], 1.0);
+    EXPECT_EQ(j["Rez"]["Fb"], j["Rez"]["VE"][0]);
 }
 
 TEST(Cli, RefusedInputWritesNothing) {

@@ -49,7 +49,7 @@ TUlaz RandomWall(std::mt19937& gen) {
     u.ProgibN = uni(250, 1000);
     u.KotTheta = uni(1.0, 2.5);
     u.BetaL = uni(0.5, 2.0);
-    u.MetodaPotres = pick(0, 1);
+    u.MetodaPotres = pick(0, 2);
     u.Dukt = pick(0, 1) == 1;
     u.AgR = uni(0.02, 0.4);
     u.GamaI = std::array{0.8, 1.0, 1.2, 1.4}[static_cast<size_t>(pick(0, 3))];

@@ -99,6 +99,38 @@ TEST(CheckList, LateralForceMethodApplicability) {
     }
 }
 
+// EN 1998-1, 4.3.3.3.1(3): with every mode of the wall the effective masses add up to the whole
+// mass; the entry leads the group "Potres", and the lateral force method's entry is absent.
+TEST(CheckList, ModalMassSumBeforeTheDrifts) {
+    TUlaz u = test::WorkedExample();
+    u.MetodaPotres = 2;
+    TRez r;
+    Calculate(u, r);
+    ASSERT_GT(r.BrProv, 0);
+    EXPECT_EQ(Groups(r)["Potres"], 7); // mass sum, five drifts, second order
+    int first = 1;
+    while (r.Prov[first].Grupa != "Potres") ++first;
+    const TProvjera& p = r.Prov[first];
+    EXPECT_EQ(p.Opis, "Modalna analiza: zbroj efektivnih masa `> 90 %");
+    EXPECT_EQ(p.Jed, "%");
+    EXPECT_EQ(p.Ed, 90);
+    EXPECT_NEAR(p.Rd, 100, 1e-9);
+    EXPECT_TRUE(p.OK);
+    EXPECT_EQ(r.Prov[first + 1].Opis, "Međukatni pomak, etaža 1 d_{r}`n `< granica");
+    EXPECT_EQ(r.Prov[first + 6].Opis, "Učinci drugog reda `q_{max} `< 0,30");
+    const struct {
+        double udio;
+        bool ok;
+    } cases[] = {{0.9, true}, {0.8999, false}};
+    for (const auto& c : cases) {
+        r.BrModova = 1;
+        r.Modovi[1].Udio = c.udio;
+        Rebuild(u, r);
+        EXPECT_EQ(r.Prov[first].OK, c.ok) << c.udio;
+        EXPECT_EQ(r.Uspjeh, c.ok) << c.udio;
+    }
+}
+
 TEST(CheckList, WindLimitText) {
     TUlaz u = test::WorkedExample();
     u.ProgibN = 250;

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(u.N >= 1 && u.N <= MaxEtaza);
     Require(u.KlasaC == 0 || u.KlasaC == 1);
     Require(u.TipSp == 1 || u.TipSp == 2);
-    Require(u.MetodaPotres >= 0 && u.MetodaPotres <= 1);
+    Require(u.MetodaPotres >= 0 && u.MetodaPotres <= 2);
     Require(u.Tlo >= 0 && u.Tlo <= 4);
     Require(u.TMetoda >= 0 && u.TMetoda <= 2);
     // A saved record is a fixed point of save and load (numbers are already rounded to six
