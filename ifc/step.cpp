@@ -1,7 +1,8 @@
 // STEP physical file encoding (ISO 10303-21) for the IFC export.
 #include "ifc/step.h"
 
-#include <algorithm>
+#include <uuid/uuid.h>
+
 #include <array>
 #include <cstdio>
 
@@ -16,26 +17,32 @@ namespace {
 constexpr std::string_view GuidAlphabet =
     "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_$";
 
-// The letters beyond 7-bit ASCII that the export writes: Š š Ž ž Č č Ć ć Đ đ.
-constexpr std::array<char32_t, 10> HrvatskaSlova = {0x160, 0x161, 0x17D, 0x17E, 0x10C,
-                                                    0x10D, 0x106, 0x107, 0x110, 0x111};
+// One field of an identifier path: its length in bytes, ":" and the bytes, so that no choice of
+// texts makes two different paths read alike ("a" + "bc" is not "ab" + "c").
+std::string PoljePuta(std::string_view text) {
+    return std::to_string(text.size()) + ":" + std::string(text);
+}
+
+// The UTF-16 code units of a code point, four uppercase hex digits each, as the \X2\ directive of
+// ISO 10303-21 holds them; a character beyond U+FFFF becomes its surrogate pair.
+std::string Utf16Hex(char32_t cp) {
+    std::array<char, 16> buf{};
+    if (cp < 0x10000) {
+        std::snprintf(buf.data(), buf.size(), "%04X", static_cast<unsigned>(cp));
+    } else {
+        const char32_t v = cp - 0x10000;
+        std::snprintf(buf.data(), buf.size(), "%04X%04X", static_cast<unsigned>(0xD800 + (v >> 10)),
+                      static_cast<unsigned>(0xDC00 + (v & 0x3FF)));
+    }
+    return buf.data();
+}
 
 } // namespace
 
-std::uint32_t Fnv1a(std::string_view bytes) {
-    std::uint32_t h = 2166136261u;
-    for (unsigned char b : bytes) {
-        h ^= b;
-        h *= 16777619u;
-    }
-    return h;
-}
-
-TIfcStanje NovoIfcStanje(std::string_view projekt, std::string_view oznaka) {
+TIfcStanje NovoIfcStanje(std::string_view projekt, std::string_view gradjevina,
+                         std::string_view oznaka) {
     TIfcStanje stanje;
-    // The seed hashes the code page 1250 bytes, so that a text keeps its identifiers whatever
-    // encoding it is held in.
-    stanje.Sjeme = Fnv1a(Utf8ToCp1250(std::string(projekt) + std::string(oznaka)));
+    stanje.Put = PoljePuta(projekt) + PoljePuta(gradjevina) + PoljePuta(oznaka);
     return stanje;
 }
 
@@ -77,31 +84,38 @@ std::string IfcTekst(std::string_view utf8) {
         if (cp == U'\'' || cp == U'\\') {
             out += static_cast<char>(cp);
             out += static_cast<char>(cp);
-        } else if (cp < 127) {
+        } else if (cp >= 0x20 && cp <= 0x7E) {
             out += static_cast<char>(cp);
-        } else if (std::find(HrvatskaSlova.begin(), HrvatskaSlova.end(), cp) !=
-                   HrvatskaSlova.end()) {
-            // ISO 10303-21 control directive: \X2\ then UCS-2 code units in four hex digits.
-            std::array<char, 32> buf{};
-            std::snprintf(buf.data(), buf.size(), "\\X2\\%04X\\X0\\", static_cast<unsigned>(cp));
-            out += buf.data();
+        } else {
+            // ISO 10303-21 allows only printable characters inside a string: controls and
+            // everything beyond ASCII go through the \X2\ directive, one group per character.
+            out += "\\X2\\" + Utf16Hex(cp) + "\\X0\\";
         }
     }
     return out;
 }
 
-std::string IfcGuid(TIfcStanje& stanje) {
-    ++stanje.BrGuid;
-    // Golden-ratio multiplier spreads consecutive counters; xorshift32 draws the characters.
-    std::uint32_t s = (stanje.BrGuid * 2654435761u) ^ stanje.Sjeme;
-    std::string guid(1, GuidAlphabet[s & 3u]);
-    for (int k = 0; k < 21; ++k) {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        guid += GuidAlphabet[s >> 26];
-    }
-    return guid;
+TUuid UuidV5(const TUuid& ns, std::string_view name) {
+    TUuid out{};
+    uuid_generate_sha1(out.data(), ns.data(), name.data(), name.size());
+    return out;
+}
+
+std::string CompressedGuid(const TUuid& uuid) {
+    // 128 bits in 22 digits of six bits: the first digit takes the top 2 bits, then each group
+    // of three bytes gives four digits, after the first byte, which gives the remaining 6 bits.
+    std::string out;
+    auto digits = [&](std::uint32_t value, int count) {
+        for (int k = count - 1; k >= 0; --k) out += GuidAlphabet[(value >> (6 * k)) & 63u];
+    };
+    digits(uuid[0], 2);
+    for (size_t b = 1; b < uuid.size(); b += 3)
+        digits(static_cast<std::uint32_t>(uuid[b] << 16 | uuid[b + 1] << 8 | uuid[b + 2]), 4);
+    return out;
+}
+
+std::string IfcGuid(const TIfcStanje& stanje, std::string_view uloga) {
+    return CompressedGuid(UuidV5(MarvokNamespace, stanje.Put + std::string(uloga)));
 }
 
 } // namespace marvok

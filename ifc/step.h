@@ -1,7 +1,8 @@
 // The ISO 10303-21 encoding under the IFC export: numbered entity lines, references and lists,
-// real numbers, escaped strings and deterministic 22-character global identifiers.
+// real numbers, escaped strings and name-based 22-character global identifiers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -9,20 +10,25 @@
 
 namespace marvok {
 
-// The state of one export: the file text built so far, the number of the last entity written,
-// the number of identifiers drawn and the identifier seed.
+// A UUID as its 16 bytes in network order (the order of its written form).
+using TUuid = std::array<std::uint8_t, 16>;
+
+// The namespace of every identifier the export names: 3f7cbce8-7b23-4e09-908e-1ff9dfb48b96.
+// Fixed once for Marvok; changing it changes every GlobalId ever written.
+inline constexpr TUuid MarvokNamespace = {0x3f, 0x7c, 0xbc, 0xe8, 0x7b, 0x23, 0x4e, 0x09,
+                                          0x90, 0x8e, 0x1f, 0xf9, 0xdf, 0xb4, 0x8b, 0x96};
+
+// The state of one export: the file text built so far, the number of the last entity written
+// and the path that names the wall (project, building, wall label) in every identifier.
 struct TIfcStanje {
     std::string Tekst;
     int BrEntiteta = 0;
-    std::uint32_t BrGuid = 0;
-    std::uint32_t Sjeme = 0;
+    std::string Put;
 };
 
-// A fresh export state whose identifier seed comes from the project name and the wall label.
-TIfcStanje NovoIfcStanje(std::string_view projekt, std::string_view oznaka);
-
-// 32-bit FNV-1a hash of bytes (offset basis 2166136261, prime 16777619).
-std::uint32_t Fnv1a(std::string_view bytes);
+// A fresh export state for the wall `oznaka` of building `gradjevina` in project `projekt`.
+TIfcStanje NovoIfcStanje(std::string_view projekt, std::string_view gradjevina,
+                         std::string_view oznaka);
 
 // Appends a line "#n=<body>;" with the next entity number n and returns n.
 int IfcEntitet(TIfcStanje& stanje, std::string_view body);
@@ -40,10 +46,19 @@ std::string IfcLista(std::span<const int> brojevi);
 std::string IfcBroj(double x);
 
 // A UTF-8 text encoded for use between the apostrophes of a STEP string: apostrophes and
-// backslashes doubled, the ten Croatian letters as \X2\hhhh\X0\, other non-ASCII dropped.
+// backslashes doubled, every character outside printable ASCII (controls included) written as
+// \X2\hhhh\X0\ with its UTF-16 code units; an invalid UTF-8 byte becomes U+FFFD.
 std::string IfcTekst(std::string_view utf8);
 
-// The next identifier of the export: 22 characters of the IFC compressed-GUID alphabet.
-std::string IfcGuid(TIfcStanje& stanje);
+// Name-based UUID, version 5 (SHA-1, RFC 4122, 4.3) of `name` in namespace `ns`.
+TUuid UuidV5(const TUuid& ns, std::string_view name);
+
+// The 22-character IFC form of a UUID: its 128 bits as base-64 digits of the alphabet
+// "0-9A-Za-z_$", most significant first; the first digit holds the top two bits.
+std::string CompressedGuid(const TUuid& uuid);
+
+// The GlobalId of the object with role `uloga` ("storey 3", "type P7", ...) of the exported
+// wall: the compressed version-5 UUID of the wall's path and the role in MarvokNamespace.
+std::string IfcGuid(const TIfcStanje& stanje, std::string_view uloga);
 
 } // namespace marvok

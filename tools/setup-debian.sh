@@ -3,7 +3,7 @@
 # Usage: tools/setup-debian.sh build|run|test|fuzz
 set -euo pipefail
 
-build_packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+build_packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev uuid-dev
                 nlohmann-json3-dev libcli11-dev libeigen3-dev qt6-base-dev)
 # Croatian texts of Qt's own dialogs (buttons "Da", "Ne", "U redu").
 run_packages=(qt6-translations-l10n)

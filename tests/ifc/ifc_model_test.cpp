@@ -1,23 +1,28 @@
-// The IFC model: file layout, entity numbers, identifiers, bars and the file written to disk.
+// The IFC model: file layout, entity numbers, identifiers, bar types, properties, quantities,
+// texts and the file written to disk.
 #include "ifc/ifc_model.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <regex>
-#include <sstream>
+#include <set>
 #include <vector>
 
 #include "core/file_io.h"
+#include "core/numbers.h"
 #include "ifc/step.h"
 #include "rucni_rez.h"
+#include "step_reading.h"
 #include "test_support.h"
 
 namespace marvok {
 namespace {
 
 using namespace std::chrono;
+using test::Entities;
 using test::RezPrimjera;
+using test::RootedEntities;
 
 // 5 March 2024, 13:04:05,5 on the local clock.
 const TLokalnoVrijeme Sat =
@@ -49,41 +54,51 @@ std::string Bytes(const TPrimjer& p, TLokalnoVrijeme sada = Sat) {
     return IfcBytes(p.u, p.rez, p.model, sada);
 }
 
-// Entity bodies by number; checks that the numbers are dense and ascending from #1.
-std::map<int, std::string> Entities(const std::string& text) {
-    std::map<int, std::string> out;
-    const std::regex line(R"(#(\d+)=(.*);)");
-    for (const std::string& l : test::CrLfLines(text)) {
-        std::smatch m;
-        if (!std::regex_match(l, m, line)) continue;
-        const int n = std::stoi(m[1]);
-        EXPECT_EQ(n, static_cast<int>(out.size()) + 1) << l;
-        out[n] = m[2];
-    }
-    return out;
-}
-
-// The identifiers in file order.
-std::vector<std::string> Guids(const std::string& text) {
-    std::vector<std::string> out;
-    const std::regex id(R"(=IFC[A-Z]+\('([0-9A-Za-z_$]{22})',#5,)");
-    for (std::sregex_iterator it(text.begin(), text.end(), id), end; it != end; ++it)
-        out.push_back((*it)[1]);
-    return out;
+// The identifier that the export gives the object of role `uloga` of the wall of `u`.
+std::string Id(const TUlaz& u, const std::string& uloga) {
+    return IfcGuid(NovoIfcStanje(u.Projekt, u.Gradjevina, u.Oznaka), uloga);
 }
 
 int Count(const std::map<int, std::string>& e, const std::string& type) {
     int n = 0;
-    for (const auto& [num, body] : e) n += body.rfind(type + "(", 0) == 0;
+    for (const auto& [num, body] : e) n += body.starts_with(type + "(");
     return n;
 }
 
-bool StartsWith(const std::string& s, const std::string& prefix) {
-    return s.rfind(prefix, 0) == 0;
+// Numbers of the entities of one type, in file order.
+std::vector<int> Numbers(const std::map<int, std::string>& e, const std::string& type) {
+    std::vector<int> out;
+    for (const auto& [num, body] : e)
+        if (body.starts_with(type + "(")) out.push_back(num);
+    return out;
+}
+
+std::string R(int n) {
+    return IfcRef(n);
+}
+
+// Layout of an export of N storeys and M marks: #1-#25 fixed, 11 per storey from #26, ten
+// relations and properties, 7 quantities per storey, 5 entities per mark and the material of
+// the types; the bars follow.
+int FirstStorey(int) {
+    return 26;
+}
+int Relations(int n) {
+    return 26 + 11 * n;
+}
+int WallQuantities(int n) {
+    return Relations(n) + 10;
+}
+int Types(int n) {
+    return WallQuantities(n) + 7 * n;
+}
+int FirstBar(int n, int marks) {
+    return Types(n) + 5 * marks + (marks > 0 ? 1 : 0);
 }
 
 TEST(IfcModel, HeaderFixedPartAndTrailer) {
-    const std::string text = Bytes(Primjer(5));
+    const TPrimjer p = Primjer(5);
+    const std::string text = Bytes(p);
     const auto lines = test::CrLfLines(text);
     const std::vector<std::string> header = {
         "ISO-10303-21;",
@@ -94,12 +109,12 @@ TEST(IfcModel, HeaderFixedPartAndTrailer) {
         "ENDSEC;",
         "DATA;",
     };
-    ASSERT_GT(lines.size(), header.size() + 22);
+    ASSERT_GT(lines.size(), header.size() + 25);
     for (size_t k = 0; k < header.size(); ++k) EXPECT_EQ(lines[k], header[k]);
     EXPECT_EQ(lines[lines.size() - 2], "ENDSEC;");
     EXPECT_EQ(lines.back(), "END-ISO-10303-21;");
 
-    const auto guids = Guids(text);
+    auto id = [&](const std::string& uloga) { return std::string("'") + Id(p.u, uloga) + "'"; };
     const std::vector<std::string> fixed = {
         "IFCPERSON($,'',$,$,$,$,$,$)",
         "IFCORGANIZATION($,'Marvok',$,$,$)",
@@ -113,21 +128,33 @@ TEST(IfcModel, HeaderFixedPartAndTrailer) {
         "IFCDIRECTION((1.,0.,0.))",
         "IFCAXIS2PLACEMENT3D(#6,#7,#8)",
         "IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,#9,$)",
+        "IFCGEOMETRICREPRESENTATIONSUBCONTEXT('Body','Model',*,*,*,*,#10,$,.MODEL_VIEW.,$)",
         "IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.)",
         "IFCSIUNIT(*,.AREAUNIT.,$,.SQUARE_METRE.)",
         "IFCSIUNIT(*,.VOLUMEUNIT.,$,.CUBIC_METRE.)",
         "IFCSIUNIT(*,.PLANEANGLEUNIT.,$,.RADIAN.)",
-        "IFCUNITASSIGNMENT((#11,#12,#13,#14))",
-        "IFCPROJECT('" + guids[0] + "',#5,'Stambena zgrada',$,$,$,$,(#10),#15)",
+        "IFCSIUNIT(*,.MASSUNIT.,.KILO.,.GRAM.)",
+        "IFCUNITASSIGNMENT((#12,#13,#14,#15,#16))",
+        "IFCPROJECT(" + id("project") + ",#5,'Stambena zgrada',$,$,$,$,(#10),#17)",
         "IFCLOCALPLACEMENT($,#9)",
-        "IFCSITE('" + guids[1] + "',#5,'Lokacija',$,$,#17,$,$,.ELEMENT.,$,$,$,$,$)",
-        "IFCBUILDING('" + guids[2] + "',#5,'Primjer',$,$,#17,$,$,.ELEMENT.,$,$,$)",
-        "IFCRELAGGREGATES('" + guids[3] + "',#5,$,$,#16,(#18))",
-        "IFCRELAGGREGATES('" + guids[4] + "',#5,$,$,#18,(#19))",
+        "IFCSITE(" + id("site") + ",#5,'Lokacija',$,$,#19,$,$,.ELEMENT.,$,$,$,$,$)",
+        "IFCBUILDING(" + id("building") + ",#5,'Primjer',$,$,#19,$,$,.ELEMENT.,$,$,$)",
+        "IFCRELAGGREGATES(" + id("rel aggregates project") + ",#5,$,$,#18,(#20))",
+        "IFCRELAGGREGATES(" + id("rel aggregates site") + ",#5,$,$,#20,(#21))",
         "IFCMATERIAL('C30/37',$,'concrete')",
+        "IFCMATERIAL('B500B',$,'steel')",
     };
     for (size_t k = 0; k < fixed.size(); ++k)
-        EXPECT_EQ(lines[7 + k], "#" + std::to_string(k + 1) + "=" + fixed[k] + ";");
+        EXPECT_EQ(lines[7 + k], IfcRef(static_cast<int>(k) + 1) + "=" + fixed[k] + ";");
+}
+
+TEST(IfcModel, SteelClassNamesTheSteelMaterial) {
+    TPrimjer p = Primjer(1);
+    p.u.KlasaC = 1;
+    const auto e = Entities(Bytes(p));
+    EXPECT_EQ(e.at(25), "IFCMATERIAL('B500C',$,'steel')");
+    EXPECT_EQ(e.at(Relations(1) + 6),
+              "IFCPROPERTYSINGLEVALUE('ReinforcementStrengthClass',$,IFCLABEL('B500C'),$)");
 }
 
 TEST(IfcModel, TimeIsTheLocalClockRoundedHalfToEven) {
@@ -145,79 +172,157 @@ TEST(IfcModel, TimeIsTheLocalClockRoundedHalfToEven) {
     for (const Case& c : cases) {
         const auto e = Entities(Bytes(p, c.t));
         EXPECT_EQ(e.at(5), "IFCOWNERHISTORY(#3,#4,$,$,$,$,$," + std::to_string(c.seconds) + ")");
-        EXPECT_NE(Bytes(p, c.t).find("'" + std::string(c.date) + "T00:00:00'"), std::string::npos);
+        EXPECT_NE(Bytes(p, c.t).find(std::string("'") + c.date + "T00:00:00'"), std::string::npos);
     }
 }
 
 TEST(IfcModel, FiveStoreysNumbering) {
     const TPrimjer p = Primjer(5);
     const auto e = Entities(Bytes(p));
-    const auto guids = Guids(Bytes(p));
     for (int i = 1; i <= 5; ++i) {
-        const int b = 23 + 11 * (i - 1);
+        const int b = FirstStorey(5) + 11 * (i - 1);
         const std::string z = i == 1 ? "0.00000" : std::to_string(3 * (i - 1)) + ".00000";
+        const std::string n = std::to_string(i);
         EXPECT_EQ(e.at(b), "IFCCARTESIANPOINT((0.,0.," + z + "))");
-        EXPECT_EQ(e.at(b + 1), "IFCAXIS2PLACEMENT3D(#" + std::to_string(b) + ",$,$)");
-        EXPECT_EQ(e.at(b + 2), "IFCLOCALPLACEMENT(#17,#" + std::to_string(b + 1) + ")");
-        const std::string pl = "#" + std::to_string(b + 2);
-        EXPECT_EQ(e.at(b + 3), "IFCBUILDINGSTOREY('" + guids[static_cast<size_t>(5 + 2 * (i - 1))] +
-                                   "',#5,'Eta\\X2\\017E\\X0\\a " + std::to_string(i) + "',$,$," +
-                                   pl + ",$,$,.ELEMENT.," + z + ")");
+        EXPECT_EQ(e.at(b + 1), "IFCAXIS2PLACEMENT3D(" + R(b) + ",$,$)");
+        EXPECT_EQ(e.at(b + 2), "IFCLOCALPLACEMENT(#19," + R(b + 1) + ")");
+        EXPECT_EQ(e.at(b + 3), "IFCBUILDINGSTOREY('" + Id(p.u, "storey " + n) +
+                                   "',#5,'Eta\\X2\\017E\\X0\\a " + n + "',$,$," + R(b + 2) +
+                                   ",$,$,.ELEMENT.," + z + ")");
         EXPECT_EQ(e.at(b + 4), "IFCCARTESIANPOINT((2.00000,0.))");
-        EXPECT_EQ(e.at(b + 5), "IFCAXIS2PLACEMENT2D(#" + std::to_string(b + 4) + ",$)");
-        EXPECT_EQ(e.at(b + 6), "IFCRECTANGLEPROFILEDEF(.AREA.,$,#" + std::to_string(b + 5) +
-                                   ",4.00000,0.25000)");
-        EXPECT_EQ(e.at(b + 7),
-                  "IFCEXTRUDEDAREASOLID(#" + std::to_string(b + 6) + ",#9,#7,3.00000)");
-        EXPECT_EQ(e.at(b + 8), "IFCSHAPEREPRESENTATION(#10,'Body','SweptSolid',(#" +
-                                   std::to_string(b + 7) + "))");
-        EXPECT_EQ(e.at(b + 9), "IFCPRODUCTDEFINITIONSHAPE($,$,(#" + std::to_string(b + 8) + "))");
-        EXPECT_EQ(e.at(b + 10), "IFCWALL('" + guids[static_cast<size_t>(6 + 2 * (i - 1))] +
-                                    "',#5,'Z1-E" + std::to_string(i) + "',$,$," + pl + ",#" +
-                                    std::to_string(b + 9) + ",'Z1',.SOLIDWALL.)");
+        EXPECT_EQ(e.at(b + 5), "IFCAXIS2PLACEMENT2D(" + R(b + 4) + ",$)");
+        EXPECT_EQ(e.at(b + 6), "IFCRECTANGLEPROFILEDEF(.AREA.,$," + R(b + 5) + ",4.00000,0.25000)");
+        EXPECT_EQ(e.at(b + 7), "IFCEXTRUDEDAREASOLID(" + R(b + 6) + ",#9,#7,3.00000)");
+        EXPECT_EQ(e.at(b + 8),
+                  "IFCSHAPEREPRESENTATION(#11,'Body','SweptSolid',(" + R(b + 7) + "))");
+        EXPECT_EQ(e.at(b + 9), "IFCPRODUCTDEFINITIONSHAPE($,$,(" + R(b + 8) + "))");
+        EXPECT_EQ(e.at(b + 10), "IFCWALL('" + Id(p.u, "wall " + n) + "',#5,'Z1-E" + n + "',$,$," +
+                                    R(b + 2) + "," + R(b + 9) + ",'Z1',.SOLIDWALL.)");
     }
-    EXPECT_EQ(e.at(78), "IFCRELAGGREGATES('" + guids[15] + "',#5,$,$,#19,(#26,#37,#48,#59,#70))");
-    EXPECT_EQ(e.at(79), "IFCPROPERTYSINGLEVALUE('LoadBearing',$,IFCBOOLEAN(.T.),$)");
-    EXPECT_EQ(e.at(80), "IFCPROPERTYSET('" + guids[16] + "',#5,'Pset_WallCommon',$,(#79))");
-    EXPECT_EQ(e.at(81),
-              "IFCRELDEFINESBYPROPERTIES('" + guids[17] + "',#5,$,$,(#33,#44,#55,#66,#77),#80)");
-    EXPECT_EQ(e.at(82),
-              "IFCRELASSOCIATESMATERIAL('" + guids[18] + "',#5,$,$,(#33,#44,#55,#66,#77),#22)");
-    const TPt3& t = p.model.Sipke[0].Toc[0];
-    EXPECT_EQ(e.at(83), "IFCCARTESIANPOINT((" + IfcBroj(t.X) + "," + IfcBroj(t.Y) + "," +
-                            IfcBroj(t.Z) + "))");
-    EXPECT_EQ(e.at(83), "IFCCARTESIANPOINT((0.04500,-0.08000,0.00000))");
+    const int r = Relations(5);
+    EXPECT_EQ(r, 81);
+    const std::string walls = "(#36,#47,#58,#69,#80)";
+    EXPECT_EQ(e.at(r), "IFCRELAGGREGATES('" + Id(p.u, "rel aggregates building") +
+                           "',#5,$,$,#21,(#29,#40,#51,#62,#73))");
+    EXPECT_EQ(e.at(r + 1), "IFCPROPERTYSINGLEVALUE('LoadBearing',$,IFCBOOLEAN(.T.),$)");
+    EXPECT_EQ(e.at(r + 2),
+              "IFCPROPERTYSET('" + Id(p.u, "pset wall common") + "',#5,'Pset_WallCommon',$,(#82))");
+    EXPECT_EQ(e.at(r + 3), "IFCRELDEFINESBYPROPERTIES('" + Id(p.u, "rel wall common") +
+                               "',#5,$,$," + walls + ",#83)");
+    EXPECT_EQ(e.at(r + 4), "IFCRELASSOCIATESMATERIAL('" + Id(p.u, "rel wall material") +
+                               "',#5,$,$," + walls + ",#24)");
+    EXPECT_EQ(e.at(r + 5), "IFCPROPERTYSINGLEVALUE('StrengthClass',$,IFCLABEL('C30/37'),$)");
+    EXPECT_EQ(e.at(r + 6),
+              "IFCPROPERTYSINGLEVALUE('ReinforcementStrengthClass',$,IFCLABEL('B500B'),$)");
+    EXPECT_EQ(e.at(r + 7),
+              "IFCPROPERTYSINGLEVALUE('ConcreteCover',$,IFCPOSITIVELENGTHMEASURE(0.03000),$)");
+    EXPECT_EQ(e.at(r + 8), "IFCPROPERTYSET('" + Id(p.u, "pset concrete") +
+                               "',#5,'Pset_ConcreteElementGeneral',$,(#86,#87,#88))");
+    EXPECT_EQ(e.at(r + 9), "IFCRELDEFINESBYPROPERTIES('" + Id(p.u, "rel wall concrete") +
+                               "',#5,$,$," + walls + ",#89)");
+    // The base quantities of the wall of storey 2, a 4,00 x 0,25 x 3,00 m part.
+    const int q = WallQuantities(5) + 7;
+    EXPECT_EQ(e.at(q), "IFCQUANTITYLENGTH('Length',$,$,4.00000,$)");
+    EXPECT_EQ(e.at(q + 1), "IFCQUANTITYLENGTH('Width',$,$,0.25000,$)");
+    EXPECT_EQ(e.at(q + 2), "IFCQUANTITYLENGTH('Height',$,$,3.00000,$)");
+    EXPECT_EQ(e.at(q + 3), "IFCQUANTITYVOLUME('GrossVolume',$,$,3.00000,$)");
+    EXPECT_EQ(e.at(q + 4), "IFCQUANTITYAREA('GrossSideArea',$,$,12.00000,$)");
+    EXPECT_EQ(e.at(q + 5), "IFCELEMENTQUANTITY('" + Id(p.u, "qto wall 2") +
+                               "',#5,'Qto_WallBaseQuantities',$,$,(" + R(q) + "," + R(q + 1) + "," +
+                               R(q + 2) + "," + R(q + 3) + "," + R(q + 4) + "))");
+    EXPECT_EQ(e.at(q + 6), "IFCRELDEFINESBYPROPERTIES('" + Id(p.u, "rel qto wall 2") +
+                               "',#5,$,$,(#47)," + R(q + 5) + ")");
+    // The material of the bar types, then the first bar's first axis point.
+    const int m = p.model.BrPoz;
+    std::vector<int> tipovi;
+    for (int k = 0; k < m; ++k) tipovi.push_back(Types(5) + 5 * k + 4);
+    EXPECT_EQ(e.at(Types(5) + 5 * m), "IFCRELASSOCIATESMATERIAL('" + Id(p.u, "rel type material") +
+                                          "',#5,$,$," + IfcLista(tipovi) + ",#25)");
+    EXPECT_EQ(e.at(FirstBar(5, m)), "IFCCARTESIANPOINT((0.04500,-0.08000,0.00000))");
 }
 
 TEST(IfcModel, OneStoreyListsHoldOneReference) {
     const auto e = Entities(Bytes(Primjer(1)));
-    EXPECT_TRUE(StartsWith(e.at(34), "IFCRELAGGREGATES(")) << e.at(34);
-    EXPECT_NE(e.at(34).find(",#19,(#26))"), std::string::npos) << e.at(34);
-    EXPECT_NE(e.at(37).find(",(#33),#36)"), std::string::npos) << e.at(37);
-    EXPECT_NE(e.at(38).find(",(#33),#22)"), std::string::npos) << e.at(38);
+    const int r = Relations(1);
+    EXPECT_TRUE(e.at(r).starts_with("IFCRELAGGREGATES(")) << e.at(r);
+    EXPECT_TRUE(e.at(r).ends_with(",#21,(#29))")) << e.at(r);
+    EXPECT_TRUE(e.at(r + 3).ends_with(",(#36),#39)")) << e.at(r + 3);
+    EXPECT_TRUE(e.at(r + 4).ends_with(",(#36),#24)")) << e.at(r + 4);
+    EXPECT_TRUE(e.at(r + 9).ends_with(",(#36),#45)")) << e.at(r + 9);
 }
 
-TEST(IfcModel, EveryStoreyIsContainedAndBarsAreCounted) {
+TEST(IfcModel, EveryStoreyIsContainedBarsAreCountedAndTyped) {
     const TPrimjer p = Primjer(5);
     const std::string text = Bytes(p);
     const auto e = Entities(text);
+    const int m = p.model.BrPoz;
     EXPECT_EQ(Count(e, "IFCREINFORCINGBAR"), p.model.BrSipki);
+    EXPECT_EQ(Count(e, "IFCREINFORCINGBARTYPE"), m);
     EXPECT_EQ(Count(e, "IFCBUILDINGSTOREY"), 5);
     EXPECT_EQ(Count(e, "IFCWALL"), 5);
     EXPECT_EQ(Count(e, "IFCRELCONTAINEDINSPATIALSTRUCTURE"), 5);
+    EXPECT_EQ(Count(e, "IFCRELDEFINESBYTYPE"), m);
+    EXPECT_EQ(Count(e, "IFCGROUP"), m);
+    EXPECT_EQ(Count(e, "IFCRELASSIGNSTOGROUP"), m);
     int points = 0;
     for (const TSipka& s : p.model.Sipke) points += s.BrToc;
-    EXPECT_EQ(static_cast<int>(e.size()), 22 + 11 * 5 + 5 + points + 5 * p.model.BrSipki + 5);
-    // Identifiers are drawn in file order: the export's sequence, one per rooted entity.
-    const auto guids = Guids(text);
-    TIfcStanje st = NovoIfcStanje(p.u.Projekt, p.u.Oznaka);
-    ASSERT_EQ(guids.size(), static_cast<size_t>(5 + 2 * 5 + 4 + p.model.BrSipki + 5));
-    for (const std::string& g : guids) ASSERT_EQ(g, IfcGuid(st));
+    EXPECT_EQ(static_cast<int>(e.size()),
+              FirstBar(5, m) - 1 + points + 5 * p.model.BrSipki + 5 + 8 * m);
+    // Project, site, building, 2 aggregations; storey, wall, quantities and their relation
+    // per storey; 6 relations and sets; quantities and type per mark, the types' material;
+    // every bar; the containment per storey; per mark the type relation, the group, its
+    // assignment, its quantities and their relation.
+    const auto rooted = RootedEntities(text);
+    EXPECT_EQ(rooted.size(),
+              static_cast<size_t>(5 + 4 * 5 + 6 + 2 * m + 1 + p.model.BrSipki + 5 + 5 * m));
+    std::set<std::string> ids;
+    for (const test::TKorijen& k : rooted) {
+        ids.insert(k.Guid);
+        const TUuid u = test::ExpandGuid(k.Guid);
+        ASSERT_EQ(u[6] >> 4, 5) << k.Guid;
+        ASSERT_EQ(u[8] & 0xC0, 0x80) << k.Guid;
+    }
+    EXPECT_EQ(ids.size(), rooted.size());
     // Every reference points to an entity written before.
     const std::regex ref(R"(#(\d+))");
     for (const auto& [num, body] : e)
         for (std::sregex_iterator it(body.begin(), body.end(), ref), end; it != end; ++it)
             ASSERT_LT(std::stoi((*it)[1]), num) << "#" << num << "=" << body;
+}
+
+TEST(IfcModel, BarsOfAMarkAreTypedAndGroupedByIt) {
+    const TPrimjer p = Primjer(2);
+    const auto e = Entities(Bytes(p));
+    const std::vector<int> bars = Numbers(e, "IFCREINFORCINGBAR");
+    const std::vector<int> typeRels = Numbers(e, "IFCRELDEFINESBYTYPE");
+    ASSERT_EQ(static_cast<int>(typeRels.size()), p.model.BrPoz);
+    for (int k = 0; k < p.model.BrPoz; ++k) {
+        const std::string m = std::to_string(k + 1);
+        std::vector<int> members;
+        for (size_t b = 0; b < bars.size(); ++b)
+            if (e.at(bars[b]).find(",'Poz " + m + "',") != std::string::npos)
+                members.push_back(bars[b]);
+        EXPECT_EQ(static_cast<int>(members.size()), p.model.Pozicije[static_cast<size_t>(k)].Kom);
+        const int rel = typeRels[static_cast<size_t>(k)];
+        EXPECT_EQ(e.at(rel), "IFCRELDEFINESBYTYPE('" + Id(p.u, "rel type P" + m) + "',#5,$,$," +
+                                 IfcLista(members) + "," + R(Types(2) + 5 * k + 4) + ")");
+        EXPECT_EQ(e.at(rel + 1),
+                  "IFCGROUP('" + Id(p.u, "group P" + m) + "',#5,'Poz " + m + "',$,$)");
+        EXPECT_EQ(e.at(rel + 2), "IFCRELASSIGNSTOGROUP('" + Id(p.u, "rel group P" + m) +
+                                     "',#5,$,$," + IfcLista(members) + ",$," + R(rel + 1) + ")");
+        // The group holds the mark's row of the schedule.
+        const TPozicija& poz = p.model.Pozicije[static_cast<size_t>(k)];
+        EXPECT_EQ(e.at(rel + 3), "IFCQUANTITYCOUNT('kom',$,$," + std::to_string(poz.Kom) + ".,$)");
+        EXPECT_EQ(e.at(rel + 4),
+                  "IFCQUANTITYLENGTH('Ukupno',$,$," + IfcBroj(poz.Kom * poz.L) + ",$)");
+        EXPECT_EQ(e.at(rel + 5), "IFCQUANTITYWEIGHT('Masa',$,$," +
+                                     IfcBroj(poz.Kom * poz.L * BarMass(poz.Fi)) + ",$)");
+        EXPECT_EQ(e.at(rel + 6), "IFCELEMENTQUANTITY('" + Id(p.u, "qto group P" + m) +
+                                     "',#5,'Iskaz armature',$,$,(" + R(rel + 3) + "," + R(rel + 4) +
+                                     "," + R(rel + 5) + "))");
+        EXPECT_EQ(e.at(rel + 7), "IFCRELDEFINESBYPROPERTIES('" + Id(p.u, "rel qto group P" + m) +
+                                     "',#5,$,$,(" + R(rel + 1) + ")," + R(rel + 6) + ")");
+    }
 }
 
 TEST(IfcModel, StoreyWithoutBarsHoldsItsWallAlone) {
@@ -229,23 +334,28 @@ TEST(IfcModel, StoreyWithoutBarsHoldsItsWallAlone) {
     p.model.Sipke.push_back(strana);
     p.model.BrSipki = 1;
     const auto e = Entities(Bytes(p));
-    ASSERT_EQ(e.size(), 22u + 22u + 5u + 2u);
-    EXPECT_TRUE(StartsWith(e.at(50), "IFCRELCONTAINEDINSPATIALSTRUCTURE("));
-    EXPECT_NE(e.at(50).find(",#5,$,$,(#33),#26)"), std::string::npos) << e.at(50);
-    EXPECT_NE(e.at(51).find(",#5,$,$,(#44),#37)"), std::string::npos) << e.at(51);
+    const int c = FirstBar(2, 0);
+    ASSERT_EQ(static_cast<int>(e.size()), c + 1);
+    EXPECT_TRUE(e.at(c).starts_with("IFCRELCONTAINEDINSPATIALSTRUCTURE('" +
+                                    Id(p.u, "rel contains storey 1") + "',#5,$,$,(#36),#29)"));
+    EXPECT_TRUE(e.at(c + 1).ends_with(",#5,$,$,(#47),#40)")) << e.at(c + 1);
 }
 
-// A two-storey export whose model holds the given placements.
-std::map<int, std::string> ExportOf(const std::vector<TSipka>& sipke) {
+// A two-storey export whose model holds the given marks and placements.
+std::map<int, std::string> ExportOf(const std::vector<TPozicija>& poz,
+                                    const std::vector<TSipka>& sipke) {
     TPrimjer p = Primjer(2);
+    p.model.Pozicije = poz;
+    p.model.BrPoz = static_cast<int>(poz.size());
     p.model.Sipke = sipke;
     p.model.BrSipki = static_cast<int>(sipke.size());
     return Entities(Bytes(p));
 }
 
-TEST(IfcModel, BarOfTwelveMillimetres) {
+TEST(IfcModel, BarOfTwelveMillimetresAndItsType) {
+    const TPozicija poz{1, OblikRavna, 1, 12, 0, 3.8, 3.8};
     TSipka s;
-    s.IdxPoz = 6;
+    s.IdxPoz = 0;
     s.Fi = 12;
     s.L = 3.8;
     s.Oblik = OblikRavna;
@@ -253,54 +363,96 @@ TEST(IfcModel, BarOfTwelveMillimetres) {
     s.BrToc = 2;
     s.Toc[0] = {0.5, -0.08, 3.0};
     s.Toc[1] = {0.5, -0.08, 6.8};
-    const auto e = ExportOf({s});
-    // #50 closes storey 1; the bar follows: two points, polyline, solid, shape, bar.
-    EXPECT_EQ(e.at(51), "IFCCARTESIANPOINT((0.50000,-0.08000,3.00000))");
-    EXPECT_EQ(e.at(52), "IFCCARTESIANPOINT((0.50000,-0.08000,6.80000))");
-    EXPECT_EQ(e.at(53), "IFCPOLYLINE((#51,#52))");
-    EXPECT_EQ(e.at(54), "IFCSWEPTDISKSOLID(#53,0.00600,$,$,$)");
-    EXPECT_EQ(e.at(55), "IFCSHAPEREPRESENTATION(#10,'Body','AdvancedSweptSolid',(#54))");
-    EXPECT_EQ(e.at(56), "IFCPRODUCTDEFINITIONSHAPE($,$,(#55))");
-    const std::regex bar(
-        R"(IFCREINFORCINGBAR\('[0-9A-Za-z_$]{22}',#5,'Poz 7',\$,\$,#17,#56,'P7',\$,)"
-        R"(0\.01200,0\.000113097,3\.80000,\.MAIN\.,\.TEXTURED\.\))");
-    EXPECT_TRUE(std::regex_match(e.at(57), bar)) << e.at(57);
-    EXPECT_NE(e.at(58).find(",(#44,#57),#37)"), std::string::npos) << e.at(58);
+    const auto e = ExportOf({poz}, {s});
+    TUlaz u;
+    FillExample(u);
+    const int t = Types(2);
+    // One piece of 3,8 m of 12 mm: 3,8 x 7850 x pi x 0,012^2 / 4 = 3,373693519 kg.
+    EXPECT_EQ(e.at(t), "IFCQUANTITYCOUNT('Count',$,$,1.,$)");
+    EXPECT_EQ(e.at(t + 1), "IFCQUANTITYLENGTH('Length',$,$,3.80000,$)");
+    EXPECT_EQ(e.at(t + 2), "IFCQUANTITYWEIGHT('Weight',$,$,3.373693519,$)");
+    EXPECT_EQ(e.at(t + 3), "IFCELEMENTQUANTITY('" + Id(u, "qto type P1") +
+                               "',#5,'Qto_ReinforcingElementBaseQuantities',$,$,(" + R(t) + "," +
+                               R(t + 1) + "," + R(t + 2) + "))");
+    EXPECT_EQ(e.at(t + 4), "IFCREINFORCINGBARTYPE('" + Id(u, "type P1") + "',#5,'Poz 1',$,$,(" +
+                               R(t + 3) + "),$,'P1',$,.MAIN.,0.01200,0.000113097,3.80000," +
+                               ".TEXTURED.,'ravna',(IFCLENGTHMEASURE(0.00000)," +
+                               "IFCLENGTHMEASURE(3.80000)))");
+    // Storey 1 holds its wall alone; storey 2's bar follows: points, polyline, solid, shape, bar.
+    const int b = FirstBar(2, 1) + 1;
+    EXPECT_EQ(e.at(b), "IFCCARTESIANPOINT((0.50000,-0.08000,3.00000))");
+    EXPECT_EQ(e.at(b + 1), "IFCCARTESIANPOINT((0.50000,-0.08000,6.80000))");
+    EXPECT_EQ(e.at(b + 2), "IFCPOLYLINE(" + IfcLista(std::vector<int>{b, b + 1}) + ")");
+    EXPECT_EQ(e.at(b + 3), "IFCSWEPTDISKSOLID(" + R(b + 2) + ",0.00600,$,$,$)");
+    EXPECT_EQ(e.at(b + 4),
+              "IFCSHAPEREPRESENTATION(#11,'Body','AdvancedSweptSolid',(" + R(b + 3) + "))");
+    EXPECT_EQ(e.at(b + 5), "IFCPRODUCTDEFINITIONSHAPE($,$,(" + R(b + 4) + "))");
+    EXPECT_EQ(e.at(b + 6), "IFCREINFORCINGBAR('" + Id(u, "bar storey 2 shape 0 #1") +
+                               "',#5,'Poz 1',$,$,#19," + R(b + 5) + ",'P1',$,$,$,$,.MAIN.,$)");
+    EXPECT_TRUE(e.at(b + 7).ends_with(",(#47," + R(b + 6) + "),#40)")) << e.at(b + 7);
+    EXPECT_TRUE(e.at(b + 8).ends_with(",(" + R(b + 6) + ")," + R(t + 4) + ")")) << e.at(b + 8);
 }
 
 TEST(IfcModel, RolesOfTheShapesAndStartersInStoreyOne) {
     const char* roles[] = {".MAIN.", ".MAIN.", ".SHEAR.", ".LIGATURE.", ".LIGATURE."};
+    const char* names[] = {"ravna", "L", "C", "spona", "popre\\X2\\010D\\X0\\na veza"};
+    std::vector<TPozicija> poz;
     std::vector<TSipka> sipke;
     for (int oblik = 0; oblik <= 4; ++oblik) {
+        poz.push_back({oblik + 1, oblik, 1, 8, 0.1, 0.2, 0.3});
         TSipka s;
+        s.IdxPoz = oblik;
         s.Fi = 8;
         s.Oblik = oblik;
         s.Etaza = oblik == OblikL ? 0 : 1;
         s.BrToc = 2;
         sipke.push_back(s);
     }
-    const auto e = ExportOf(sipke);
-    int bar = 0;
-    for (const auto& [num, body] : e) {
-        if (!StartsWith(body, "IFCREINFORCINGBAR(")) continue;
-        EXPECT_NE(body.find(std::string(roles[bar]) + ",.TEXTURED.)"), std::string::npos) << body;
-        ++bar;
+    const auto e = ExportOf(poz, sipke);
+    const std::vector<int> bars = Numbers(e, "IFCREINFORCINGBAR");
+    const std::vector<int> types = Numbers(e, "IFCREINFORCINGBARTYPE");
+    ASSERT_EQ(bars.size(), 5u);
+    ASSERT_EQ(types.size(), 5u);
+    for (size_t k = 0; k < 5; ++k) {
+        EXPECT_TRUE(e.at(bars[k]).ends_with(std::string(roles[k]) + ",$)")) << e.at(bars[k]);
+        EXPECT_NE(e.at(types[k]).find(std::string(roles[k]) + ",0.00800,0.000050265,0.30000," +
+                                      ".TEXTURED.,'" + names[k] + "',"),
+                  std::string::npos)
+            << e.at(types[k]);
     }
-    EXPECT_EQ(bar, 5);
     // All five, the starter bar included, are contained in storey 1.
-    const std::string& rel = e.at(50 + 5 * 7);
-    EXPECT_NE(rel.find(",(#33,#56,#63,#70,#77,#84),#26)"), std::string::npos) << rel;
+    const std::vector<int> rel = Numbers(e, "IFCRELCONTAINEDINSPATIALSTRUCTURE");
+    EXPECT_TRUE(e.at(rel[0]).ends_with(",(#36," + R(bars[0]) + "," + R(bars[1]) + "," + R(bars[2]) +
+                                       "," + R(bars[3]) + "," + R(bars[4]) + "),#29)"))
+        << e.at(rel[0]);
+}
+
+TEST(IfcModel, BarsWithoutAValidMarkStayUntyped) {
+    TSipka s;
+    s.IdxPoz = 3; // no such mark
+    s.Fi = 8;
+    s.Etaza = 1;
+    s.BrToc = 2;
+    const auto e = ExportOf({}, {s});
+    EXPECT_EQ(Count(e, "IFCREINFORCINGBAR"), 1);
+    EXPECT_EQ(Count(e, "IFCREINFORCINGBARTYPE"), 0);
+    EXPECT_EQ(Count(e, "IFCRELDEFINESBYTYPE"), 0);
+    EXPECT_EQ(Count(e, "IFCRELASSOCIATESMATERIAL"), 1); // the walls' concrete only
 }
 
 TEST(IfcModel, HoopWritesSevenPointsBeforeItsPolyline) {
     const TPrimjer p = Primjer(5);
     size_t k = 0;
     while (p.model.Sipke[k].Oblik != OblikSpona) ++k;
-    const auto e = ExportOf({p.model.Sipke[k]});
-    // Storey 1's bars follow R5 (#49).
-    for (int n = 50; n < 57; ++n) EXPECT_TRUE(StartsWith(e.at(n), "IFCCARTESIANPOINT((")) << n;
-    EXPECT_EQ(e.at(57), "IFCPOLYLINE((#50,#51,#52,#53,#54,#55,#56))");
-    EXPECT_EQ(e.at(50), "IFCCARTESIANPOINT((0.09000,-0.03500,0.04500))");
+    TSipka s = p.model.Sipke[k];
+    s.IdxPoz = 0;
+    const auto e = ExportOf({p.model.Pozicije[static_cast<size_t>(p.model.Sipke[k].IdxPoz)]}, {s});
+    const int b = FirstBar(2, 1);
+    for (int n = b; n < b + 7; ++n) EXPECT_TRUE(e.at(n).starts_with("IFCCARTESIANPOINT((")) << n;
+    EXPECT_EQ(e.at(b + 7),
+              "IFCPOLYLINE(" +
+                  IfcLista(std::vector<int>{b, b + 1, b + 2, b + 3, b + 4, b + 5, b + 6}) + ")");
+    EXPECT_EQ(e.at(b), "IFCCARTESIANPOINT((0.09000,-0.03500,0.04500))");
 }
 
 TEST(IfcModel, TextsAreEncoded) {
@@ -311,12 +463,47 @@ TEST(IfcModel, TextsAreEncoded) {
     p.u.Oznaka = "Z2";
     const std::string text = Bytes(p);
     const auto e = Entities(text);
-    EXPECT_NE(e.at(16).find(",#5,'Zgrada ''A''',$,$,$,$,(#10),#15)"), std::string::npos);
-    EXPECT_NE(e.at(19).find(",#5,'\\X2\\0160\\X0\\ibenik',"), std::string::npos);
+    EXPECT_TRUE(e.at(18).ends_with(",#5,'Zgrada ''A''',$,$,$,$,(#10),#17)")) << e.at(18);
+    EXPECT_NE(e.at(21).find(",#5,'\\X2\\0160\\X0\\ibenik',"), std::string::npos);
     EXPECT_EQ(e.at(1), "IFCPERSON($,'\\X2\\0110\\X0\\uro',$,$,$,$,$,$)");
     EXPECT_NE(text.find("FILE_NAME('Z2.ifc','2024-03-05T00:00:00',('\\X2\\0110\\X0\\uro'),"),
               std::string::npos);
-    EXPECT_NE(e.at(33).find(",#5,'Z2-E1',$,$,#25,#32,'Z2',.SOLIDWALL.)"), std::string::npos);
+    EXPECT_TRUE(e.at(36).ends_with(",#5,'Z2-E1',$,$,#28,#35,'Z2',.SOLIDWALL.)")) << e.at(36);
+}
+
+// The body of the string that an entity holds after `prefix` (up to its closing apostrophe).
+std::string StringAfter(const std::string& body, const std::string& prefix) {
+    const size_t start = body.find(prefix);
+    EXPECT_NE(start, std::string::npos) << prefix << " in " << body;
+    if (start == std::string::npos) return "";
+    size_t end = start + prefix.size();
+    while (end < body.size() && (body[end] != '\'' || body.compare(end, 2, "''") == 0))
+        end += body.compare(end, 2, "''") == 0 ? 2 : 1;
+    return body.substr(start + prefix.size(), end - start - prefix.size());
+}
+
+TEST(IfcModel, EveryCharacterOfTheTextsSurvives) {
+    TPrimjer p = Primjer(2);
+    p.u.Projekt = "Zgrada 5 € 'A' \\ 30° Götz жилой\tkraj" + std::string(1, '\0') + "nul";
+    p.u.Gradjevina = "Šibenik\t\x07\x1A";
+    p.u.Projektant = "Ćiro Šimić ö ж";
+    p.u.Oznaka = "Ž2\t";
+    const std::string text = Bytes(p);
+    const auto e = Entities(text);
+    EXPECT_EQ(test::DecodeStepString(StringAfter(e.at(18), ",#5,'")), p.u.Projekt);
+    EXPECT_EQ(test::DecodeStepString(StringAfter(e.at(21), ",#5,'")), p.u.Gradjevina);
+    EXPECT_EQ(test::DecodeStepString(StringAfter(e.at(1), "IFCPERSON($,'")), p.u.Projektant);
+    EXPECT_EQ(test::DecodeStepString(StringAfter(e.at(36), ",#5,'")), p.u.Oznaka + "-E1");
+    EXPECT_EQ(test::DecodeStepString(StringAfter(text, "FILE_NAME('")), p.u.Oznaka + ".ifc");
+    // Nothing but printable ASCII, lines ending in CR LF.
+    for (size_t k = 0; k < text.size(); ++k) {
+        const unsigned char c = static_cast<unsigned char>(text[k]);
+        if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n') {
+            ++k;
+            continue;
+        }
+        ASSERT_TRUE(c >= 0x20 && c <= 0x7E) << "byte " << static_cast<int>(c) << " at " << k;
+    }
 }
 
 TEST(IfcModel, SameClockGivesIdenticalFiles) {
@@ -332,13 +519,72 @@ TEST(IfcModel, SameClockGivesIdenticalFiles) {
     EXPECT_EQ(differ, (std::vector<size_t>{3, 7 + 4}));
 }
 
-TEST(IfcModel, WallLabelChangesEveryIdentifier) {
+TEST(IfcModel, ProjectBuildingAndLabelEachChangeEveryIdentifier) {
     TPrimjer p = Primjer(2);
-    const auto before = Guids(Bytes(p));
-    p.u.Oznaka = "Z2";
-    const auto after = Guids(Bytes(p));
-    ASSERT_EQ(before.size(), after.size());
-    for (size_t k = 0; k < before.size(); ++k) EXPECT_NE(before[k], after[k]) << k;
+    const auto before = RootedEntities(Bytes(p));
+    for (std::string TUlaz::*field : {&TUlaz::Projekt, &TUlaz::Gradjevina, &TUlaz::Oznaka}) {
+        TPrimjer q = p;
+        q.u.*field += "2";
+        const auto after = RootedEntities(Bytes(q));
+        ASSERT_EQ(before.size(), after.size());
+        for (size_t k = 0; k < before.size(); ++k) EXPECT_NE(before[k].Guid, after[k].Guid) << k;
+    }
+}
+
+// An identifier that two exports share belongs to the same object in both: same entity and
+// name, whatever the number of storeys puts before it.
+TEST(IfcModel, IdentifiersFollowTheObjectNotItsPlaceInTheFile) {
+    std::map<std::string, std::string> seen; // GlobalId -> entity and name of its first holder
+    std::set<std::string> storeyIds[3];
+    const int storeys[] = {1, 3, 5};
+    for (int k = 0; k < 3; ++k) {
+        const TPrimjer p = Primjer(storeys[k]);
+        const auto e = Entities(Bytes(p));
+        for (const test::TKorijen& r : RootedEntities(Bytes(p))) {
+            const std::string& body = e.at(r.Broj);
+            // A bar keeps its identifier when its mark is renumbered, so not its name.
+            const bool named =
+                body.find("',#5,'") != std::string::npos && r.Tip != "IFCREINFORCINGBAR";
+            const std::string what = r.Tip + " " + (named ? StringAfter(body, "',#5,'") : "$");
+            const auto [it, fresh] = seen.emplace(r.Guid, what);
+            if (!fresh) {
+                EXPECT_EQ(it->second, what) << r.Guid;
+            }
+            if (r.Tip == "IFCBUILDINGSTOREY") storeyIds[k].insert(r.Guid);
+        }
+    }
+    // Storey 1 keeps its identifier in all three exports, storeys 2 and 3 in the last two.
+    EXPECT_EQ(storeyIds[0].size(), 1u);
+    EXPECT_TRUE(std::includes(storeyIds[1].begin(), storeyIds[1].end(), storeyIds[0].begin(),
+                              storeyIds[0].end()));
+    EXPECT_TRUE(std::includes(storeyIds[2].begin(), storeyIds[2].end(), storeyIds[1].begin(),
+                              storeyIds[1].end()));
+}
+
+// A project of 40 walls of 40 storeys each, and two other projects with the same wall labels
+// (one differing in the project name, one in the building): no identifier is used twice.
+TEST(IfcModel, NoIdentifierIsSharedBetweenWallsOrProjects) {
+    TPrimjer p = Primjer(MaxEtaza);
+    std::set<std::string> ids;
+    size_t written = 0;
+    auto add = [&](const TPrimjer& zid) {
+        for (const test::TKorijen& r : RootedEntities(Bytes(zid))) {
+            ids.insert(r.Guid);
+            ++written;
+        }
+    };
+    for (int z = 1; z <= 40; ++z) {
+        p.u.Oznaka = std::string("Z") + std::to_string(z);
+        add(p);
+    }
+    TPrimjer druga = p;
+    druga.u.Projekt = "Poslovna zgrada";
+    add(druga);
+    TPrimjer treca = p;
+    treca.u.Gradjevina = "Primjer B";
+    add(treca);
+    EXPECT_GT(written, 40u * 6000u);
+    EXPECT_EQ(ids.size(), written);
 }
 
 TEST(IfcModel, ExportWritesTheFileOrNamesThePath) {
@@ -349,7 +595,7 @@ TEST(IfcModel, ExportWritesTheFileOrNamesThePath) {
     IzveziIfc(p.u, p.rez, p.model, path, Sat);
     EXPECT_EQ(test::ReadBytes(path), Bytes(p));
     IzveziIfc(p.u, p.rez, p.model, path);
-    EXPECT_TRUE(StartsWith(test::ReadBytes(path), "ISO-10303-21;\r\n"));
+    EXPECT_TRUE(test::ReadBytes(path).starts_with("ISO-10303-21;\r\n"));
     const std::string missing = dir.Path("nema/z1.ifc");
     try {
         IzveziIfc(p.u, p.rez, p.model, missing, Sat);

@@ -1,22 +1,18 @@
-// Opens the exported IFC files with web-ifc, a real IFC reader, and checks what a BIM viewer
-// relies on: the spatial tree, the counts of storeys, walls and bars, the identifiers, the
-// decoded texts and a non-empty mesh of every wall and bar inside the wall's bounding box.
+// Opens the exported IFC files with web-ifc, a real IFC reader, and checks what a BIM viewer and
+// a BIM coordinator rely on: the spatial tree, the counts of storeys, walls and bars, the
+// identifiers, the decoded texts, a non-empty mesh of every wall and bar inside the wall's
+// bounding box in the 'Body' subcontext, and the bar types, materials, properties, quantities
+// and groups against the bar schedule.
 // Usage: node check_ifc.js <cases.json written by marvok_ifc_reader_fixtures>
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
+const {requireWebIfc, finish} = require('./reader_common');
 
-let WebIFC;
-try {
-    WebIFC = require('web-ifc');
-} catch (e) {
-    console.error('web-ifc is not installed: run "npm ci" in ' + __dirname +
-                  ' (tools/test.sh does this; node and npm come from "tools/setup-debian.sh test").');
-    process.exit(1);
-}
-
+const WebIFC = requireWebIfc();
 const GUID = /^[0-3][0-9A-Za-z_$]{21}$/;
+const STEEL_DENSITY = 7850; // kg/m3
 const failures = [];
 
 function check(ok, what) {
@@ -34,21 +30,24 @@ function ids(api, model, type) {
     return out.sort((a, b) => a - b);
 }
 
+// The value of an attribute that web-ifc hands out wrapped, or null.
+function val(attr) {
+    return attr === null || attr === undefined ? null : attr.value;
+}
+
 // Every rooted entity carries a distinct 22-character identifier of the IFC alphabet.
 function checkGuids(api, model, name) {
     const all = api.GetAllLines(model);
     const seen = new Set();
-    let count = 0;
     for (let k = 0; k < all.size(); ++k) {
         const line = api.GetLine(model, all.get(k));
         if (!line || !line.GlobalId) continue;
         const g = line.GlobalId.value;
-        ++count;
         check(GUID.test(g), `${name}: GlobalId ${g} of #${all.get(k)} is not a compressed GUID`);
         check(!seen.has(g), `${name}: GlobalId ${g} is used twice`);
         seen.add(g);
     }
-    return count;
+    return seen;
 }
 
 function emptyBox() {
@@ -88,39 +87,204 @@ function meshBoxes(api, model) {
     return boxes;
 }
 
-function checkCase(api, dir, c) {
+// The objects of each relation of `type` by the entity on its relating side.
+function relatedBy(api, model, type, objects, relating) {
+    const out = new Map();
+    for (const rel of ids(api, model, type)) {
+        const line = api.GetLine(model, rel);
+        const key = line[relating].value;
+        if (!out.has(key)) out.set(key, []);
+        out.get(key).push(...line[objects].map((h) => h.value));
+    }
+    return out;
+}
+
+// The reverse: the relating entities of each object.
+function relatingOf(related) {
+    const out = new Map();
+    for (const [key, objects] of related)
+        for (const o of objects) out.set(o, (out.get(o) || []).concat([key]));
+    return out;
+}
+
+// A quantity set or property set as a map from name to value.
+function namedValues(api, model, setId) {
+    const set = api.GetLine(model, setId);
+    const out = new Map();
+    for (const h of set.Quantities || set.HasProperties || []) {
+        const q = api.GetLine(model, h.value);
+        const key = Object.keys(q).find((k) => k.endsWith('Value') && q[k] !== null);
+        out.set(q.Name.value, val(q[key]));
+    }
+    return {name: val(set.Name), values: out};
+}
+
+// The sets of an object (from IfcRelDefinesByProperties) or of a type (HasPropertySets), by name.
+function setsByName(api, model, setIds) {
+    const out = new Map();
+    for (const id of setIds || []) {
+        const s = namedValues(api, model, id);
+        check(!out.has(s.name), `set ${s.name} given twice to one object`);
+        out.set(s.name, s.values);
+    }
+    return out;
+}
+
+function checkTree(api, model, c, walls, bars, storeys) {
     const name = c.file;
-    const model = api.OpenModel(new Uint8Array(fs.readFileSync(path.join(dir, name))));
-    check(model >= 0, `${name}: web-ifc could not open the file`);
-    check(api.GetModelSchema(model) === 'IFC4', `${name}: schema ${api.GetModelSchema(model)}`);
-
-    const storeys = ids(api, model, WebIFC.IFCBUILDINGSTOREY);
-    const walls = ids(api, model, WebIFC.IFCWALL);
-    const bars = ids(api, model, WebIFC.IFCREINFORCINGBAR);
-    check(storeys.length === c.storeys, `${name}: ${storeys.length} storeys, not ${c.storeys}`);
-    check(walls.length === c.storeys, `${name}: ${walls.length} walls, not ${c.storeys}`);
-    check(bars.length === c.bars, `${name}: ${bars.length} bars, not ${c.bars}`);
-    const guids = checkGuids(api, model, name);
-
-    // Texts come back decoded from their STEP escapes.
+    // Texts come back decoded from their STEP escapes, every character as it was entered.
     const project = ids(api, model, WebIFC.IFCPROJECT);
-    check(project.length === 1 && api.GetLine(model, project[0]).Name.value === c.project,
-          `${name}: project name is not "${c.project}"`);
+    check(project.length === 1 && val(api.GetLine(model, project[0]).Name) === c.project,
+          `${name}: project name is not ${JSON.stringify(c.project)}`);
+    const building = ids(api, model, WebIFC.IFCBUILDING);
+    check(building.length === 1 && val(api.GetLine(model, building[0]).Name) === c.building,
+          `${name}: building name is not ${JSON.stringify(c.building)}`);
+    const person = ids(api, model, WebIFC.IFCPERSON).map((id) => val(api.GetLine(model, id).FamilyName));
+    check(person.length === 1 && person[0] === c.designer,
+          `${name}: designer is ${JSON.stringify(person)}, not ${JSON.stringify(c.designer)}`);
+    const fileName = api.GetHeaderLine(model, WebIFC.FILE_NAME).arguments[0].value;
+    check(fileName === c.label + '.ifc', `${name}: FILE_NAME ${JSON.stringify(fileName)}`);
     storeys.forEach((id, i) => {
         const s = api.GetLine(model, id);
-        check(s.Name.value === `Etaža ${i + 1}`, `${name}: storey ${i + 1} is "${s.Name.value}"`);
-        near(s.Elevation.value, c.levels[i], 1e-5, `${name}: elevation of storey ${i + 1}`);
+        check(val(s.Name) === `Etaža ${i + 1}`, `${name}: storey ${i + 1} is "${val(s.Name)}"`);
+        near(val(s.Elevation), c.levels[i], 1e-5, `${name}: elevation of storey ${i + 1}`);
+    });
+    walls.forEach((id, i) => {
+        const w = api.GetLine(model, id);
+        check(val(w.Name) === `${c.label}-E${i + 1}` && val(w.Tag) === c.label,
+              `${name}: wall ${i + 1} is ${JSON.stringify([val(w.Name), val(w.Tag)])}`);
     });
 
     // Each wall part and each bar sits in exactly one storey.
-    const contained = new Map();
-    for (const rel of ids(api, model, WebIFC.IFCRELCONTAINEDINSPATIALSTRUCTURE)) {
-        for (const e of api.GetLine(model, rel).RelatedElements)
-            contained.set(e.value, (contained.get(e.value) || 0) + 1);
-    }
+    const contained = relatingOf(relatedBy(api, model, WebIFC.IFCRELCONTAINEDINSPATIALSTRUCTURE,
+                                           'RelatedElements', 'RelatingStructure'));
     for (const id of walls.concat(bars))
-        check(contained.get(id) === 1, `${name}: #${id} is contained ${contained.get(id) || 0} times`);
+        check((contained.get(id) || []).length === 1,
+              `${name}: #${id} is contained ${(contained.get(id) || []).length} times`);
+}
 
+// Every representation lies in the 'Body' subcontext of the 3D model context.
+function checkContexts(api, model, name) {
+    for (const id of ids(api, model, WebIFC.IFCSHAPEREPRESENTATION)) {
+        const rep = api.GetLine(model, id);
+        const ctx = api.GetLine(model, rep.ContextOfItems.value);
+        const ok = ctx.type === WebIFC.IFCGEOMETRICREPRESENTATIONSUBCONTEXT &&
+                   val(ctx.ContextIdentifier) === 'Body' && val(ctx.ContextType) === 'Model' &&
+                   val(api.GetLine(model, ctx.ParentContext.value).ContextType) === 'Model';
+        check(ok, `${name}: representation #${id} is not in the 'Body' subcontext`);
+        if (!ok) return;
+    }
+}
+
+// Concrete: material, strength class, cover and the base quantities of each storey's wall part.
+function checkWalls(api, model, c, walls) {
+    const name = c.file;
+    const materials = relatingOf(relatedBy(api, model, WebIFC.IFCRELASSOCIATESMATERIAL,
+                                           'RelatedObjects', 'RelatingMaterial'));
+    const sets = relatingOf(relatedBy(api, model, WebIFC.IFCRELDEFINESBYPROPERTIES,
+                                      'RelatedObjects', 'RelatingPropertyDefinition'));
+    let volume = 0;
+    walls.forEach((id, i) => {
+        const what = `${name}: wall of storey ${i + 1}`;
+        const mat = (materials.get(id) || []).map((m) => api.GetLine(model, m));
+        check(mat.length === 1 && val(mat[0].Name) === c.concrete && val(mat[0].Category) === 'concrete',
+              `${what}: material is not ${c.concrete}`);
+        const s = setsByName(api, model, sets.get(id));
+        const concrete = s.get('Pset_ConcreteElementGeneral');
+        check(concrete && concrete.get('StrengthClass') === c.concrete &&
+              concrete.get('ReinforcementStrengthClass') === c.steel,
+              `${what}: Pset_ConcreteElementGeneral does not hold ${c.concrete} and ${c.steel}`);
+        if (concrete) near(concrete.get('ConcreteCover'), c.cover, 1e-5, `${what}: cover`);
+        check(s.get('Pset_WallCommon') && s.get('Pset_WallCommon').get('LoadBearing') === true,
+              `${what}: not load bearing`);
+        const q = s.get('Qto_WallBaseQuantities');
+        if (!q) return check(false, `${what}: no Qto_WallBaseQuantities`);
+        const h = c.heights[i];
+        const expected = {Length: c.Lw, Width: c.Bw, Height: h, GrossVolume: c.Lw * c.Bw * h,
+                          GrossSideArea: c.Lw * h};
+        for (const [k, v] of Object.entries(expected)) near(q.get(k), v, 1e-5, `${what}: ${k}`);
+        volume += q.get('GrossVolume');
+    });
+    near(volume, c.concreteVolume, 1e-4, `${name}: concrete volume of all storeys`);
+}
+
+// Bars: each typed by the bar type of its mark, in the group of its mark, without the
+// attributes that belong to the type; each type a schedule row of steel with the quantities of
+// one piece, each group the schedule row's totals; the mass of each mark added up over the bars
+// in the file equals the schedule's.
+function checkBars(api, model, c, bars) {
+    const name = c.file;
+    const typed = relatedBy(api, model, WebIFC.IFCRELDEFINESBYTYPE, 'RelatedObjects', 'RelatingType');
+    const typeOf = relatingOf(typed);
+    const groups = relatedBy(api, model, WebIFC.IFCRELASSIGNSTOGROUP, 'RelatedObjects', 'RelatingGroup');
+    const groupOf = relatingOf(groups);
+    const materials = relatingOf(relatedBy(api, model, WebIFC.IFCRELASSOCIATESMATERIAL,
+                                           'RelatedObjects', 'RelatingMaterial'));
+    const sets = relatingOf(relatedBy(api, model, WebIFC.IFCRELDEFINESBYPROPERTIES,
+                                      'RelatedObjects', 'RelatingPropertyDefinition'));
+    for (const id of bars) {
+        const b = api.GetLine(model, id);
+        check((typeOf.get(id) || []).length === 1, `${name}: bar #${id} has ${(typeOf.get(id) || []).length} types`);
+        check((groupOf.get(id) || []).length === 1, `${name}: bar #${id} is in ${(groupOf.get(id) || []).length} groups`);
+        const deprecated = ['SteelGrade', 'NominalDiameter', 'CrossSectionArea', 'BarLength', 'BarSurface'];
+        check(deprecated.every((k) => b[k] === null), `${name}: bar #${id} carries attributes of its type`);
+        const t = typeOf.get(id) && api.GetLine(model, typeOf.get(id)[0]);
+        const g = groupOf.get(id) && api.GetLine(model, groupOf.get(id)[0]);
+        check(t && g && val(t.Name) === val(b.Name) && val(g.Name) === val(b.Name) &&
+              val(b.PredefinedType) === val(t.PredefinedType),
+              `${name}: bar #${id} "${val(b.Name)}" is not in its mark's type and group`);
+    }
+
+    const types = ids(api, model, WebIFC.IFCREINFORCINGBARTYPE);
+    check(types.length === c.schedule.length, `${name}: ${types.length} bar types, not ${c.schedule.length}`);
+    let total = 0;
+    types.forEach((id, k) => {
+        const row = c.schedule[k];
+        if (!row) return;
+        const t = api.GetLine(model, id);
+        const what = `${name}: type of mark ${row.mark}`;
+        check(val(t.Name) === `Poz ${row.mark}` && val(t.Tag) === `P${row.mark}`, `${what}: name ${val(t.Name)}`);
+        check(val(t.BendingShapeCode) === row.shape, `${what}: shape "${val(t.BendingShapeCode)}"`);
+        check(val(t.BarSurface) === 'TEXTURED', `${what}: surface ${val(t.BarSurface)}`);
+        const d = val(t.NominalDiameter);
+        near(d, row.diameter / 1000, 1e-6, `${what}: diameter`);
+        near(val(t.CrossSectionArea), Math.PI * d * d / 4, 1e-9, `${what}: area`);
+        near(val(t.BarLength), row.length, 5e-6, `${what}: length`);
+        const params = (t.BendingParameters || []).map((p) => p.value);
+        near(params[0], row.a, 5e-6, `${what}: a`);
+        near(params[1], row.b, 5e-6, `${what}: b`);
+        const mat = (materials.get(id) || []).map((m) => api.GetLine(model, m));
+        check(mat.length === 1 && val(mat[0].Name) === c.steel && val(mat[0].Category) === 'steel',
+              `${what}: material is not ${c.steel}`);
+        const members = typed.get(id) || [];
+        check(members.length === row.count, `${what}: ${members.length} bars typed, schedule ${row.count}`);
+        const group = [...groups.entries()].find(([g]) => val(api.GetLine(model, g).Name) === `Poz ${row.mark}`);
+        check(group && JSON.stringify(group[1]) === JSON.stringify(members),
+              `${what}: the group "Poz ${row.mark}" does not hold the bars of the type`);
+        // One piece as every bar takes it from its type.
+        const piece = setsByName(api, model, (t.HasPropertySets || []).map((h) => h.value))
+            .get('Qto_ReinforcingElementBaseQuantities');
+        if (!piece) return check(false, `${what}: no Qto_ReinforcingElementBaseQuantities`);
+        const pieceMass = val(t.BarLength) * (Math.PI * d * d / 4) * STEEL_DENSITY;
+        near(piece.get('Count'), 1, 0, `${what}: Count of one piece`);
+        near(piece.get('Length'), val(t.BarLength), 1e-9, `${what}: Length of one piece`);
+        near(piece.get('Weight'), pieceMass, 1e-5, `${what}: Weight of one piece`);
+        // The mark's mass from the file alone, added up over its bars.
+        const mass = members.length * piece.get('Weight');
+        near(mass, row.mass, 1e-6 * row.mass + 1e-6, `${what}: mass of the bars`);
+        total += mass;
+        const sheet = group && setsByName(api, model, sets.get(group[0])).get('Iskaz armature');
+        if (!sheet) return check(false, `${what}: the group has no "Iskaz armature"`);
+        near(sheet.get('kom'), row.count, 0, `${what}: kom`);
+        near(sheet.get('Ukupno'), row.count * row.length, 1e-5, `${what}: Ukupno`);
+        near(sheet.get('Masa'), row.mass, 1e-5, `${what}: Masa`);
+    });
+    near(total, c.steelMass, 1e-3, `${name}: steel mass of all bars`);
+    return total;
+}
+
+function checkGeometry(api, model, c, walls, bars) {
+    const name = c.file;
     const boxes = meshBoxes(api, model);
     for (const id of walls.concat(bars)) check(boxes.has(id), `${name}: #${id} has no mesh`);
     walls.forEach((id, i) => {
@@ -149,11 +313,39 @@ function checkCase(api, dir, c) {
     near(all.max[1], c.Bw / 2, tol, `${name}: y max of all geometry`);
     near(all.min[2], -c.depth, tol, `${name}: z min of all geometry`);
     near(all.max[2], hw, tol, `${name}: z max of all geometry`);
+    return {boxes, all};
+}
+
+function checkCase(api, dir, c, owner) {
+    const name = c.file;
+    const model = api.OpenModel(new Uint8Array(fs.readFileSync(path.join(dir, name))));
+    check(model >= 0, `${name}: web-ifc could not open the file`);
+    check(api.GetModelSchema(model) === 'IFC4', `${name}: schema ${api.GetModelSchema(model)}`);
+
+    const storeys = ids(api, model, WebIFC.IFCBUILDINGSTOREY);
+    const walls = ids(api, model, WebIFC.IFCWALL);
+    const bars = ids(api, model, WebIFC.IFCREINFORCINGBAR);
+    check(storeys.length === c.storeys, `${name}: ${storeys.length} storeys, not ${c.storeys}`);
+    check(walls.length === c.storeys, `${name}: ${walls.length} walls, not ${c.storeys}`);
+    check(bars.length === c.bars, `${name}: ${bars.length} bars, not ${c.bars}`);
+    // The files hold two walls of one project and walls of other projects: no id is shared.
+    const guids = checkGuids(api, model, name);
+    for (const g of guids) {
+        check(!owner.has(g), `${name}: GlobalId ${g} is also used in ${owner.get(g)}`);
+        owner.set(g, name);
+    }
+
+    checkTree(api, model, c, walls, bars, storeys);
+    checkContexts(api, model, name);
+    checkWalls(api, model, c, walls);
+    const mass = checkBars(api, model, c, bars);
+    const {boxes, all} = checkGeometry(api, model, c, walls, bars);
 
     api.CloseModel(model);
-    console.log(`${name}: ${storeys.length} storeys, ${walls.length} walls, ${bars.length} bars, ` +
-                `${guids} identifiers, ${boxes.size} meshes, box ` +
-                `[${all.min.map((v) => v.toFixed(4))}]..[${all.max.map((v) => v.toFixed(4))}]`);
+    console.log(`${name}: ${storeys.length} storeys, ${walls.length} walls, ${bars.length} bars of ` +
+                `${c.schedule.length} types, ${mass.toFixed(2)} kg, ${guids.size} identifiers, ` +
+                `${boxes.size} meshes, box [${all.min.map((v) => v.toFixed(4))}]..` +
+                `[${all.max.map((v) => v.toFixed(4))}]`);
 }
 
 async function main() {
@@ -165,14 +357,9 @@ async function main() {
     const cases = JSON.parse(fs.readFileSync(casesFile, 'utf8'));
     const api = new WebIFC.IfcAPI();
     await api.Init();
-    for (const c of cases) checkCase(api, path.dirname(casesFile), c);
-    if (failures.length > 0) {
-        for (const f of failures.slice(0, 50)) console.error('FAIL ' + f);
-        console.error(`${failures.length} failures`);
-        process.exit(1);
-    }
-    const pkg = path.join(path.dirname(require.resolve('web-ifc')), 'package.json');
-    console.log(`web-ifc ${JSON.parse(fs.readFileSync(pkg, 'utf8')).version}: all checks passed`);
+    const owner = new Map();
+    for (const c of cases) checkCase(api, path.dirname(casesFile), c, owner);
+    finish(failures, `${cases.length} files read`);
 }
 
 main().catch((e) => {
