@@ -68,7 +68,8 @@ void PaintText(cairo_t* cr, const TCrtez& crtez, const TPrim& prim) {
     cairo_scale(cr, narrowing, 1);
     cairo_move_to(cr, 0, -LayoutBaseline(layout.get()));
     SetColor(cr, LayerColor(prim.Layer));
-    pango_cairo_update_layout(cr, layout.get());
+    // The layout stays as measured: updated to the narrowed matrix, Pango would lay the glyphs
+    // out anew at their natural width.
     pango_cairo_show_layout(cr, layout.get());
     cairo_restore(cr);
 }
