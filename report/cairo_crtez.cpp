@@ -58,9 +58,9 @@ void PaintText(cairo_t* cr, const TCrtez& crtez, const TPrim& prim) {
     const double planned = TextWidth(prim.Text, prim.TextH);
     const double narrowing = natural > planned && natural > 0 ? planned / natural : 1;
     const double width = natural * narrowing;
-    const double shift = prim.Align == AlignCenter ? width / 2
+    const double shift = prim.Align == AlignCenter  ? width / 2
                          : prim.Align == AlignRight ? width
-                                                     : 0;
+                                                    : 0;
     cairo_save(cr);
     cairo_translate(cr, prim.X, crtez.Height - prim.Y);
     cairo_rotate(cr, -prim.Angle * Pi / 180); // Y runs down here: counter-clockwise is negative

@@ -3,8 +3,7 @@
 
 namespace marvok {
 
-TLayoutPtr NewLayout(cairo_t* cr, double size, bool bold, const std::string& text,
-                     bool isMarkup) {
+TLayoutPtr NewLayout(cairo_t* cr, double size, bool bold, const std::string& text, bool isMarkup) {
     TLayoutPtr layout(pango_cairo_create_layout(cr));
     // Unhinted metrics and unrounded glyph positions: advances are not rounded to whole user
     // units, which at one unit per millimetre would space out every drawing text.
@@ -50,8 +49,8 @@ double LayoutBaseline(PangoLayout* layout) {
 
 std::string MarkupText(const std::string& pangoMarkup) {
     char* text = nullptr;
-    if (!pango_parse_markup(pangoMarkup.c_str(), static_cast<int>(pangoMarkup.size()), 0,
-                            nullptr, &text, nullptr, nullptr))
+    if (!pango_parse_markup(pangoMarkup.c_str(), static_cast<int>(pangoMarkup.size()), 0, nullptr,
+                            &text, nullptr, nullptr))
         return pangoMarkup;
     std::string result(text);
     g_free(text);

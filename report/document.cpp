@@ -31,8 +31,8 @@ void AddScaledFigure(TDocument& doc, TCrtez drawing, const std::string& caption)
         return;
     }
     const double percent = 100 * TextWidthMm / drawing.Width;
-    AddFigure(doc, std::move(drawing),
-              caption + " (umanjeno na " + FormatComma(percent, 1) + " %)", TextWidthMm);
+    AddFigure(doc, std::move(drawing), caption + " (umanjeno na " + FormatComma(percent, 1) + " %)",
+              TextWidthMm);
 }
 
 void AddSection(TDocument& doc, TPageFormat format) {

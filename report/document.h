@@ -69,10 +69,10 @@ struct TSheet {
 using TBlock = std::variant<TTextBlock, TTable, TFigure, TSection, TSheet>;
 
 struct TDocument {
-    std::string Footer;  // markup; each writer adds the page number after it
-    std::string Title;   // plain UTF-8, the PDF's title
-    std::string Author;  // plain UTF-8, the PDF's author; may be empty
-    std::string Datum;   // "dd.mm.yyyy.", the PDF's creation date
+    std::string Footer; // markup; each writer adds the page number after it
+    std::string Title;  // plain UTF-8, the PDF's title
+    std::string Author; // plain UTF-8, the PDF's author; may be empty
+    std::string Datum;  // "dd.mm.yyyy.", the PDF's creation date
     std::vector<TBlock> Blocks;
 };
 

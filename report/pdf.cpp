@@ -68,8 +68,8 @@ TFormat FormatOf(TTextStyle style) {
 
 const TFormat CaptionFormat = {8, false, true, 0, 6, 1};
 constexpr double TableTextSize = 7.5;
-constexpr double CellPadX = 3;   // [pt], the RTF writer's \trgaph60
-constexpr double CellPadY = 1.8; // [pt]
+constexpr double CellPadX = 3;      // [pt], the RTF writer's \trgaph60
+constexpr double CellPadY = 1.8;    // [pt]
 constexpr double BorderWidth = 0.4; // [pt], the RTF writer's \brdrw8
 constexpr double PictureBefore = 4; // [pt]
 constexpr double PictureAfter = 2;  // [pt]
@@ -150,8 +150,7 @@ void NewPage(TFlow& flow, const TGeometry& geometry) {
 }
 
 // A layout of Pango markup `markup` wrapped to `width` [pt].
-TLayoutPtr TextLayout(cairo_t* cr, const std::string& markup, const TFormat& format,
-                      double width) {
+TLayoutPtr TextLayout(cairo_t* cr, const std::string& markup, const TFormat& format, double width) {
     TLayoutPtr layout = NewLayout(cr, format.Size, format.Bold, markup);
     pango_layout_set_width(layout.get(), static_cast<int>(width * PANGO_SCALE));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
@@ -206,8 +205,8 @@ double FirstPiece(const TFlow& flow, const TDocument& doc, size_t k) {
     const TBlock& block = doc.Blocks[k];
     if (const auto* text = std::get_if<TTextBlock>(&block)) {
         const TFormat f = FormatOf(text->Style);
-        const double own = f.Before + TextHeight(flow.Cr, MarkupToPango(text->Text), f,
-                                                 FlowWidth(flow)) + f.After;
+        const double own =
+            f.Before + TextHeight(flow.Cr, MarkupToPango(text->Text), f, FlowWidth(flow)) + f.After;
         return IsHeading(text->Style) ? own + FirstPiece(flow, doc, k + 1) : own;
     }
     if (const auto* table = std::get_if<TTable>(&block)) {
@@ -270,7 +269,8 @@ void PlaceTable(TFlow& flow, const TDocument& doc, size_t k, const TTable& table
     }
     // The next table row of the RTF joins this table; in the PDF the table ends with a gap,
     // unless another table follows at once.
-    const bool tableFollows = k + 1 < doc.Blocks.size() && std::holds_alternative<TTable>(doc.Blocks[k + 1]);
+    const bool tableFollows =
+        k + 1 < doc.Blocks.size() && std::holds_alternative<TTable>(doc.Blocks[k + 1]);
     if (!tableFollows) flow.Y += TableAfter;
 }
 
@@ -285,8 +285,8 @@ void PlaceFigure(TFlow& flow, const TFigure& figure) {
     flow.Y += PictureBefore + width * d.Height / d.Width + PictureAfter;
     if (figure.Caption.empty()) return;
     const std::string caption = MarkupToPango(figure.Caption);
-    page.Texts.push_back({caption, page.Geometry.Margin, flow.Y, FlowWidth(flow), CaptionFormat,
-                          Black});
+    page.Texts.push_back(
+        {caption, page.Geometry.Margin, flow.Y, FlowWidth(flow), CaptionFormat, Black});
     flow.Y += TextHeight(flow.Cr, caption, CaptionFormat, FlowWidth(flow)) + CaptionFormat.After;
 }
 
@@ -397,9 +397,9 @@ std::string IsoDate(const std::string& datum) {
 // A PDF surface writing into `bytes`, its metadata set; the creation date makes the bytes
 // depend on the document alone.
 std::unique_ptr<cairo_surface_t, TSurfaceDestroy> NewPdf(std::string& bytes, const TGeometry& first,
-                                                        const std::string& title,
-                                                        const std::string& author,
-                                                        const std::string& datum) {
+                                                         const std::string& title,
+                                                         const std::string& author,
+                                                         const std::string& datum) {
     std::unique_ptr<cairo_surface_t, TSurfaceDestroy> surface(
         cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, first.Width, first.Height));
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());

@@ -64,13 +64,14 @@ std::vector<TRow> VerdictRows(const TRez& r) {
                           ", vidjeti poglavlje 8."},
          TRowStyle::Failed}};
     for (size_t k = 0; k < failed.size() && k < FailuresNamed; ++k)
-        rows.push_back({{k == 0 ? "Neispunjeno" : "", failed[k]->Opis + ": " + CheckValues(*failed[k])},
-                        TRowStyle::Failed});
+        rows.push_back(
+            {{k == 0 ? "Neispunjeno" : "", failed[k]->Opis + ": " + CheckValues(*failed[k])},
+             TRowStyle::Failed});
     if (failed.size() > FailuresNamed)
-        rows.push_back({{"", "Ostale neispunjene provjere (još " +
-                                 Index(static_cast<int>(failed.size()) - FailuresNamed) +
-                                 "): poglavlje 8."},
-                        TRowStyle::Failed});
+        rows.push_back(
+            {{"", "Ostale neispunjene provjere (još " +
+                      Index(static_cast<int>(failed.size()) - FailuresNamed) + "): poglavlje 8."},
+             TRowStyle::Failed});
     return rows;
 }
 
@@ -79,10 +80,11 @@ void TitleBlock(TDocument& doc, const TUlaz& u, const TRez& r, const std::string
     AddText(doc, TTextStyle::Subtitle, "Zid " + MarkupLiteral(u.Oznaka));
     AddParagraph(doc, "");
     std::vector<TRow> rows;
-    for (const auto& [label, value] : {std::pair<const char*, const std::string&>{"Projekt", u.Projekt},
-                                       {"Građevina", u.Gradjevina},
-                                       {"Projektant", u.Projektant},
-                                       {"Datum", datum}})
+    for (const auto& [label, value] :
+         {std::pair<const char*, const std::string&>{"Projekt", u.Projekt},
+          {"Građevina", u.Gradjevina},
+          {"Projektant", u.Projektant},
+          {"Datum", datum}})
         rows.push_back({{label, MarkupLiteral(value)}, TRowStyle::Body});
     for (TRow& row : VerdictRows(r)) rows.push_back(std::move(row));
     AddTable(doc, {3000, 6638}, std::move(rows));
@@ -154,11 +156,10 @@ void SeismicParameters(TDocument& doc, const TUlaz& u, const TRez& r) {
     AddParagraph(doc, "Referentno ubrzanje a_{gR} = " + FormatComma(u.AgR, 3) +
                           " g; faktor važnosti `g_{I} = " + FormatComma(u.GamaI, 2) +
                           "; a_{g} = " + FormatComma(r.Ag, 3) + " m/s^{2}.");
-    AddParagraph(doc, "Tlo: razred " + GroundTypeLetter(u.Tlo) + "; spektar tip " +
-                          Index(u.TipSp) + "; S = " + FormatComma(r.S, 2) + "; T_{B} = " +
-                          FormatComma(r.TB, 2) + " s; T_{C} = " + FormatComma(r.TC, 2) +
-                          " s; T_{D} = " + FormatComma(r.TD, 2) + " s; `b = " +
-                          FormatComma(u.BetaSp, 2) + ".");
+    AddParagraph(doc, "Tlo: razred " + GroundTypeLetter(u.Tlo) + "; spektar tip " + Index(u.TipSp) +
+                          "; S = " + FormatComma(r.S, 2) + "; T_{B} = " + FormatComma(r.TB, 2) +
+                          " s; T_{C} = " + FormatComma(r.TC, 2) + " s; T_{D} = " +
+                          FormatComma(r.TD, 2) + " s; `b = " + FormatComma(u.BetaSp, 2) + ".");
     AddParagraph(doc, std::string("Razred duktilnosti: ") + (u.Dukt ? "DCM" : "DCL") +
                           "; faktor ponašanja q = q_{0}k_{w} = " + FormatComma(r.Q0, 2) + " `x " +
                           FormatComma(r.Kw, 2) + " = " + FormatComma(r.Qf, 2) + ".");
@@ -177,45 +178,64 @@ std::string MassFormula(const TUlaz& u) {
            " (najviša etaža `f = 1,00, h_{N+1} = 0).";
 }
 
-// The storey forces of the lateral force method, or those entered by hand.
-void SeismicForceTable(TDocument& doc, const TUlaz& u, const TRez& r) {
-    const TColumn storey = {1000, "Etaža", Index};
-    const TColumn envelope = {1739, "M_{Ed,ovoj.} [kNm]",
-                              Number([&](int i) { return r.MEd[i]; }, 1)};
-    const TColumn ve = {1720, "V_{E} [kN]", Number([&](int i) { return r.VE[i]; }, 1)};
-    if (u.MetodaPotres == 0) {
-        AddParagraph(doc, "Metoda bočnih sila: F_{b} = S_{d}(T_{1})`x m`x`l = " +
-                              FormatComma(r.SdT1, 3) + " `x " + FormatComma(r.MasaSum, 1) +
-                              " `x " + FormatComma(r.Lambda, 2) + " = " + FormatComma(r.Fb, 1) +
-                              " kN. Raspodjela prema F_{i} = F_{b} z_{i}m_{i}/`S(z_{j}m_{j}), "
-                              "uvećano za slučajnu torziju `d = " +
-                              FormatComma(u.Delta, 2) + ".");
-        AddParagraph(doc, MassFormula(u));
-        AddColumnsTable(doc,
-                        {storey,
-                         {1720, "m_{i} [t]", Number([&](int i) { return r.Masa[i]; }, 1)},
-                         {1720, "F_{i} [kN]", Number([&](int i) { return r.FE[i]; }, 1)},
-                         ve,
-                         {1739, "M_{E} [kNm]", Number([&](int i) { return r.ME[i]; }, 1)},
-                         envelope},
-                        1, StoreyCount(u));
-    } else {
-        AddParagraph(doc, "Unutarnje sile preuzete iz vlastitog modela (ručni unos, vrijednosti "
-                          "već reducirane faktorom ponašanja).");
-        AddColumnsTable(doc,
-                        {storey,
-                         ve,
-                         {1720, "M_{E} [kNm]", Number([&](int i) { return r.ME[i]; }, 1)},
-                         {1720, "N_{E} [kN]", Number([&](int i) { return r.NE[i]; }, 1)},
-                         {1739, "V_{Ed} [kN]", Number([&](int i) { return r.VEd[i]; }, 1)},
-                         envelope},
-                        1, StoreyCount(u));
+const TColumn StoreyColumn = {1000, "Etaža", Index};
+
+TColumn ShearColumn(const TRez& r) {
+    return {1720, "V_{E} [kN]", Number([&](int i) { return r.VE[i]; }, 1)};
+}
+
+TColumn EnvelopeColumn(const TRez& r) {
+    return {1739, "M_{Ed,ovoj.} [kNm]", Number([&](int i) { return r.MEd[i]; }, 1)};
+}
+
+// The lateral force method (EN 1998-1, 4.3.3.2): base shear, masses and storey forces.
+void LateralForceMethod(TDocument& doc, const TUlaz& u, const TRez& r) {
+    AddParagraph(doc, "Metoda bočnih sila: F_{b} = S_{d}(T_{1})`x m`x`l = " +
+                          FormatComma(r.SdT1, 3) + " `x " + FormatComma(r.MasaSum, 1) + " `x " +
+                          FormatComma(r.Lambda, 2) + " = " + FormatComma(r.Fb, 1) +
+                          " kN. Raspodjela prema F_{i} = F_{b} z_{i}m_{i}/`S(z_{j}m_{j}), "
+                          "uvećano za slučajnu torziju `d = " +
+                          FormatComma(u.Delta, 2) + ".");
+    AddParagraph(doc, MassFormula(u));
+    AddColumnsTable(doc,
+                    {StoreyColumn,
+                     {1720, "m_{i} [t]", Number([&](int i) { return r.Masa[i]; }, 1)},
+                     {1720, "F_{i} [kN]", Number([&](int i) { return r.FE[i]; }, 1)},
+                     ShearColumn(r),
+                     {1739, "M_{E} [kNm]", Number([&](int i) { return r.ME[i]; }, 1)},
+                     EnvelopeColumn(r)},
+                    1, StoreyCount(u));
+}
+
+// Internal forces of the user's own model, entered storey by storey.
+void ManualForces(TDocument& doc, const TUlaz& u, const TRez& r) {
+    AddParagraph(doc, "Unutarnje sile preuzete iz vlastitog modela (ručni unos, vrijednosti "
+                      "već reducirane faktorom ponašanja).");
+    AddColumnsTable(doc,
+                    {StoreyColumn,
+                     ShearColumn(r),
+                     {1720, "M_{E} [kNm]", Number([&](int i) { return r.ME[i]; }, 1)},
+                     {1720, "N_{E} [kN]", Number([&](int i) { return r.NE[i]; }, 1)},
+                     {1739, "V_{Ed} [kN]", Number([&](int i) { return r.VEd[i]; }, 1)},
+                     EnvelopeColumn(r)},
+                    1, StoreyCount(u));
+}
+
+// The block of the seismic method in use; each method has its own.
+void SeismicForceBlock(TDocument& doc, const TUlaz& u, const TRez& r) {
+    switch (u.MetodaPotres) {
+    case 0:
+        LateralForceMethod(doc, u, r);
+        return;
+    default:
+        ManualForces(doc, u, r);
+        return;
     }
 }
 
 void SeismicForces(TDocument& doc, const TUlaz& u, const TRez& r) {
     AddText(doc, TTextStyle::Heading2, "3.2 Potresne sile");
-    SeismicForceTable(doc, u, r);
+    SeismicForceBlock(doc, u, r);
     if (r.F2Red > 1)
         AddParagraph(doc, "Sile su uvećane za učinke drugog reda faktorom 1/(1-`q) = " +
                               FormatComma(r.F2Red, 3) + ".");
@@ -228,8 +248,8 @@ void SeismicForces(TDocument& doc, const TUlaz& u, const TRez& r) {
                                   : "Zid nije vitak (h_{w}/l_{w} `< 2): ovojnica momenata se ne "
                                     "primjenjuje.");
     }
-    AddFigure(doc, DijagramSila(u, r),
-              "Slika 3. Dijagrami sila u potresnoj proračunskoj situaciji", FigureWidth);
+    AddFigure(doc, DijagramSila(u, r), "Slika 3. Dijagrami sila u potresnoj proračunskoj situaciji",
+              FigureWidth);
 }
 
 // EN 1998-1, 4.4.3.2 and 4.4.2.2: the storeys whose drift or sensitivity exceeds its limit.

@@ -56,11 +56,11 @@ void Shear(TDocument& doc, const TUlaz& u, const TRez& r) {
     AddText(doc, TTextStyle::Heading2, "5.2 Poprečna sila");
     AddParagraph(doc, "V_{Rd,s} = (A_{sw}/s) z f_{ywd} cot`q;  V_{Rd,max} = b_{w} z `n_{1} "
                       "f_{cd}/(cot`q + tan`q);  z = 0,8l_{w}; cot`q = " +
-                          FormatComma(u.KotTheta, 2) +
-                          ". Doprinos betona V_{Rd,c} se zanemaruje.");
+                          FormatComma(u.KotTheta, 2) + ". Doprinos betona V_{Rd,c} se zanemaruje.");
     // EN 1992-1-1, 6.2.3 (6.6N): nu1 = 0,6 (1 - fck/250).
     AddParagraph(doc, "A_{sw}: dvije grane, horizontalne šipke uz oba lica; z = " +
-                          FormatComma(0.8 * u.Lw, 2) + " m; f_{ywd} = f_{yd}; `n_{1} = "
+                          FormatComma(0.8 * u.Lw, 2) +
+                          " m; f_{ywd} = f_{yd}; `n_{1} = "
                           "0,6(1 - f_{ck}/250) = " +
                           FormatComma(0.6 * (1 - u.Fck / 250), 3) +
                           ". V_{Ed} je najveća poprečna sila etaža zone.");
@@ -92,8 +92,8 @@ std::string SlenderStoreys(const TUlaz& u, const TRez& r) {
     for (int i = 1; i <= StoreyCount(u); ++i) {
         if (!r.Izvan[i].VitakI) continue;
         const TIzvanTrag t = OutOfPlaneTrace(u, r, i);
-        storeys += (storeys.empty() ? " Etaža " : "; etaža ") + Index(i) + ": K_{r} = " +
-                   FormatComma(t.Kr, 3) + ", K_{`f} = " + FormatComma(t.KPhi, 3) +
+        storeys += (storeys.empty() ? " Etaža " : "; etaža ") + Index(i) +
+                   ": K_{r} = " + FormatComma(t.Kr, 3) + ", K_{`f} = " + FormatComma(t.KPhi, 3) +
                    ", d = " + FormatComma(1000 * r.Izvan[i].D, 1) + " mm";
     }
     if (storeys.empty()) return "";
@@ -146,6 +146,7 @@ void OutOfPlane(TDocument& doc, const TUlaz& u, const TRez& r) {
                      {1270, "M_{Ed} [kNm/m]", Number([&](int i) { return o[i].MEdI; }, 2)},
                      {1268, "M_{Rd} [kNm/m]", Number([&](int i) { return o[i].MRdI; }, 2)}},
                     1, storeys, [&](int i) { return o[i].OmjerI > 1; });
+    AddParagraph(doc, "Ulazne veličine vitkosti i mjerodavni izraz po etažama:");
     const auto trace = [&](int i) { return OutOfPlaneTrace(u, r, i); };
     AddColumnsTable(
         doc,
@@ -172,14 +173,14 @@ void Chapter5(TDocument& doc, const TUlaz& u, const TRez& r) {
 
 // The confined core, the restrained bars and the hoops behind alpha and omega_wd.
 std::string ConfinedCore(const TOvijanjeTrag& t, const TZona& z1) {
-    return "b_{0} = " + FormatComma(100 * t.B0, 1) + " cm; h_{0} = " +
-           FormatComma(100 * t.H0, 1) + " cm; b_{i} = " + FormatComma(100 * t.Bi, 1) +
-           " cm; obuhvaćenih šipki " + Index(t.BrSipki) + ", `Sb_{i}^{2} = 2`x" +
-           Index(z1.NbRed - 1) + "`xb_{i}^{2} + 2b_{0}^{2} = " + FormatComma(1e4 * t.SumBi2, 1) +
+    return "b_{0} = " + FormatComma(100 * t.B0, 1) + " cm; h_{0} = " + FormatComma(100 * t.H0, 1) +
+           " cm; b_{i} = " + FormatComma(100 * t.Bi, 1) + " cm; obuhvaćenih šipki " +
+           Index(t.BrSipki) + ", `Sb_{i}^{2} = 2`x" + Index(z1.NbRed - 1) +
+           "`xb_{i}^{2} + 2b_{0}^{2} = " + FormatComma(1e4 * t.SumBi2, 1) +
            " cm^{2}; `a_{n} = 1 - `Sb_{i}^{2}/(6b_{0}h_{0}) = " + FormatComma(z1.AlfaN, 3) +
            "; `a_{s} = (1 - s/(2b_{0}))(1 - s/(2h_{0})) = " + FormatComma(z1.AlfaS, 3) +
-           ", s = " + FormatComma(z1.Sw / 10, 1) + " cm; `a = `a_{n}`a_{s} = " +
-           FormatComma(z1.Alfa, 3) + ".";
+           ", s = " + FormatComma(z1.Sw / 10, 1) +
+           " cm; `a = `a_{n}`a_{s} = " + FormatComma(z1.Alfa, 3) + ".";
 }
 
 std::string HoopVolume(const TOvijanjeTrag& t, const TZona& z1) {
@@ -254,8 +255,7 @@ void Chapter7(TDocument& doc, const TUlaz& u, const TRez& r) {
     // The stress limits of EN 1992-1-1, 7.2(2), 7.2(3) and 7.2(5).
     const TServiceRow rows[] = {
         {"Tlak betona, karakteristična", r.SigC, 2, 0.6 * r.Mat.Fck, 2, "MPa", Governs(t.SigC)},
-        {"Tlak betona, nazovistalna", r.SigCqp, 2, 0.45 * r.Mat.Fck, 2, "MPa",
-         Governs(t.SigCqp)},
+        {"Tlak betona, nazovistalna", r.SigCqp, 2, 0.45 * r.Mat.Fck, 2, "MPa", Governs(t.SigCqp)},
         {"Vlak armature, karakteristična", r.SigS, 1, 0.8 * r.Mat.Fyk, 1, "MPa", Governs(t.SigS)},
         {"Pukotina u ravnini", r.WkU, 3, u.Wmax, 2, "mm", Governs(t.WkU)},
         {"Pukotina izvan ravnine", r.WkI, 3, u.Wmax, 2, "mm", Governs(t.WkI)},
@@ -274,25 +274,25 @@ void Chapter7(TDocument& doc, const TUlaz& u, const TRez& r) {
     if (uncracked.empty()) return;
     std::string names;
     for (const std::string& name : uncracked) names += (names.empty() ? "" : "; ") + name;
-    AddParagraph(doc, "Presjek ostaje neraspucan (`s_{ct} `< f_{ctm} = " +
-                          FormatComma(r.Mat.Fctm, 2) + " MPa) u svim etažama, pa su ove "
-                          "vrijednosti jednake nuli: " +
-                          names + ".");
+    AddParagraph(doc,
+                 "Presjek ostaje neraspucan (`s_{ct} `< f_{ctm} = " + FormatComma(r.Mat.Fctm, 2) +
+                     " MPa) u svim etažama, pa su ove "
+                     "vrijednosti jednake nuli: " +
+                     names + ".");
 }
 
 void Chapter8(TDocument& doc, const TRez& r) {
     AddText(doc, TTextStyle::Heading1, "8. Pregled provjera");
     const auto& p = r.Prov;
     const auto decimals = [&](int k) { return PairDecimals(p[k].Ed, p[k].Rd); };
-    AddColumnsTable(
-        doc,
-        {{1300, "Grupa", [&](int k) { return p[k].Grupa; }},
-         {4938, "Provjera", [&](int k) { return p[k].Opis; }},
-         {1100, "E_{d}", [&](int k) { return FormatComma(p[k].Ed, decimals(k)); }},
-         {1100, "R_{d}", [&](int k) { return FormatComma(p[k].Rd, decimals(k)); }},
-         {700, "Jed.", [&](int k) { return p[k].Jed; }},
-         {500, "OK", [&](int k) { return std::string(p[k].OK ? "DA" : "NE"); }}},
-        1, std::clamp(r.BrProv, 0, MaxProv), [&](int k) { return !p[k].OK; });
+    AddColumnsTable(doc,
+                    {{1300, "Grupa", [&](int k) { return p[k].Grupa; }},
+                     {4938, "Provjera", [&](int k) { return p[k].Opis; }},
+                     {1100, "E_{d}", [&](int k) { return FormatComma(p[k].Ed, decimals(k)); }},
+                     {1100, "R_{d}", [&](int k) { return FormatComma(p[k].Rd, decimals(k)); }},
+                     {700, "Jed.", [&](int k) { return p[k].Jed; }},
+                     {500, "OK", [&](int k) { return std::string(p[k].OK ? "DA" : "NE"); }}},
+                    1, std::clamp(r.BrProv, 0, MaxProv), [&](int k) { return !p[k].OK; });
     for (int k = 1; k <= std::clamp(r.BrNap, 0, MaxNap); ++k)
         AddParagraph(doc, "Napomena: " + r.Nap[k]);
 }
@@ -360,8 +360,7 @@ void Chapter9(TDocument& doc, const TUlaz& u, const TModelArm& arm) {
 
 } // namespace
 
-void ChecksAndQuantities(TDocument& doc, const TUlaz& ulaz, const TRez& rez,
-                         const TModelArm& arm) {
+void ChecksAndQuantities(TDocument& doc, const TUlaz& ulaz, const TRez& rez, const TModelArm& arm) {
     Chapter5(doc, ulaz, rez);
     Chapter6(doc, ulaz, rez);
     Chapter7(doc, ulaz, rez);

@@ -10,7 +10,6 @@
 namespace marvok {
 
 // Chapters 5 to 8, the drawing page and chapter 9, appended to `doc`.
-void ChecksAndQuantities(TDocument& doc, const TUlaz& ulaz, const TRez& rez,
-                         const TModelArm& arm);
+void ChecksAndQuantities(TDocument& doc, const TUlaz& ulaz, const TRez& rez, const TModelArm& arm);
 
 } // namespace marvok

@@ -123,8 +123,8 @@ void RtfTableRow(TRtf& rtf, const std::vector<int>& widths, const TRow& row) {
         rightEdge += width;
         if (header) definition += "\\clcbpat3";
         definition += "\\clbrdrt\\brdrs\\brdrw8\\clbrdrl\\brdrs\\brdrw8\\clbrdrb\\brdrs\\brdrw8"
-               "\\clbrdrr\\brdrs\\brdrw8\\cellx" +
-               std::to_string(rightEdge);
+                      "\\clbrdrr\\brdrs\\brdrw8\\cellx" +
+                      std::to_string(rightEdge);
     }
     RtfLine(rtf, definition);
 
@@ -157,8 +157,7 @@ void RtfSheet(TRtf& rtf, TCrtez sheet) {
     // follows. \titlepg gives the section's only page the first-page footer, which is empty: a
     // footer would take its height from the page and cut the sheet.
     RtfLine(rtf, "\\sect\\sectd\\lndscpsxn\\pgwsxn" + Twips(sheet.Width) + "\\pghsxn" +
-                     Twips(sheet.Height) +
-                     "\\marglsxn0\\margrsxn0\\margtsxn0\\margbsxn0\\titlepg");
+                     Twips(sheet.Height) + "\\marglsxn0\\margrsxn0\\margtsxn0\\margbsxn0\\titlepg");
     PictureParagraph(rtf, "\\pard\\ql\\sb0\\sa0\\sl0", sheet, sheet.Width);
 }
 

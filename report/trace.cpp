@@ -46,8 +46,8 @@ void Raise(TMjerodavno& m, double value, int storey, const char* label, bool cra
 
 // The in-plane section of storey s under the characteristic and quasi-permanent combinations
 // (EN 1990, 6.5.3), as the serviceability check evaluates them.
-void InPlaneStorey(const TUlaz& u, const TRez& r, const TPresjek& section, const TZona& zona,
-                   int s, TUporabaTrag& t) {
+void InPlaneStorey(const TUlaz& u, const TRez& r, const TPresjek& section, const TZona& zona, int s,
+                   TUporabaTrag& t) {
     const TMaterijal& mat = r.Mat;
     const double ecEff = mat.Ecm / (1 + u.Puzanje);
     const double ng = r.NG[s], nq = r.NQ[s], mw = r.MW[s];
@@ -113,8 +113,8 @@ TIzvanTrag OutOfPlaneTrace(const TUlaz& u, const TRez& r, int i) {
     // EN 1992-1-1, 5.2(7) and 6.1(4).
     t.Ei = t.L0 / 400;
     t.E0 = Max(u.Bw / 30, 0.02);
-    t.Izraz = GoverningExpression(o.M02 + o.NEd * t.Ei, 0.6 * o.M02 + o.NEd * t.Ei + o.M2,
-                                  o.NEd * t.E0);
+    t.Izraz =
+        GoverningExpression(o.M02 + o.NEd * t.Ei, 0.6 * o.M02 + o.NEd * t.Ei + o.M2, o.NEd * t.E0);
     return t;
 }
 

@@ -13,9 +13,8 @@ import re
 import shutil
 import sys
 
-from pdf_reader import A3_LANDSCAPE, A4_PORTRAIT, is_size, page_sizes, page_text, run, squeeze
-
-MM = 72 / 25.4
+from pdf_reader import (A3_LANDSCAPE, A4_PORTRAIT, check_true_scale, is_size, page_sizes,
+                        page_text, run, sheet_texts, squeeze)
 
 CHAPTERS = ["1. Ulazni podaci", "2. Karakteristični učinci",
             "3. Potresni proračun (HRN EN 1998-1)", "4. Odabrana armatura",
@@ -113,27 +112,7 @@ def run_bytes(args):
     return result.stdout
 
 
-def word_positions(pdf, page):
-    """(word, xMin) of every word of a page, in points."""
-    bbox = run(["pdftotext", "-bbox", "-f", str(page), "-l", str(page), str(pdf), "-"])
-    return [(w, float(x)) for x, w in re.findall(r'<word xMin="([\d.]+)"[^>]*>([^<]*)</word>',
-                                                 bbox)]
-
-
-def check_true_scale(name, pdf, page, texts):
-    """The sheet's outer texts stand where the drawing puts them, at 1:1 from the page edge."""
-    failures = []
-    words = word_positions(pdf, page)
-    for x_mm, text in texts:
-        first = text.split()[0]
-        xs = [x for w, x in words if w == first]
-        if not any(abs(x - x_mm * MM) <= 1.5 for x in xs):
-            failures.append(f"{name}: page {page}: '{first}' at {xs} pt, not at "
-                            f"{x_mm * MM:.1f} pt ({x_mm} mm at 1:1)")
-    return failures
-
-
-def check_pages(name, pdf, sheet_texts):
+def check_pages(name, pdf, outer_texts):
     failures = []
     sizes = page_sizes(pdf)
     a3 = [n for n, size in enumerate(sizes, 1) if is_size(size, A3_LANDSCAPE)]
@@ -146,7 +125,7 @@ def check_pages(name, pdf, sheet_texts):
     if "NACRTARMATUREZIDA" not in squeeze(page_text(pdf, sheet)):
         failures.append(f"{name}: the A3 page {sheet} lacks the drawing's title block")
     if name == "primjer":
-        failures += check_true_scale(name, pdf, sheet, sheet_texts)
+        failures += check_true_scale(name, pdf, sheet, outer_texts)
     for number in range(1, len(sizes) + 1):
         if f"stranica{number}od{len(sizes)}" not in squeeze(page_text(pdf, number)):
             failures.append(f"{name}: page {number} lacks 'stranica {number} od {len(sizes)}'")
@@ -205,14 +184,14 @@ def check_failed_rows(name, pdf, expected):
     return []
 
 
-def check_sheet(work, sheet_texts):
+def check_sheet(work, outer_texts):
     pdf = work / "nacrt.pdf"
     sizes = page_sizes(pdf)
     failures = []
     if len(sizes) != 1 or not is_size(sizes[0], A3_LANDSCAPE):
         failures.append(f"nacrt: page sizes {sizes}, not one A3 landscape page")
     failures += check_fonts("nacrt", pdf)
-    failures += check_true_scale("nacrt", pdf, 1, sheet_texts)
+    failures += check_true_scale("nacrt", pdf, 1, outer_texts)
     return failures
 
 
@@ -245,19 +224,16 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
     work.mkdir(parents=True)
     run([sample, str(work)])
-    sheet_texts = []
-    for line in (work / "nacrt.txt").read_text(encoding="utf-8").splitlines():
-        x, _, text = line.split(" ", 2)
-        sheet_texts.append((float(x), text))
+    outer_texts = sheet_texts(work)
 
     failures = []
     for name, expected in REPORTS.items():
         pdf = work / f"{name}.pdf"
-        failures += check_pages(name, pdf, sheet_texts)
+        failures += check_pages(name, pdf, outer_texts)
         failures += check_fonts(name, pdf)
         failures += check_texts(name, pdf, expected)
         failures += check_failed_rows(name, pdf, expected)
-    failures += check_sheet(work, sheet_texts)
+    failures += check_sheet(work, outer_texts)
     if failures:
         sys.exit("\n".join(failures))
     render_docs(work)

@@ -7,6 +7,8 @@ import sys
 # Page sizes in points: A4 portrait and A3 landscape.
 A4_PORTRAIT = (595.3, 841.9)
 A3_LANDSCAPE = (1190.6, 841.9)
+# Points per millimetre.
+MM = 72 / 25.4
 
 
 def run(args, timeout=300):
@@ -50,3 +52,33 @@ def page_text(pdf, page=None, layout=False):
     stays on one line."""
     pages = [] if page is None else ["-f", str(page), "-l", str(page)]
     return run(["pdftotext"] + (["-layout"] if layout else []) + pages + [str(pdf), "-"])
+
+
+def word_positions(pdf, page):
+    """(word, xMin) of every word of a page, in points."""
+    bbox = run(["pdftotext", "-bbox", "-f", str(page), "-l", str(page), str(pdf), "-"])
+    return [(w, float(x)) for x, w in re.findall(r'<word xMin="([\d.]+)"[^>]*>([^<]*)</word>',
+                                                 bbox)]
+
+
+def sheet_texts(work):
+    """(x [mm], text) of the drawing sheet's outer texts that report_sample wrote to nacrt.txt."""
+    texts = []
+    for line in (work / "nacrt.txt").read_text(encoding="utf-8").splitlines():
+        x, _, text = line.split(" ", 2)
+        texts.append((float(x), text))
+    return texts
+
+
+def check_true_scale(name, pdf, page, texts):
+    """The sheet's outer texts stand where the drawing puts them, at 1:1 from the page's left
+    edge, so the sheet is on paper at its true size and scale."""
+    failures = []
+    words = word_positions(pdf, page)
+    for x_mm, text in texts:
+        first = text.split()[0]
+        xs = [x for w, x in words if w == first]
+        if not any(abs(x - x_mm * MM) <= 1.5 for x in xs):
+            failures.append(f"{name}: page {page}: '{first}' at {xs} pt, not at "
+                            f"{x_mm * MM:.1f} pt ({x_mm} mm at 1:1)")
+    return failures

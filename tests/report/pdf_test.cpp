@@ -73,8 +73,7 @@ TEST(Pdf, WrittenInOnePiece) {
     WriteReportPdf(w.ulaz, w.rez, w.arm, dir.Path("Z1.pdf"), Datum);
     EXPECT_EQ(test::ReadBytes(dir.Path("Z1.pdf")), ReportPdf(w.ulaz, w.rez, w.arm, Datum));
     EXPECT_THROW(WriteReportPdf(w.ulaz, w.rez, w.arm, dir.Path("nema/Z1.pdf")), FileError);
-    EXPECT_THROW(WriteSheetPdf({TCrtez(420, 297)}, "Nacrt", dir.Path("nema/nacrt.pdf")),
-                 FileError);
+    EXPECT_THROW(WriteSheetPdf({TCrtez(420, 297)}, "Nacrt", dir.Path("nema/nacrt.pdf")), FileError);
 }
 
 // A drawing painted at 4 pixels per millimetre on white, for reading pixels back.
@@ -131,7 +130,7 @@ TEST(CairoPainter, ShapesWhereTheListPutsThem) {
     EXPECT_EQ(p.At(20, 40), (TRgb{255, 255, 255})); // Y mirrored would put the circle here
     EXPECT_EQ(p.At(70, 35), (TRgb{0, 0, 0}));
     EXPECT_EQ(p.At(25, 37), (TRgb{255, 255, 255})); // inside the hollow rectangle
-    EXPECT_TRUE(p.Inked(4.5, 36, 5.5, 38));          // its left side
+    EXPECT_TRUE(p.Inked(4.5, 36, 5.5, 38));         // its left side
     EXPECT_TRUE(p.Inked(95, 4.5, 99, 5.5));
 }
 

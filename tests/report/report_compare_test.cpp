@@ -94,8 +94,7 @@ bool OnlyMoreDecimals(const std::string& before, const std::string& after) {
         if (a[c] != b[c]) return false;
     for (int c : {2, 3}) {
         const double difference = ParseNumber(b[c], -1e9) - ParseNumber(a[c], 1e9);
-        if (!(std::fabs(difference) <= 0.0005 + 1e-12) || b[c].size() <= a[c].size())
-            return false;
+        if (!(std::fabs(difference) <= 0.0005 + 1e-12) || b[c].size() <= a[c].size()) return false;
     }
     return true;
 }
@@ -117,40 +116,65 @@ TEST(ReportComparedWithEarlier, OnlyTheMendedItemsDiffer) {
         WithoutPictureData(ReportText(w.ulaz, w.rez, w.arm, "01.02.2025."));
     const std::string rowDefinition = "\\trowd\\trgaph60\\trleft0";
     const std::vector<TMended> mended = {
-        {"masses with FiE and psi2", MarkupToRtf("Metoda bočnih sila"), 0,
+        {"masses with FiE and psi2",
+         MarkupToRtf("Metoda bočnih sila"),
+         0,
          {"Mase etaža: m_{i} = (G_{i}l_{w} + 25 kN/m^{3}", "`f = 0,80"}},
-        {"theta with P_tot and V_tot", rowDefinition + "\\trhdr", 12,
+        {"theta with P_tot and V_tot",
+         rowDefinition + "\\trhdr",
+         12,
          {"`q = P_{tot}d_{r}/(V_{tot}h)", "P_{tot} [kN]", "V_{tot} [kN]", "1135,0", "452,4"}},
         {"chapter 4 widths", rowDefinition + "\\trhdr", 1, {}},
-        {"zone 1: po rubnom elementu, sketch at 1:1", rowDefinition, 3,
+        {"zone 1: po rubnom elementu, sketch at 1:1",
+         rowDefinition,
+         3,
          {"10@14 po rubnom elementu", "\\picwgoal9638"}},
-        {"zone 2: po rubnom elementu, sketch at 1:1", rowDefinition, 3,
+        {"zone 2: po rubnom elementu, sketch at 1:1",
+         rowDefinition,
+         3,
          {"10@14 po rubnom elementu", "\\picwgoal9638"}},
-        {"shear inputs", MarkupToRtf("Doprinos betona V_{Rd,c} se zanemaruje."), 0, {"`n_{1} = 0,6(1 - f_{ck}/250) = 0,528"}},
-        {"out-of-plane inputs", MarkupToRtf("Imperfekcija e_{i}"), 0,
+        {"shear inputs",
+         MarkupToRtf("Doprinos betona V_{Rd,c} se zanemaruje."),
+         0,
+         {"`n_{1} = 0,6(1 - f_{ck}/250) = 0,528"}},
+        {"out-of-plane inputs",
+         MarkupToRtf("Imperfekcija e_{i}"),
+         0,
          {"e_{0} = max(b_{w}/30; 20 mm) = 20,0 mm", "`b = 1,00", "`l_{lim} = 20ABC/`vn",
           "K_{r} = 1,000"}},
-        {"out-of-plane units", "\\b Eta\\'9ea\\cell N{\\sub Ed} [kN/m]", 1,
+        {"out-of-plane units",
+         "\\b Eta\\'9ea\\cell N{\\sub Ed} [kN/m]",
+         1,
          {"M_{Ed} [kNm/m]", "M_{Rd} [kNm/m]"}},
-        {"out-of-plane terms per storey", "\\pard\\intbl\\fs17 5\\cell ", 0, {"e_{i} [mm]", "(2)", "(1)"}},
-        {"confined core and hoops", "b{\\sub 0} = 18,2 cm", 1,
+        {"out-of-plane terms per storey",
+         "\\pard\\intbl\\fs17 5\\cell ",
+         0,
+         {"Ulazne veličine vitkosti", "e_{i} [mm]", "(2)", "(1)"}},
+        {"confined core and hoops",
+         "b{\\sub 0} = 18,2 cm",
+         1,
          {"h_{0} = 53,2 cm", "`a_{s} = (1 - s/(2b_{0}))(1 - s/(2h_{0})) = 0,689", "V_{w} = "}},
-        {"serviceability: where each value governs, uncracked", rowDefinition + "\\trhdr", 14,
+        {"serviceability: where each value governs, uncracked",
+         rowDefinition + "\\trhdr",
+         14,
          {"Mjerodavno", "etaža 1, G + `y_{0,Q}Q + W", "presjek ostaje neraspucan"}},
-        {"drawing sheet at 1:1", "\\sect\\sectd\\lndscpsxn", 2,
-         {"\\marglsxn0\\margrsxn0\\margtsxn0\\margbsxn0\\titlepg", "\\picwgoal23811\\pichgoal16838"}},
+        {"drawing sheet at 1:1",
+         "\\sect\\sectd\\lndscpsxn",
+         2,
+         {"\\marglsxn0\\margrsxn0\\margtsxn0\\margbsxn0\\titlepg",
+          "\\picwgoal23811\\pichgoal16838"}},
     };
     const auto firstOf = [&](const std::string& line) {
         return std::find(before.begin(), before.end(), line) - before.begin();
     };
-    const size_t checksFrom = static_cast<size_t>(
-        firstOf("\\pard\\keepn\\sb240\\sa100\\outlinelevel0\\b\\fs26 8. Pregled provjera\\b0\\fs20\\par"));
+    const size_t checksFrom = static_cast<size_t>(firstOf(
+        "\\pard\\keepn\\sb240\\sa100\\outlinelevel0\\b\\fs26 8. Pregled provjera\\b0\\fs20\\par"));
     size_t next = 0;
     for (const THunk& h : Hunks(before, after)) {
         const std::string old = Joined(before, h.OldFirst, h.OldCount);
         const std::string now = Joined(after, h.NewFirst, h.NewCount);
-        const std::string where = "old line " + std::to_string(h.OldFirst + 1) + ":\n-" + old +
-                                  "+" + now;
+        const std::string where =
+            "old line " + std::to_string(h.OldFirst + 1) + ":\n-" + old + "+" + now;
         const bool inChecks = h.OldFirst > checksFrom && h.OldCount == h.NewCount &&
                               after[h.NewFirst].find("\\sect") == std::string::npos;
         if (inChecks) {
@@ -167,8 +191,8 @@ TEST(ReportComparedWithEarlier, OnlyTheMendedItemsDiffer) {
         EXPECT_EQ(h.OldCount, m.OldCount) << m.Item << ", " << where;
         for (const std::string& text : m.Holds) {
             const std::string rtf = text.rfind("\\", 0) == 0 ? text : MarkupToRtf(text);
-            EXPECT_NE(now.find(rtf), std::string::npos) << m.Item << " lacks " << text << ", "
-                                                        << where;
+            EXPECT_NE(now.find(rtf), std::string::npos)
+                << m.Item << " lacks " << text << ", " << where;
         }
     }
     EXPECT_EQ(next, mended.size()) << "a mended item is missing";

@@ -209,8 +209,8 @@ TEST(Report, FailedChecksAreCountedAndNamedInTheTitleBlock) {
         // Drifts of some millimetres: three decimals show the margin.
         ASSERT_EQ(failed[k]->Jed, "mm");
         rows += FailedRow(widths, {k == 0 ? "Neispunjeno" : "",
-                                   failed[k]->Opis + ": " + FormatComma(failed[k]->Ed, 3) +
-                                       " / " + FormatComma(failed[k]->Rd, 3) + " mm"});
+                                   failed[k]->Opis + ": " + FormatComma(failed[k]->Ed, 3) + " / " +
+                                       FormatComma(failed[k]->Rd, 3) + " mm"});
     }
     rows += FailedRow(widths, {"", "Ostale neispunjene provjere (još 21): poglavlje 8."});
     EXPECT_TRUE(Holds(Report(w), rows + Paragraph("")));
@@ -408,13 +408,11 @@ TEST(Report, FiguresOfOneAndTwoZones) {
     const std::string headerRow =
         Row(w, {"Zona", "Etaže", "Rubni el.", "Spone", "Hrbat vert.", "Hrbat horiz."}, true);
     const size_t header = report.find(headerRow);
-    const size_t zone1 =
-        report.find(Row(w, {"1", "1 - 1", "10@14 po rubnom elementu", "@8/9,0 cm", "@8/20,0 cm",
-                            "@8/20,0 cm"}));
+    const size_t zone1 = report.find(Row(
+        w, {"1", "1 - 1", "10@14 po rubnom elementu", "@8/9,0 cm", "@8/20,0 cm", "@8/20,0 cm"}));
     const size_t sketch1 = report.find("Presjek zone 1\\i0\\fs20\\par\r\n");
-    const size_t zone2 =
-        report.find(Row(w, {"2", "2 - 5", "10@14 po rubnom elementu", "@8/25,0 cm", "@8/20,0 cm",
-                            "@8/20,0 cm"}));
+    const size_t zone2 = report.find(Row(
+        w, {"2", "2 - 5", "10@14 po rubnom elementu", "@8/25,0 cm", "@8/20,0 cm", "@8/20,0 cm"}));
     ASSERT_NE(zone1, std::string::npos);
     ASSERT_NE(zone2, std::string::npos);
     EXPECT_EQ(zone1, header + headerRow.size());
@@ -459,6 +457,7 @@ TEST(Report, ShearAndOutOfPlaneTables) {
         report, Row(out, {"5", FormatComma(o.NEd, 1), FormatComma(o.M02, 2),
                           FormatComma(o.LambdaI, 1), FormatComma(o.LambdaLim, 1),
                           FormatComma(o.M2, 2), FormatComma(o.MEdI, 2), FormatComma(o.MRdI, 2)}) +
+                    Paragraph("Ulazne veličine vitkosti i mjerodavni izraz po etažama:") +
                     Row({700, 1000, 1000, 950, 950, 950, 950, 950, 1000, 1188},
                         {"Etaža", "l_{0} [m]", "e_{i} [mm]", "n", "`w", "`f_{ef}", "A", "B",
                          "e_{2} [mm]", "Izraz"},
@@ -573,8 +572,11 @@ TEST(Report, CheckRowsAndNotes) {
         const TProvjera& p = w.rez.Prov[k];
         failed += p.OK ? 0 : 1;
         const int decimals = PairDecimals(p.Ed, p.Rd);
-        const std::vector<std::string> cells = {p.Grupa, p.Opis, FormatComma(p.Ed, decimals),
-                                                FormatComma(p.Rd, decimals), p.Jed,
+        const std::vector<std::string> cells = {p.Grupa,
+                                                p.Opis,
+                                                FormatComma(p.Ed, decimals),
+                                                FormatComma(p.Rd, decimals),
+                                                p.Jed,
                                                 p.OK ? "DA" : "NE"};
         EXPECT_TRUE(Holds(report, p.OK ? Row(widths, cells) : FailedRow(widths, cells))) << k;
     }

@@ -166,12 +166,13 @@ TEST(Rtf, SheetAtFullSizeAndBackToPortrait) {
 
 // A failed row is red (colour 1) and bold; its row definition is that of any body row.
 TEST(Rtf, FailedRowIsRedAndBold) {
-    EXPECT_EQ(LinesOf([](TRtf& rtf) {
-                  RtfTableRow(rtf, {3000, 6638}, TRow{{"Potres", "NE"}, TRowStyle::Failed});
-              }),
-              (std::vector<std::string>{
-                  "\\trowd\\trgaph60\\trleft0" + Border + "3000" + Border + "9638",
-                  "\\pard\\intbl\\fs17 \\b\\cf1 Potres\\cell NE\\cell \\b0\\cf0 \\row\\pard\\fs20"}));
+    EXPECT_EQ(
+        LinesOf([](TRtf& rtf) {
+            RtfTableRow(rtf, {3000, 6638}, TRow{{"Potres", "NE"}, TRowStyle::Failed});
+        }),
+        (std::vector<std::string>{
+            "\\trowd\\trgaph60\\trleft0" + Border + "3000" + Border + "9638",
+            "\\pard\\intbl\\fs17 \\b\\cf1 Potres\\cell NE\\cell \\b0\\cf0 \\row\\pard\\fs20"}));
 }
 
 // The document model is written block by block with the writer's operations.

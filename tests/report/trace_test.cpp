@@ -86,8 +86,8 @@ TEST(Trace, OutOfPlaneTermsGiveBackTheStoredValues) {
         for (int i = 1; i <= w.ulaz.N; ++i) {
             const TIzvan& o = w.rez.Izvan[i];
             const TIzvanTrag t = OutOfPlaneTrace(w.ulaz, w.rez, i);
-            const std::string what = "N = " + std::to_string(w.ulaz.N) + ", storey " +
-                                     std::to_string(i);
+            const std::string what =
+                "N = " + std::to_string(w.ulaz.N) + ", storey " + std::to_string(i);
             EXPECT_NEAR(o.LambdaI, std::sqrt(12.0) * t.L0 / w.ulaz.Bw, 1e-4 * o.LambdaI) << what;
             ExpectClose(o.LambdaLim, 20 * t.A * t.B * t.C / std::sqrt(t.NRel), what);
             ExpectClose(o.M2, o.NEd * t.E2, what);
@@ -154,8 +154,9 @@ TEST(Trace, ServiceabilityMaximaAndWhereTheyGovern) {
             EXPECT_LE(m->Etaza, w.ulaz.N);
             EXPECT_FALSE(m->Kombinacija.empty());
             // A crack width without a crack is zero.
-            if (m->Neraspucan && (m == &t.WkU || m == &t.WkI || m == &t.SigS))
+            if (m->Neraspucan && (m == &t.WkU || m == &t.WkI || m == &t.SigS)) {
                 EXPECT_EQ(m->Value, 0);
+            }
         }
     }
 }
