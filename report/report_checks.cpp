@@ -174,7 +174,7 @@ void Chapter5(TDocument& doc, const TUlaz& u, const TRez& r) {
 // The confined core, the restrained bars and the hoops behind alpha and omega_wd.
 std::string ConfinedCore(const TOvijanjeTrag& t, const TZona& z1) {
     return "b_{0} = " + FormatComma(100 * t.B0, 1) + " cm; h_{0} = " + FormatComma(100 * t.H0, 1) +
-           " cm; b_{i} = " + FormatComma(100 * t.Bi, 1) + " cm; obuhvaćenih šipki " +
+           " cm; b_{i} = " + FormatComma(100 * t.Bi, 2) + " cm; obuhvaćenih šipki " +
            Index(t.BrSipki) + ", `Sb_{i}^{2} = 2`x" + Index(z1.NbRed - 1) +
            "`xb_{i}^{2} + 2b_{0}^{2} = " + FormatComma(1e4 * t.SumBi2, 1) +
            " cm^{2}; `a_{n} = 1 - `Sb_{i}^{2}/(6b_{0}h_{0}) = " + FormatComma(z1.AlfaN, 3) +

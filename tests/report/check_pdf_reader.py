@@ -13,13 +13,9 @@ import re
 import shutil
 import sys
 
-from pdf_reader import (A3_LANDSCAPE, A4_PORTRAIT, check_true_scale, is_size, page_sizes,
-                        page_text, run, sheet_texts, squeeze)
-
-CHAPTERS = ["1. Ulazni podaci", "2. Karakteristični učinci",
-            "3. Potresni proračun (HRN EN 1998-1)", "4. Odabrana armatura",
-            "5. Granično stanje nosivosti", "6. Lokalna duktilnost rubnih elemenata",
-            "7. Granično stanje uporabljivosti", "8. Pregled provjera", "9. Iskaz materijala"]
+from pdf_reader import (A3_LANDSCAPE, A4_PORTRAIT, CHAPTERS, chapters_in_order,
+                        check_true_scale, is_size, page_sizes, page_text, run, sheet_texts,
+                        squeeze)
 
 # Traced values every report prints: the least eccentricity, the loads behind theta, the
 # out-of-plane inputs, the serviceability column saying where each value governs.
@@ -148,13 +144,7 @@ def check_texts(name, pdf, expected):
     failures = []
     text = squeeze(page_text(pdf))
     laid_out = squeeze(page_text(pdf, layout=True))
-    position = 0
-    for chapter in CHAPTERS:
-        found = text.find(squeeze(chapter), position)
-        if found < 0:
-            failures.append(f"{name}: no {chapter!r} after the chapters before it")
-        else:
-            position = found
+    failures += chapters_in_order(name, text)
     for wanted in expected["texts"]:
         if squeeze(wanted) not in text and squeeze(wanted) not in laid_out:
             failures.append(f"{name}: lacks {wanted!r}")

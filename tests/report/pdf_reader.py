@@ -7,6 +7,11 @@ import sys
 # Page sizes in points: A4 portrait and A3 landscape.
 A4_PORTRAIT = (595.3, 841.9)
 A3_LANDSCAPE = (1190.6, 841.9)
+# The chapter headings of the report.
+CHAPTERS = ["1. Ulazni podaci", "2. Karakteristični učinci",
+            "3. Potresni proračun (HRN EN 1998-1)", "4. Odabrana armatura",
+            "5. Granično stanje nosivosti", "6. Lokalna duktilnost rubnih elemenata",
+            "7. Granično stanje uporabljivosti", "8. Pregled provjera", "9. Iskaz materijala"]
 # Points per millimetre.
 MM = 72 / 25.4
 
@@ -81,4 +86,17 @@ def check_true_scale(name, pdf, page, texts):
         if not any(abs(x - x_mm * MM) <= 1.5 for x in xs):
             failures.append(f"{name}: page {page}: '{first}' at {xs} pt, not at "
                             f"{x_mm * MM:.1f} pt ({x_mm} mm at 1:1)")
+    return failures
+
+
+def chapters_in_order(name, text):
+    """Failures unless the chapter headings stand in `text` (white space removed) in order."""
+    failures = []
+    position = 0
+    for chapter in CHAPTERS:
+        found = text.find(squeeze(chapter), position)
+        if found < 0:
+            failures.append(f"{name}: no {chapter!r} after the chapters before it")
+        else:
+            position = found
     return failures
