@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/codec.h"
 #include "core/numbers.h"
 #include "report/cairo_text.h"
 
@@ -77,14 +78,14 @@ void PaintText(cairo_t* cr, const TCrtez& crtez, const TPrim& prim) {
 } // namespace
 
 std::string DrawingText(const std::string& text) {
-    std::string shown;
-    for (char ch : text) {
-        if (ch == '@')
-            shown += "\u00D8";
-        else
-            shown += ch;
+    std::u32string shown = DecodeUtf8(text);
+    for (char32_t& ch : shown) {
+        if (ch == U'@')
+            ch = 0x00D8; // Ø
+        else if (ch < 0x20 || ch == 0x7F)
+            ch = U' '; // Pango draws no control character
     }
-    return shown;
+    return EncodeUtf8(shown);
 }
 
 void PaintCrtezCairo(cairo_t* cr, const TCrtez& crtez) {

@@ -108,8 +108,9 @@ std::string RtfChar(char32_t ch) {
     return {'\\', '\'', Hex[byte >> 4], Hex[byte & 15]};
 }
 
-// One character as Pango markup text.
+// One character as Pango markup text; a control character, which Pango refuses, as a blank.
 std::string PangoChar(char32_t ch) {
+    if (ch < 0x20 || ch == 0x7F) return " ";
     switch (ch) {
     case U'&':
         return "&amp;";

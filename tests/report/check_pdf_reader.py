@@ -206,7 +206,7 @@ def render_docs(work):
     render(primjer, page_with(primjer, "6. Lokalna duktilnost"), "report-2-sljedivost", 80)
     render(primjer, page_with(primjer, "NACRT ARMATURE ZIDA"), "report-3-nacrt", 60)
     render(visoki, 1, "report-4-neuspjeh", 80)
-    render(visoki, page_with(visoki, "Međukatni pomak, etaža 40"), "report-5-provjere", 80)
+    render(visoki, page_with(visoki, "Međukatni pomak, etaža 25"), "report-5-provjere", 80)
 
 
 def main():

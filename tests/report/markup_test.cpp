@@ -132,6 +132,8 @@ TEST(Markup, ToPango) {
         {"`s_{ct} `< f_{ctm}", "σ<sub>ct</sub> ≤ f<sub>ctm</sub>"},
         {"Građevina `Q", "Građevina "},
         {"\\", "\\"},
+        {std::string("a\tb\0c\x7F", 6), "a b c "}, // Pango refuses control characters
+        {"\xFF", "\uFFFD"},
     };
     for (const Case& c : cases) EXPECT_EQ(MarkupToPango(c.markup), c.expected) << c.markup;
 }

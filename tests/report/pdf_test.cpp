@@ -156,6 +156,7 @@ TEST(CairoPainter, TextsKeepToTheirPlannedRoom) {
 TEST(CairoPainter, DiameterSign) {
     EXPECT_EQ(DrawingText("4@16 @8/20"), "4Ø16 Ø8/20");
     EXPECT_EQ(DrawingText("čćđšž"), "čćđšž");
+    EXPECT_EQ(DrawingText(std::string("a\tb\0\xFF", 5)), "a b \uFFFD");
 }
 
 } // namespace
