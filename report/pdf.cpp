@@ -144,7 +144,8 @@ bool AtTop(const TFlow& flow) {
     return flow.Y <= Top(flow);
 }
 
-void NewPage(TFlow& flow, const TGeometry& geometry) {
+// `geometry` is taken by value: it is often the last page's own, which the new page may move.
+void NewPage(TFlow& flow, TGeometry geometry) {
     flow.Pages.push_back({geometry, {}, {}, {}, {}});
     flow.Y = geometry.Margin;
 }
