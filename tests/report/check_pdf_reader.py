@@ -8,14 +8,12 @@ into WORK_FOLDER/docs.
 
 Usage: check_pdf_reader.py SAMPLE_EXECUTABLE WORK_FOLDER
 """
-import pathlib
 import re
-import shutil
 import sys
 
 from pdf_reader import (A3_LANDSCAPE, A4_PORTRAIT, CHAPTERS, chapters_in_order,
                         check_true_scale, is_size, page_sizes, page_text, run, sheet_texts,
-                        squeeze)
+                        squeeze, write_samples)
 
 # Traced values every report prints: the least eccentricity, the loads behind theta, the
 # out-of-plane inputs, the serviceability column saying where each value governs.
@@ -92,20 +90,13 @@ def outline_titles(pdf):
 
 def red_pixels(pdf, page):
     """The number of clearly red pixels of a page rendered at 30 dpi."""
-    data = run_bytes(["pdftoppm", "-r", "30", "-f", str(page), "-l", str(page), str(pdf)])
+    data = run(["pdftoppm", "-r", "30", "-f", str(page), "-l", str(page), str(pdf)],
+               binary=True)
     match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
     width, height = int(match.group(1)), int(match.group(2))
     pixels = data[match.end():match.end() + 3 * width * height]
     return sum(1 for k in range(0, len(pixels), 3)
                if pixels[k] > 150 and pixels[k + 1] < 90 and pixels[k + 2] < 90)
-
-
-def run_bytes(args):
-    import subprocess
-    result = subprocess.run(args, capture_output=True, timeout=300)
-    if result.returncode != 0:
-        sys.exit(f"{args[0]} failed ({result.returncode}): {result.stderr.decode()}")
-    return result.stdout
 
 
 def check_pages(name, pdf, outer_texts):
@@ -210,10 +201,7 @@ def render_docs(work):
 
 
 def main():
-    sample, work = sys.argv[1], pathlib.Path(sys.argv[2]).resolve()
-    shutil.rmtree(work, ignore_errors=True)
-    work.mkdir(parents=True)
-    run([sample, str(work)])
+    work = write_samples(sys.argv[1], sys.argv[2])
     outer_texts = sheet_texts(work)
 
     failures = []

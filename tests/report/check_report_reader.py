@@ -7,14 +7,12 @@ A4 portrait throughout except one A3 landscape page that holds the reinforcement
 
 Usage: check_report_reader.py SAMPLE_EXECUTABLE WORK_FOLDER
 """
-import pathlib
 import re
-import shutil
 import sys
 
 from pdf_reader import (A3_LANDSCAPE, A4_PORTRAIT, CHAPTERS, chapters_in_order,
-                        check_true_scale, convert_to_pdf, is_size, page_sizes, page_text, run,
-                        sheet_texts, squeeze)
+                        check_true_scale, convert_to_pdf, is_size, page_sizes, page_text,
+                        sheet_texts, squeeze, write_samples)
 
 
 def title(label):
@@ -138,10 +136,7 @@ def check_texts(name, pdf, expected):
 
 
 def main():
-    sample, work = sys.argv[1], pathlib.Path(sys.argv[2]).resolve()
-    shutil.rmtree(work, ignore_errors=True)
-    work.mkdir(parents=True)
-    run([sample, str(work)])
+    work = write_samples(sys.argv[1], sys.argv[2])
     outer_texts = sheet_texts(work)
     rtfs = [work / f"{name}.rtf" for name in REPORTS]
     # LibreOffice writes its PDF beside the report's own; a folder of its own keeps them apart.

@@ -1,6 +1,8 @@
 """Shared by the word-processor checks: RTF files converted to PDF by LibreOffice Writer
 (headless, with a profile of its own) and read back with poppler's pdfinfo and pdftotext."""
+import pathlib
 import re
+import shutil
 import subprocess
 import sys
 
@@ -16,11 +18,12 @@ CHAPTERS = ["1. Ulazni podaci", "2. Karakteristični učinci",
 MM = 72 / 25.4
 
 
-def run(args, timeout=300):
-    """Runs a command and returns its output; ends the check when the command fails."""
-    result = subprocess.run(args, capture_output=True, text=True, timeout=timeout)
+def run(args, timeout=300, binary=False):
+    """Runs a command and returns its output (text, or bytes when `binary`); ends the check when
+    the command fails."""
+    result = subprocess.run(args, capture_output=True, text=not binary, timeout=timeout)
     if result.returncode != 0:
-        sys.exit(f"{args[0]} failed ({result.returncode}):\n{result.stdout}{result.stderr}")
+        sys.exit(f"{args[0]} failed ({result.returncode}):\n{result.stdout!r}{result.stderr!r}")
     return result.stdout
 
 
@@ -100,3 +103,12 @@ def chapters_in_order(name, text):
         else:
             position = found
     return failures
+
+
+def write_samples(sample, folder):
+    """Runs the sample program into an emptied work folder; returns the folder."""
+    work = pathlib.Path(folder).resolve()
+    shutil.rmtree(work, ignore_errors=True)
+    work.mkdir(parents=True)
+    run([sample, str(work)])
+    return work
