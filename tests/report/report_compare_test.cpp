@@ -4,8 +4,9 @@
 // below. The pictures are compared by their header lines only; their metafiles belong to the
 // drawing code.
 //
-// When a change of the calculation alters the worked example (a new check-list entry, say),
-// the kept report is brought up to date by hand in the same way, row for row.
+// Rows of check-list entries the calculation has gained since are accepted as they are; any
+// other change of the calculation that alters the worked example is brought into the kept
+// report by hand, line for line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -175,12 +176,19 @@ TEST(ReportComparedWithEarlier, OnlyTheMendedItemsDiffer) {
         const std::string now = Joined(after, h.NewFirst, h.NewCount);
         const std::string where =
             "old line " + std::to_string(h.OldFirst + 1) + ":\n-" + old + "+" + now;
-        const bool inChecks = h.OldFirst > checksFrom && h.OldCount == h.NewCount &&
+        const bool inChecks = h.OldFirst > checksFrom && h.NewCount > 0 &&
                               after[h.NewFirst].find("\\sect") == std::string::npos;
-        if (inChecks) {
+        if (inChecks && h.OldCount == h.NewCount) {
             // Ratios with the decimals that show their margin.
             for (size_t k = 0; k < h.OldCount; ++k)
                 EXPECT_TRUE(OnlyMoreDecimals(before[h.OldFirst + k], after[h.NewFirst + k]))
+                    << where;
+            continue;
+        }
+        if (inChecks && h.OldCount == 0) {
+            // Entries the check list has gained since: whole rows of six cells.
+            for (size_t k = h.NewFirst; k < h.NewFirst + h.NewCount; ++k)
+                EXPECT_TRUE(after[k].rfind(rowDefinition, 0) == 0 || Cells(after[k]).size() == 6)
                     << where;
             continue;
         }

@@ -44,8 +44,9 @@ template <class Operation> std::vector<std::string> LinesOf(Operation operation)
 }
 
 TEST(Rtf, DocumentFrame) {
+    TempDir dir; // RtfEnd writes the file
     TRtf rtf;
-    RtfBegin(rtf, "unused.rtf", "Z1 - proračun zida - str. ");
+    RtfBegin(rtf, dir.Path("okvir.rtf"), "Z1 - proračun zida - str. ");
     const std::vector<std::string> expected = {
         "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}",
         "{\\colortbl;\\red200\\green0\\blue0;\\red0\\green120\\blue60;\\red225\\green232\\blue240;"
