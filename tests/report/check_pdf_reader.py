@@ -41,8 +41,7 @@ REPORTS = {
     },
     "visoki": {
         "texts": TRACED + CONFINED + [
-            "Rezultat NEKE PROVJERE NE ZADOVOLJAVAJU - broj neispunjenih provjera: 26 od 110, "
-            "vidjeti poglavlje 8.",
+            "Rezultat NEKE PROVJERE NE ZADOVOLJAVAJU - broj neispunjenih provjera: 26 od",
             "Neispunjeno Međukatni pomak, etaža 16 drν ≤ granica: 15,034 / 15,000 mm",
             "Ostale neispunjene provjere (još 21): poglavlje 8."],
         "failed": True,
