@@ -207,10 +207,9 @@ void LateralForceMethod(TDocument& doc, const TUlaz& u, const TRez& r) {
                     1, StoreyCount(u));
 }
 
-// Internal forces of the user's own model, entered storey by storey.
-void ManualForces(TDocument& doc, const TUlaz& u, const TRez& r) {
-    AddParagraph(doc, "Unutarnje sile preuzete iz vlastitog modela (ručni unos, vrijednosti "
-                      "već reducirane faktorom ponašanja).");
+// The storey forces of the seismic design situation, under `intro`.
+void StoreyForces(TDocument& doc, const TUlaz& u, const TRez& r, const std::string& intro) {
+    AddParagraph(doc, intro);
     AddColumnsTable(doc,
                     {StoreyColumn,
                      ShearColumn(r),
@@ -221,14 +220,20 @@ void ManualForces(TDocument& doc, const TUlaz& u, const TRez& r) {
                     1, StoreyCount(u));
 }
 
-// The block of the seismic method in use; each method has its own.
+// The block of the seismic method in use; each method has its own, and a method without one
+// shows its storey forces without claiming where they come from.
 void SeismicForceBlock(TDocument& doc, const TUlaz& u, const TRez& r) {
     switch (u.MetodaPotres) {
     case 0:
         LateralForceMethod(doc, u, r);
         return;
+    case 1:
+        StoreyForces(doc, u, r,
+                     "Unutarnje sile preuzete iz vlastitog modela (ručni unos, vrijednosti već "
+                     "reducirane faktorom ponašanja).");
+        return;
     default:
-        ManualForces(doc, u, r);
+        StoreyForces(doc, u, r, "Unutarnje sile potresne proračunske situacije po etažama:");
         return;
     }
 }

@@ -312,6 +312,15 @@ TEST(Report, ManualSeismicForces) {
     EXPECT_FALSE(HoldsText(report, "Metoda bočnih sila: F_{b}"));
 }
 
+// A seismic method the report has no block of its own for shows its storey forces without
+// calling them entered by hand.
+TEST(Report, SeismicMethodWithoutABlockOfItsOwn) {
+    const std::string report = Report(Calculated([](TUlaz& u) { u.MetodaPotres = 2; }));
+    EXPECT_TRUE(HoldsText(report, "Unutarnje sile potresne proračunske situacije po etažama:"));
+    EXPECT_FALSE(HoldsText(report, "ručni unos, vrijednosti"));
+    EXPECT_FALSE(HoldsText(report, "Metoda bočnih sila: F_{b}"));
+}
+
 TEST(Report, SecondOrderParagraphOnlyAboveOne) {
     const TWall plain = Calculated();
     ASSERT_EQ(plain.rez.F2Red, 1.0);
