@@ -1,7 +1,8 @@
-// Rendering of the inline markup into RTF and into plain text.
+// Rendering of the inline markup into RTF, Pango markup and plain text.
 #include "report/markup.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "core/codec.h"
 
@@ -33,9 +34,59 @@ const TSymbol* FindSymbol(char32_t key) {
     return nullptr;
 }
 
+// The markup's own characters, written as themselves after a backquote.
+bool IsLiteralEscape(char32_t ch) {
+    return ch == Backquote || ch == U'@' || ch == U'{' || ch == U'}';
+}
+
 // True when text[i] is an underscore or caret (`mark`) directly followed by an opening brace.
 bool OpensGroup(std::u32string_view text, size_t i, char32_t mark) {
     return text[i] == mark && i + 1 < text.size() && text[i + 1] == U'{';
+}
+
+// One element of a marked-up text.
+enum class TPieceKind {
+    Char,      // the character itself
+    Symbol,    // a Greek letter or sign, the diameter sign included
+    Subscript, // opens a subscript group
+    Superscript,
+    Close, // closes the innermost group
+};
+
+struct TPiece {
+    TPieceKind Kind;
+    char32_t Ch = 0;
+};
+
+// The elements of a marked-up text with balanced groups: a closing brace that closes no group
+// is the user's own character, and groups left open are closed at the end.
+std::vector<TPiece> Pieces(std::string_view markup) {
+    const std::u32string text = DecodeUtf8(markup);
+    std::vector<TPiece> pieces;
+    int openGroups = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t ch = text[i];
+        if (ch == Backquote && i + 1 < text.size()) {
+            const char32_t key = text[++i];
+            if (IsLiteralEscape(key))
+                pieces.push_back({TPieceKind::Char, key});
+            else if (const TSymbol* s = FindSymbol(key))
+                pieces.push_back({TPieceKind::Symbol, s->codePoint});
+        } else if (OpensGroup(text, i, U'_') || OpensGroup(text, i, U'^')) {
+            pieces.push_back({ch == U'_' ? TPieceKind::Subscript : TPieceKind::Superscript});
+            ++openGroups;
+            ++i;
+        } else if (ch == U'}' && openGroups > 0) {
+            pieces.push_back({TPieceKind::Close});
+            --openGroups;
+        } else if (ch == U'@') {
+            pieces.push_back({TPieceKind::Symbol, DiameterSign});
+        } else {
+            pieces.push_back({TPieceKind::Char, ch});
+        }
+    }
+    for (; openGroups > 0; --openGroups) pieces.push_back({TPieceKind::Close});
+    return pieces;
 }
 
 // One UTF-16 unit as the signed 16-bit value RTF wants after \u.
@@ -45,13 +96,31 @@ std::string RtfUnit(std::uint32_t unit) {
     return "\\u" + std::to_string(value) + "?";
 }
 
-// A character of code 128 or more: its code page 1250 byte as \'hh where the code page holds
-// it, otherwise a Unicode escape, so that no character is lost.
-std::string RtfNonAscii(char32_t cp) {
-    int byte = Cp1250Byte(cp);
-    if (byte < 0) return RtfUnicode(cp);
+// One character as RTF text: braces and backslashes escaped; a character of code 128 or more
+// as its code page 1250 byte \'hh where the code page holds it, otherwise a Unicode escape, so
+// that no character is lost.
+std::string RtfChar(char32_t ch) {
+    if (ch == U'{' || ch == U'}' || ch == U'\\') return {'\\', static_cast<char>(ch)};
+    if (ch < 128) return std::string(1, static_cast<char>(ch));
+    const int byte = Cp1250Byte(ch);
+    if (byte < 0) return RtfUnicode(ch);
     static constexpr char Hex[] = "0123456789abcdef";
     return {'\\', '\'', Hex[byte >> 4], Hex[byte & 15]};
+}
+
+// One character as Pango markup text; a control character, which Pango refuses, as a blank.
+std::string PangoChar(char32_t ch) {
+    if (ch < 0x20 || ch == 0x7F) return " ";
+    switch (ch) {
+    case U'&':
+        return "&amp;";
+    case U'<':
+        return "&lt;";
+    case U'>':
+        return "&gt;";
+    default:
+        return EncodeUtf8(ch);
+    }
 }
 
 } // namespace
@@ -63,34 +132,54 @@ std::string RtfUnicode(char32_t codePoint) {
 }
 
 std::string MarkupToRtf(std::string_view markup) {
-    const std::u32string text = DecodeUtf8(markup);
     std::string out;
-    int openGroups = 0; // groups opened by "_{" or "^{" and not closed yet
-    for (size_t i = 0; i < text.size(); ++i) {
-        char32_t ch = text[i];
-        if (ch == Backquote && i + 1 < text.size()) {
-            if (const TSymbol* s = FindSymbol(text[++i])) out += RtfUnicode(s->codePoint);
-        } else if (OpensGroup(text, i, U'_') || OpensGroup(text, i, U'^')) {
-            out += ch == U'_' ? "{\\sub " : "{\\super ";
-            ++openGroups;
-            ++i;
-        } else if (ch == U'{' || ch == U'\\') {
-            out += '\\';
-            out += static_cast<char>(ch);
-        } else if (ch == U'}') {
-            // A brace that closes no group is the user's own character; escaping it keeps the
-            // document's groups balanced.
-            out += openGroups > 0 ? "}" : "\\}";
-            if (openGroups > 0) --openGroups;
-        } else if (ch == U'@') {
-            out += RtfUnicode(DiameterSign);
-        } else if (ch >= 128) {
-            out += RtfNonAscii(ch);
-        } else {
-            out += static_cast<char>(ch);
+    for (const TPiece& p : Pieces(markup)) {
+        switch (p.Kind) {
+        case TPieceKind::Char:
+            out += RtfChar(p.Ch);
+            break;
+        case TPieceKind::Symbol:
+            out += RtfUnicode(p.Ch);
+            break;
+        case TPieceKind::Subscript:
+            out += "{\\sub ";
+            break;
+        case TPieceKind::Superscript:
+            out += "{\\super ";
+            break;
+        case TPieceKind::Close:
+            out += "}";
+            break;
         }
     }
-    out.append(static_cast<size_t>(openGroups), '}');
+    return out;
+}
+
+std::string MarkupToPango(std::string_view markup) {
+    std::string out;
+    std::vector<const char*> closers; // the end tags of the open groups, innermost last
+    for (const TPiece& p : Pieces(markup)) {
+        switch (p.Kind) {
+        case TPieceKind::Char:
+            out += PangoChar(p.Ch);
+            break;
+        case TPieceKind::Symbol:
+            out += EncodeUtf8(p.Ch);
+            break;
+        case TPieceKind::Subscript:
+            out += "<sub>";
+            closers.push_back("</sub>");
+            break;
+        case TPieceKind::Superscript:
+            out += "<sup>";
+            closers.push_back("</sup>");
+            break;
+        case TPieceKind::Close:
+            out += closers.back();
+            closers.pop_back();
+            break;
+        }
+    }
     return out;
 }
 
@@ -100,8 +189,12 @@ std::string MarkupToPlain(std::string_view markup) {
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t ch = text[i];
         if (ch == Backquote && i + 1 < text.size()) {
-            const TSymbol* s = FindSymbol(text[++i]);
-            if (s && s->plain) out += DecodeUtf8(s->plain);
+            const char32_t key = text[++i];
+            const TSymbol* s = FindSymbol(key);
+            if (IsLiteralEscape(key))
+                out += key;
+            else if (s && s->plain)
+                out += DecodeUtf8(s->plain);
         } else if (OpensGroup(text, i, U'_')) {
             ++i;
         } else if (ch != U'}') {
@@ -109,6 +202,15 @@ std::string MarkupToPlain(std::string_view markup) {
         }
     }
     return EncodeUtf8(out);
+}
+
+std::string MarkupLiteral(std::string_view text) {
+    std::string out;
+    for (char ch : text) {
+        if (IsLiteralEscape(static_cast<unsigned char>(ch))) out += '`';
+        out += ch;
+    }
+    return out;
 }
 
 } // namespace marvok

@@ -3,7 +3,9 @@
 //
 // Markup: a backquote and one letter or sign is a Greek letter or a mathematical sign ("`g" is
 // gamma, "`<" is "less or equal"), "_{...}" a subscript, "^{...}" a superscript, "@" the
-// diameter sign. Texts are UTF-8; the markup's characters are code points.
+// diameter sign. A backquote before one of the markup's own characters ` @ { } writes that
+// character itself, so that a user's text keeps them (MarkupLiteral). Texts are UTF-8; the
+// markup's characters are code points.
 #pragma once
 
 #include <string>
@@ -19,6 +21,12 @@ std::string RtfUnicode(char32_t codePoint);
 // The markup as RTF text. The result is always 7-bit ASCII with balanced braces: a closing
 // brace that closes no group is escaped, and groups left open are closed at the end.
 std::string MarkupToRtf(std::string_view markup);
+
+// The markup as Pango markup (UTF-8 with <sub> and <sup>), for the PDF.
+std::string MarkupToPango(std::string_view markup);
+
+// A user's text as markup that renders it unchanged: "Z{2} @ ` }" stays as typed.
+std::string MarkupLiteral(std::string_view text);
 
 // The markup as plain UTF-8 text for the result summary (Greek letters spelt out, subscripts
 // flattened).

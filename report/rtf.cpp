@@ -2,6 +2,7 @@
 #include "report/rtf.h"
 
 #include <cstdint>
+#include <variant>
 
 #include "core/file_io.h"
 #include "core/numbers.h"
@@ -11,9 +12,6 @@
 namespace marvok {
 namespace {
 
-// Millimetres to twips: 1440 / 25.4 = 56.692913... rounded to four decimals, the factor the
-// picture sizes on paper are defined with.
-constexpr double TwipsPerMm = 56.6929;
 // Metafile words per line of the picture's hexadecimal dump (160 digits).
 constexpr size_t WordsPerLine = 40;
 
@@ -36,14 +34,31 @@ void AppendWordHex(std::string& out, std::uint16_t word) {
     }
 }
 
-// Header line of the picture: natural size in 0.01 mm, size on paper in twips.
-std::string PictureHeader(const TCrtez& drawing, double widthMm) {
+// Millimetres to twips, rounded.
+std::string Twips(double mm) {
+    return std::to_string(RoundToInt(TwipsPerMm * mm));
+}
+
+// The picture paragraph: `paragraph` (its formatting), then the picture with its natural size in
+// 0.01 mm and its size on paper in twips, and the metafile's bytes in lines of 160 digits.
+void PictureParagraph(TRtf& rtf, std::string_view paragraph, const TCrtez& drawing,
+                      double widthMm) {
     const double w = drawing.Width;
     const double h = drawing.Height;
-    return "\\pard\\qc\\sb80\\sa40\\keepn{\\pict\\wmetafile8\\picw" +
-           std::to_string(RoundToInt(100 * w)) + "\\pich" + std::to_string(RoundToInt(100 * h)) +
-           "\\picwgoal" + std::to_string(RoundToInt(TwipsPerMm * widthMm)) + "\\pichgoal" +
-           std::to_string(RoundToInt(TwipsPerMm * (widthMm * h / w)));
+    RtfLine(rtf, std::string(paragraph) + "{\\pict\\wmetafile8\\picw" +
+                     std::to_string(RoundToInt(100 * w)) + "\\pich" +
+                     std::to_string(RoundToInt(100 * h)) + "\\picwgoal" + Twips(widthMm) +
+                     "\\pichgoal" + Twips(widthMm * h / w));
+    const TWordArr words = ToWmf(drawing);
+    std::string line;
+    for (size_t i = 0; i < words.size(); ++i) {
+        AppendWordHex(line, words[i]);
+        if ((i + 1) % WordsPerLine == 0) {
+            RtfLine(rtf, line);
+            line.clear();
+        }
+    }
+    RtfLine(rtf, line + "}\\par");
 }
 
 } // namespace
@@ -94,51 +109,56 @@ void RtfSubtitle(TRtf& rtf, std::string_view text) {
 
 void RtfTableRow(TRtf& rtf, const std::vector<int>& widths, const std::vector<std::string>& cells,
                  bool header) {
+    RtfTableRow(rtf, widths, TRow{cells, header ? TRowStyle::Header : TRowStyle::Body});
+}
+
+void RtfTableRow(TRtf& rtf, const std::vector<int>& widths, const TRow& row) {
+    const bool header = row.Style == TRowStyle::Header;
+    const std::vector<std::string>& cells = row.Cells;
     // Row definition: single 8-twip borders on every side, right edges as running sums.
-    std::string row = "\\trowd\\trgaph60\\trleft0";
-    if (header) row += "\\trhdr";
+    std::string definition = "\\trowd\\trgaph60\\trleft0";
+    if (header) definition += "\\trhdr";
     long long rightEdge = 0;
     for (int width : widths) {
         rightEdge += width;
-        if (header) row += "\\clcbpat3";
-        row += "\\clbrdrt\\brdrs\\brdrw8\\clbrdrl\\brdrs\\brdrw8\\clbrdrb\\brdrs\\brdrw8"
-               "\\clbrdrr\\brdrs\\brdrw8\\cellx" +
-               std::to_string(rightEdge);
+        if (header) definition += "\\clcbpat3";
+        definition += "\\clbrdrt\\brdrs\\brdrw8\\clbrdrl\\brdrs\\brdrw8\\clbrdrb\\brdrs\\brdrw8"
+                      "\\clbrdrr\\brdrs\\brdrw8\\cellx" +
+                      std::to_string(rightEdge);
     }
-    RtfLine(rtf, row);
+    RtfLine(rtf, definition);
 
+    // A failed row is bold in colour 1, red.
+    const bool failed = row.Style == TRowStyle::Failed;
     std::string content = "\\pard\\intbl\\fs17 ";
     if (header) content += "\\b ";
+    if (failed) content += "\\b\\cf1 ";
     for (size_t i = 0; i < widths.size(); ++i) {
         if (i < cells.size()) content += MarkupToRtf(cells[i]);
         content += "\\cell ";
     }
     if (header) content += "\\b0 ";
+    if (failed) content += "\\b0\\cf0 ";
     content += "\\row\\pard\\fs20";
     RtfLine(rtf, content);
 }
 
 void RtfPicture(TRtf& rtf, TCrtez drawing, std::string_view caption, double widthMm) {
-    const TWordArr words = ToWmf(drawing);
-    RtfLine(rtf, PictureHeader(drawing, widthMm));
-    std::string line;
-    for (size_t i = 0; i < words.size(); ++i) {
-        AppendWordHex(line, words[i]);
-        if ((i + 1) % WordsPerLine == 0) {
-            RtfLine(rtf, line);
-            line.clear();
-        }
-    }
-    RtfLine(rtf, line + "}\\par");
+    // Centred and kept with its caption.
+    PictureParagraph(rtf, "\\pard\\qc\\sb80\\sa40\\keepn", drawing, widthMm);
     if (!caption.empty())
         WriteParagraph(rtf, "\\pard\\qc\\sa120\\i\\fs18 ", caption, "\\i0\\fs20\\par");
 }
 
-void RtfLandscapeSection(TRtf& rtf) {
-    // A3 landscape (420 x 297 mm). \lndscpsxn is the section's own orientation; the document-level
-    // \landscape would be carried by some readers into the portrait section that follows.
-    RtfLine(rtf, "\\sect\\sectd\\lndscpsxn\\pgwsxn23811\\pghsxn16838\\marglsxn600\\margrsxn600"
-                 "\\margtsxn600\\margbsxn600");
+void RtfSheet(TRtf& rtf, TCrtez sheet) {
+    // A landscape section of the sheet's size (A3: 420 x 297 mm) whose margins are 0, so that the
+    // picture covers the page at 1:1. \lndscpsxn is the section's own orientation; the
+    // document-level \landscape would be carried by some readers into the portrait section that
+    // follows. \titlepg gives the section's only page the first-page footer, which is empty: a
+    // footer would take its height from the page and cut the sheet.
+    RtfLine(rtf, "\\sect\\sectd\\lndscpsxn\\pgwsxn" + Twips(sheet.Width) + "\\pghsxn" +
+                     Twips(sheet.Height) + "\\marglsxn0\\margrsxn0\\margtsxn0\\margbsxn0\\titlepg");
+    PictureParagraph(rtf, "\\pard\\ql\\sb0\\sa0\\sl0", sheet, sheet.Width);
 }
 
 void RtfPortraitSection(TRtf& rtf) {
@@ -157,6 +177,56 @@ void RtfEnd(TRtf& rtf) {
 }
 
 const std::string& RtfText(const TRtf& rtf) {
+    return rtf.Text;
+}
+
+namespace {
+
+void WriteBlock(TRtf& rtf, const TTextBlock& text) {
+    switch (text.Style) {
+    case TTextStyle::Title:
+        RtfTitle(rtf, text.Text);
+        return;
+    case TTextStyle::Subtitle:
+        RtfSubtitle(rtf, text.Text);
+        return;
+    case TTextStyle::Heading1:
+        RtfHeading1(rtf, text.Text);
+        return;
+    case TTextStyle::Heading2:
+        RtfHeading2(rtf, text.Text);
+        return;
+    case TTextStyle::Body:
+        RtfParagraph(rtf, text.Text);
+        return;
+    }
+}
+
+void WriteBlock(TRtf& rtf, const TTable& table) {
+    for (const TRow& row : table.Rows) RtfTableRow(rtf, table.Widths, row);
+}
+
+void WriteBlock(TRtf& rtf, const TFigure& figure) {
+    RtfPicture(rtf, figure.Drawing, figure.Caption, figure.WidthMm);
+}
+
+// The landscape sections begin with their sheets, one section per sheet.
+void WriteBlock(TRtf& rtf, const TSection& section) {
+    if (section.Format == TPageFormat::A4Portrait) RtfPortraitSection(rtf);
+}
+
+void WriteBlock(TRtf& rtf, const TSheet& sheet) {
+    RtfSheet(rtf, sheet.Drawing);
+}
+
+} // namespace
+
+std::string RtfBytes(const TDocument& doc) {
+    TRtf rtf;
+    RtfBegin(rtf, "", doc.Footer + " - str. ");
+    for (const TBlock& block : doc.Blocks)
+        std::visit([&](const auto& b) { WriteBlock(rtf, b); }, block);
+    RtfClose(rtf);
     return rtf.Text;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing/crtez.h"
+#include "report/document.h"
 
 namespace marvok {
 
@@ -37,13 +38,17 @@ void RtfSubtitle(TRtf& rtf, std::string_view text); // the line under the title
 // and repeated at the top of every page the table runs onto.
 void RtfTableRow(TRtf& rtf, const std::vector<int>& widths, const std::vector<std::string>& cells,
                  bool header);
+// The same for a row of the document model; a failed row is red and bold.
+void RtfTableRow(TRtf& rtf, const std::vector<int>& widths, const TRow& row);
 
 // A centred metafile picture of `drawing` (consumed), `widthMm` wide on paper [mm] with the
 // drawing's own aspect ratio, followed by the caption paragraph unless `caption` is empty.
 void RtfPicture(TRtf& rtf, TCrtez drawing, std::string_view caption, double widthMm);
 
-// Section breaks to an A3 landscape section and back to A4 portrait.
-void RtfLandscapeSection(TRtf& rtf);
+// A drawing sheet (consumed) at its true size on a page of its own: a landscape section as
+// large as the sheet, without margins and without footer, holding only the picture.
+void RtfSheet(TRtf& rtf, TCrtez sheet);
+// Section break back to A4 portrait.
 void RtfPortraitSection(TRtf& rtf);
 
 // Appends the line "}" that closes the document group; the text is then complete.
@@ -56,6 +61,9 @@ void RtfEnd(TRtf& rtf);
 
 // The document text written so far.
 const std::string& RtfText(const TRtf& rtf);
+
+// The whole document as RTF text, closed.
+std::string RtfBytes(const TDocument& doc);
 
 // The label of load combination `code` in the inline markup: 1 to 3 the persistent ones, 4 the
 // seismic one with +E, any other value the seismic one with -E.

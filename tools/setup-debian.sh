@@ -3,8 +3,10 @@
 # Usage: tools/setup-debian.sh build|run|test|fuzz
 set -euo pipefail
 
+# cairo and Pango draw the PDF report; it embeds DejaVu Sans.
 build_packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev uuid-dev
-                nlohmann-json3-dev libcli11-dev libeigen3-dev qt6-base-dev)
+                nlohmann-json3-dev libcli11-dev libeigen3-dev qt6-base-dev libcairo2-dev
+                libpango1.0-dev fonts-dejavu-core)
 # Croatian texts of Qt's own dialogs (buttons "Da", "Ne", "U redu").
 run_packages=(qt6-translations-l10n)
 # The real readers that the test suite opens our files with.

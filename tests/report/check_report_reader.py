@@ -1,78 +1,99 @@
 #!/usr/bin/python3
-"""Opens the reports of report_sample in LibreOffice Writer (headless, converted to PDF) and
-reads them back with poppler: the title block, the nine chapters in order, the Greek letters of
-chapter 6, the notes, the check rows, and the pages: A4 portrait throughout except one A3
-landscape page with the reinforcement drawing, followed by A4 portrait again.
+"""Opens the RTF reports of report_sample in LibreOffice Writer (headless, converted to PDF) and
+reads them back with poppler: the title block with its verdict, the nine chapters in order, the
+Greek letters of chapter 6, the notes, the check rows, user texts kept as typed, and the pages:
+A4 portrait throughout except one A3 landscape page that holds the reinforcement drawing at
+1:1, followed by A4 portrait again.
 
 Usage: check_report_reader.py SAMPLE_EXECUTABLE WORK_FOLDER
 """
-import pathlib
 import re
-import shutil
 import sys
 
-from pdf_reader import (A3_LANDSCAPE, A4_PORTRAIT, convert_to_pdf, is_size, page_sizes,
-                        page_text, run, squeeze)
+from pdf_reader import (A3_LANDSCAPE, A4_PORTRAIT, CHAPTERS, chapters_in_order,
+                        check_true_scale, convert_to_pdf, is_size, page_sizes, page_text,
+                        sheet_texts, squeeze, write_samples)
 
-CHAPTERS = ["1. Ulazni podaci", "2. Karakteristični učinci",
-            "3. Potresni proračun (HRN EN 1998-1)", "4. Odabrana armatura",
-            "5. Granično stanje nosivosti", "6. Lokalna duktilnost rubnih elemenata",
-            "7. Granično stanje uporabljivosti", "8. Pregled provjera", "9. Iskaz materijala"]
 
-TITLE = ["PRORAČUN ARMIRANOBETONSKOG ZIDA", "Zid Z1", "Z1 - proračun zida - str. 1"]
-# The rows of the title block, on one line each of the laid-out text.
+def title(label):
+    return ["PRORAČUN ARMIRANOBETONSKOG ZIDA", "Zid " + label,
+            label + " - proračun zida - str. 1"]
+
+
+# The rows of the worked example's title block, on one line each of the laid-out text.
 TITLE_ROWS = [r"^\s*Projekt\s+Stambena zgrada$", r"^\s*Građevina\s+Primjer$",
               r"^\s*Projektant$", r"^\s*Datum\s+01\.02\.2025\.$"]
+PASSED = r"^\s*Rezultat\s+Sve provjere zadovoljavaju\.$"
 
 # Chapter 6 of a DCM wall, with its Greek letters and subscripts.
 CONFINEMENT = ["νd = NEd/(lwbwfcd) =", "≤ 0,40", "ωv = ρvfyd/fcd =", "μφ =",
                "(q0 zamijenjen s q0MEd/MRd), uvećano 1,5 za čelik razreda B",
-               "b0 = 18,2 cm; αn =", "αs =", "α =", "ωwd =", "αωwd =",
+               "Σbi2/(6b0h0) =", "αs = (1 - s/(2b0))(1 - s/(2h0)) =", "α = αnαs =",
+               "ρw = Vw/(b0h0s) =", "ωwd =", "αωwd =",
                "≥ 30μφ(νd+ωv)εsy,dbw/b0 - 0,035 =", "εcu2,c = 0,0035 + 0,1αωwd =",
                "xu = (νd+ωv)lwbw/b0 =",
                "Potrebna duljina lc = max(xu(1-εcu2/εcu2,c); 0,15lw; 1,5bw)",
                "Armatura rubnog elementa ρ =", "% ≥ 0,5 %."]
+# Values traced to their inputs.
+TRACED = ["e0 = max(bw/30; 20", "Ptot [kN]", "Vtot [kN]", "MEd [kNm/m]",
+          "λlim = 20ABC/√n (5.13N)", "Mjerodavno"]
 
 LATERAL_FORCE_NOTE = ("Napomena: Metoda bočnih sila pretpostavlja pravilnost po visini i učešće "
                       "mase u prvom tonu.")
 
-# Per report: pages, texts the document holds, texts it must not hold, and table rows (regular
-# expressions on one line of the laid-out text).
+# Per report: the wall label, pages, texts the document holds, texts it must not hold, and table
+# rows (regular expressions on one line of the laid-out text).
 REPORTS = {
     "primjer": {
+        "label": "Z1",
         "pages": 9,
-        "texts": TITLE + ["Tlo: razred C",
-                          "Metoda bočnih sila: Fb = Sd(T1)·m·λ = 1,880 · 235,9 · 0,85 = 377,0 kN",
-                          "Presjek zone 1", "Presjek zone 2",
-                          "Interakcijski dijagram N-M, zona 1",
-                          "Interakcijski dijagram N-M, zona 2", LATERAL_FORCE_NOTE] + CONFINEMENT,
+        "texts": TRACED + CONFINEMENT + [
+            "Tlo: razred C", "b0 = 18,2 cm; h0 = 53,2 cm", "10Ø14 po rubnom elementu",
+            "Metoda bočnih sila: Fb = Sd(T1)·m·λ = 1,880 · 235,9 · 0,85 = 377,0 kN",
+            "Presjek zone 1", "Presjek zone 2", "Interakcijski dijagram N-M, zona 1",
+            "Interakcijski dijagram N-M, zona 2", LATERAL_FORCE_NOTE,
+            "presjek ostaje neraspucan (σct ≤ fctm)"],
         "absent": ["NEKE PROVJERE", "Razred DCL"],
-        "rows": [r"^\s*Rezultat\s+Sve provjere zadovoljavaju\.$",
-                 r"^\s*GSN\s+Savijanje s uzdužnom silom, zona 1 .*\sDA$"],
+        "rows": TITLE_ROWS + [PASSED, r"^\s*GSN\s+Savijanje s uzdužnom silom, zona 1 .*\sDA$"],
     },
     "dcl_rucno": {
-        "pages": 8,
-        "texts": TITLE + ["Razred duktilnosti: DCL",
-                          "Unutarnje sile preuzete iz vlastitog modela (ručni unos, vrijednosti "
-                          "već reducirane faktorom ponašanja).", "NE [kN]", "VEd [kN]",
-                          "Razred DCL: primjenjuju se pravila HRN EN 1992-1-1 bez dodatnih "
-                          "zahtjeva za lokalnu duktilnost."],
-        "absent": ["Napomena", "Metoda bočnih sila: Fb", "Visina kritičnog područja", "μφ"],
-        "rows": [r"^\s*Rezultat\s+Sve provjere zadovoljavaju\.$"],
-    },
-    "neuspjeh": {
+        "label": "Z1",
         "pages": 9,
-        "texts": TITLE + [LATERAL_FORCE_NOTE] + CONFINEMENT,
+        "texts": TRACED + ["Razred duktilnosti: DCL",
+                           "Unutarnje sile preuzete iz vlastitog modela (ručni unos, vrijednosti "
+                           "već reducirane faktorom ponašanja).", "NE [kN]", "VEd [kN]",
+                           "Razred DCL: primjenjuju se pravila HRN EN 1992-1-1 bez dodatnih "
+                           "zahtjeva za lokalnu duktilnost."],
+        "absent": ["Napomena", "Metoda bočnih sila: Fb", "Visina kritičnog područja", "μφ"],
+        "rows": TITLE_ROWS + [PASSED],
+    },
+    "visoki": {
+        "label": "Z1",
+        "pages": 13,
+        "texts": TRACED + CONFINEMENT + [LATERAL_FORCE_NOTE],
         "absent": ["Sve provjere zadovoljavaju."],
-        "rows": [r"^\s*Rezultat\s+NEKE PROVJERE NE ZADOVOLJAVAJU - vidjeti poglavlje 8\.$"] +
+        "rows": [r"^\s*Rezultat\s+NEKE PROVJERE NE ZADOVOLJAVAJU - broj neispunjenih provjera: "
+                 r"26 od \d+,",
+                 r"^\s*Neispunjeno\s+Međukatni pomak, etaža 16 drν ≤ granica: 15,034 / 15,000 mm$",
+                 r"^\s*Ostale neispunjene provjere \(još 21\): poglavlje 8\.$"] +
                 [rf"^\s*Potres\s+Međukatni pomak, etaža {i} drν ≤ granica .*\sNE$"
-                 for i in range(1, 6)],
+                 for i in range(16, 41)],
+    },
+    "korisnik": {
+        "label": "Z_{1}@",
+        "pages": 9,
+        "texts": [],
+        "absent": ["Z1Ø", "Z1@"],
+        "rows": [r"^\s*Projekt\s+Zgrada \{A\} \\ 2 @ uglu$",
+                 r"^\s*Građevina\s+Čakovec, Ćirilova, Đakovo, Šibenik, Žitnjak: čćđšž$",
+                 r"^\s*Projektant\s+Ana Perić, dipl\. ing\. građ\. \(ana@ured\.hr\)$", PASSED],
     },
 }
 
 
-def check_pages(name, pdf, expected_pages):
-    """Page count and sizes; the A3 page holds the drawing and chapter 9 follows it in A4."""
+def check_pages(name, pdf, expected_pages, outer_texts):
+    """Page count and sizes; the A3 page holds the drawing at 1:1 and chapter 9 follows it in
+    A4."""
     failures = []
     sizes = page_sizes(pdf)
     if len(sizes) != expected_pages:
@@ -84,8 +105,10 @@ def check_pages(name, pdf, expected_pages):
     [a3] = landscape
     if a3 == len(sizes):
         return failures + [f"{name}: the A3 page is the last one"]
-    if "NACRTARMATUREZIDAZ1" not in squeeze(page_text(pdf, a3)):
+    if "NACRTARMATUREZIDA" not in squeeze(page_text(pdf, a3)):
         failures.append(f"{name}: the A3 page {a3} lacks the drawing's title block")
+    if name == "primjer":
+        failures += check_true_scale(name, pdf, a3, outer_texts)
     if not squeeze(page_text(pdf, a3 + 1)).startswith(squeeze(CHAPTERS[-1])):
         failures.append(f"{name}: page {a3 + 1} after the A3 page does not begin chapter 9")
     return failures
@@ -95,16 +118,10 @@ def check_texts(name, pdf, expected):
     failures = []
     text = squeeze(page_text(pdf))
     first_page = squeeze(page_text(pdf, 1))
-    for wanted in TITLE:
+    for wanted in title(expected["label"]):
         if squeeze(wanted) not in first_page:
             failures.append(f"{name}: page 1 lacks {wanted!r}")
-    position = 0
-    for chapter in CHAPTERS:
-        found = text.find(squeeze(chapter), position)
-        if found < 0:
-            failures.append(f"{name}: no {chapter!r} after the chapters before it")
-        else:
-            position = found
+    failures += chapters_in_order(name, text)
     for wanted in expected["texts"]:
         if squeeze(wanted) not in text:
             failures.append(f"{name}: lacks {wanted!r}")
@@ -112,23 +129,24 @@ def check_texts(name, pdf, expected):
         if squeeze(unwanted) in text:
             failures.append(f"{name}: holds {unwanted!r}")
     lines = page_text(pdf, layout=True).splitlines()
-    for row in TITLE_ROWS + expected["rows"]:
+    for row in expected["rows"]:
         if not any(re.search(row, line) for line in lines):
-            failures.append(f"{name}: no check row matching {row!r}")
+            failures.append(f"{name}: no row matching {row!r}")
     return failures
 
 
 def main():
-    sample, work = sys.argv[1], pathlib.Path(sys.argv[2]).resolve()
-    shutil.rmtree(work, ignore_errors=True)
-    work.mkdir(parents=True)
-    run([sample, str(work)])
+    work = write_samples(sys.argv[1], sys.argv[2])
+    outer_texts = sheet_texts(work)
     rtfs = [work / f"{name}.rtf" for name in REPORTS]
-    pdfs = convert_to_pdf(rtfs, work)
+    # LibreOffice writes its PDF beside the report's own; a folder of its own keeps them apart.
+    converted = work / "libreoffice"
+    converted.mkdir()
+    pdfs = convert_to_pdf(rtfs, converted)
 
     failures = []
     for (name, expected), pdf in zip(REPORTS.items(), pdfs):
-        failures += check_pages(name, pdf, expected["pages"])
+        failures += check_pages(name, pdf, expected["pages"], outer_texts)
         failures += check_texts(name, pdf, expected)
     if failures:
         sys.exit("\n".join(failures))

@@ -21,7 +21,8 @@ EXPECTED = {
         "1.1 Geometrija i materijali", "Veličina", "Vrijednost", "Duljina zida lw", "4,00",
         "Debljina zida bw", "Napomena", "Slika 1. Shema zida i opterećenja",
         "1,00", "16 Građevina", "Z1 - proračun zida - str. 1"],
-    2: ["NACRT ARMATURE ZIDA", "Z1 - proračun zida - str. 2"],
+    # The sheet covers its page at 1:1: the page has no footer.
+    2: ["NACRT ARMATURE ZIDA"],
     3: ["9. Iskaz materijala", "Znakovi izvan kodne stranice: Ω ≠ ∞ ✓ 😀 kraj.",
         "Poz.", "Ø [mm]", "Šipka pozicije 1", "Z1 - proračun zida - str. 3"],
     # The table runs on over the page break. LibreOffice 7.4 does not repeat an RTF heading

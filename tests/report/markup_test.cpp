@@ -38,7 +38,11 @@ TEST(Markup, ToRtf) {
         {"a`Qb", "ab"},
         {"a`", "a`"},
         {"`", "`"},
-        {"``", ""},
+        // A backquote before one of the markup's own characters writes that character.
+        {"``", "`"},
+        {"`@16", "@16"},
+        {"`{a`}", "\\{a\\}"},
+        {"_`{b`}", "_\\{b\\}"},
         {"Debljina zida b_{w}", "Debljina zida b{\\sub w}"},
         {"Minimalno ovijanje `w_{wd} `> 0,08",
          "Minimalno ovijanje \\u969?{\\sub wd} \\u8805? 0,08"},
@@ -95,6 +99,43 @@ TEST(Markup, RtfUnicodeIsSigned16Bit) {
     };
     for (const auto& [cp, expected] : cases)
         EXPECT_EQ(RtfUnicode(cp), expected) << static_cast<unsigned>(cp);
+}
+
+// A user's text keeps every character it was typed with, in every rendering.
+TEST(Markup, LiteralTextStaysAsTyped) {
+    const Case cases[] = {
+        {"Z1", "Z1"},
+        {"Z{2}", "Z\\{2\\}"},
+        {"Z_{1}@", "Z_\\{1\\}@"},
+        {"a^{2} `g \\ }", "a^\\{2\\} `g \\\\ \\}"},
+        {"ana@ured.hr", "ana@ured.hr"},
+        {"čćđšž", "\\'e8\\'e6\\'f0\\'9a\\'9e"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MarkupToRtf(MarkupLiteral(c.markup)), c.expected) << c.markup;
+        EXPECT_EQ(MarkupToPlain(MarkupLiteral(c.markup)), c.markup) << c.markup;
+    }
+}
+
+TEST(Markup, ToPango) {
+    const Case cases[] = {
+        {"", ""},
+        {"`g_{c}", "γ<sub>c</sub>"},
+        {"m^{3}", "m<sup>3</sup>"},
+        {"a_{b^{c}}", "a<sub>b<sup>c</sup></sub>"},
+        {"x_{1", "x<sub>1</sub>"},
+        {"a}b{c", "a}b{c"},
+        {"@16/20", "Ø16/20"},
+        {"`@16", "@16"},
+        {"a < b & c > d", "a &lt; b &amp; c &gt; d"},
+        {"<b>", "&lt;b&gt;"},
+        {"`s_{ct} `< f_{ctm}", "σ<sub>ct</sub> ≤ f<sub>ctm</sub>"},
+        {"Građevina `Q", "Građevina "},
+        {"\\", "\\"},
+        {std::string("a\tb\0c\x7F", 6), "a b c "}, // Pango refuses control characters
+        {"\xFF", "\uFFFD"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MarkupToPango(c.markup), c.expected) << c.markup;
 }
 
 TEST(Markup, ToPlain) {

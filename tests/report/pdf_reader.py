@@ -1,19 +1,29 @@
 """Shared by the word-processor checks: RTF files converted to PDF by LibreOffice Writer
 (headless, with a profile of its own) and read back with poppler's pdfinfo and pdftotext."""
+import pathlib
 import re
+import shutil
 import subprocess
 import sys
 
 # Page sizes in points: A4 portrait and A3 landscape.
 A4_PORTRAIT = (595.3, 841.9)
 A3_LANDSCAPE = (1190.6, 841.9)
+# The chapter headings of the report.
+CHAPTERS = ["1. Ulazni podaci", "2. Karakteristični učinci",
+            "3. Potresni proračun (HRN EN 1998-1)", "4. Odabrana armatura",
+            "5. Granično stanje nosivosti", "6. Lokalna duktilnost rubnih elemenata",
+            "7. Granično stanje uporabljivosti", "8. Pregled provjera", "9. Iskaz materijala"]
+# Points per millimetre.
+MM = 72 / 25.4
 
 
-def run(args, timeout=300):
-    """Runs a command and returns its output; ends the check when the command fails."""
-    result = subprocess.run(args, capture_output=True, text=True, timeout=timeout)
+def run(args, timeout=300, binary=False):
+    """Runs a command and returns its output (text, or bytes when `binary`); ends the check when
+    the command fails."""
+    result = subprocess.run(args, capture_output=True, text=not binary, timeout=timeout)
     if result.returncode != 0:
-        sys.exit(f"{args[0]} failed ({result.returncode}):\n{result.stdout}{result.stderr}")
+        sys.exit(f"{args[0]} failed ({result.returncode}):\n{result.stdout!r}{result.stderr!r}")
     return result.stdout
 
 
@@ -50,3 +60,55 @@ def page_text(pdf, page=None, layout=False):
     stays on one line."""
     pages = [] if page is None else ["-f", str(page), "-l", str(page)]
     return run(["pdftotext"] + (["-layout"] if layout else []) + pages + [str(pdf), "-"])
+
+
+def word_positions(pdf, page):
+    """(word, xMin) of every word of a page, in points."""
+    bbox = run(["pdftotext", "-bbox", "-f", str(page), "-l", str(page), str(pdf), "-"])
+    return [(w, float(x)) for x, w in re.findall(r'<word xMin="([\d.]+)"[^>]*>([^<]*)</word>',
+                                                 bbox)]
+
+
+def sheet_texts(work):
+    """(x [mm], text) of the drawing sheet's outer texts that report_sample wrote to nacrt.txt."""
+    texts = []
+    for line in (work / "nacrt.txt").read_text(encoding="utf-8").splitlines():
+        x, _, text = line.split(" ", 2)
+        texts.append((float(x), text))
+    return texts
+
+
+def check_true_scale(name, pdf, page, texts):
+    """The sheet's outer texts stand where the drawing puts them, at 1:1 from the page's left
+    edge, so the sheet is on paper at its true size and scale."""
+    failures = []
+    words = word_positions(pdf, page)
+    for x_mm, text in texts:
+        first = text.split()[0]
+        xs = [x for w, x in words if w == first]
+        if not any(abs(x - x_mm * MM) <= 1.5 for x in xs):
+            failures.append(f"{name}: page {page}: '{first}' at {xs} pt, not at "
+                            f"{x_mm * MM:.1f} pt ({x_mm} mm at 1:1)")
+    return failures
+
+
+def chapters_in_order(name, text):
+    """Failures unless the chapter headings stand in `text` (white space removed) in order."""
+    failures = []
+    position = 0
+    for chapter in CHAPTERS:
+        found = text.find(squeeze(chapter), position)
+        if found < 0:
+            failures.append(f"{name}: no {chapter!r} after the chapters before it")
+        else:
+            position = found
+    return failures
+
+
+def write_samples(sample, folder):
+    """Runs the sample program into an emptied work folder; returns the folder."""
+    work = pathlib.Path(folder).resolve()
+    shutil.rmtree(work, ignore_errors=True)
+    work.mkdir(parents=True)
+    run([sample, str(work)])
+    return work

@@ -14,6 +14,7 @@
 #include "core/numbers.h"
 #include "report/markup.h"
 #include "report/rtf.h"
+#include "report/tables.h"
 #include "report_walls.h"
 #include "test_support.h"
 
@@ -62,6 +63,11 @@ std::string Row(const std::vector<int>& widths, const std::vector<std::string>& 
     return Written([&](TRtf& rtf) { RtfTableRow(rtf, widths, cells, header); });
 }
 
+// A row of a failed check: red and bold.
+std::string FailedRow(const std::vector<int>& widths, const std::vector<std::string>& cells) {
+    return Written([&](TRtf& rtf) { RtfTableRow(rtf, widths, TRow{cells, TRowStyle::Failed}); });
+}
+
 std::string Paragraph(const std::string& text) {
     return Written([&](TRtf& rtf) { RtfParagraph(rtf, text); });
 }
@@ -82,6 +88,9 @@ bool HoldsText(const std::string& report, const std::string& markup) {
 }
 
 const std::string PictureStart = "\\pard\\qc\\sb80\\sa40\\keepn{\\pict\\wmetafile8\\picw";
+const std::string SheetStart = "\\pard\\ql\\sb0\\sa0\\sl0{\\pict\\wmetafile8\\picw";
+// The start of the drawing page: the section of the A3 sheet.
+const std::string SheetSection = "\\sect\\sectd\\lndscpsxn\\pgwsxn23811\\pghsxn16838";
 const std::string CaptionStart = "\\pard\\qc\\sa120\\i\\fs18 ";
 
 // One picture of the document: natural width [0.01 mm], width on paper [twip], caption (RTF).
@@ -100,7 +109,7 @@ std::vector<TFigure> Figures(const std::string& report) {
     const std::vector<std::string> lines = CrLfLines(report);
     std::vector<TFigure> figures;
     for (size_t k = 0; k < lines.size(); ++k) {
-        if (lines[k].rfind(PictureStart, 0) != 0) continue;
+        if (lines[k].rfind(PictureStart, 0) != 0 && lines[k].rfind(SheetStart, 0) != 0) continue;
         TFigure f{NumberAfter(lines[k], "\\picw"), NumberAfter(lines[k], "\\picwgoal"), ""};
         while (k < lines.size() && lines[k].find("}\\par") == std::string::npos) ++k;
         if (k + 1 < lines.size() && lines[k + 1].rfind(CaptionStart, 0) == 0)
@@ -151,7 +160,7 @@ TEST(Report, ChaptersInOrderWithTheDrawingPageBeforeChapter9) {
     EXPECT_NE(report.find("{\\footer\\pard\\qc\\f0\\fs16 Z1 - prora\\'e8un zida - str. {"),
               std::string::npos);
     EXPECT_LT(report.find("PRORA\\'c8UN ARMIRANOBETONSKOG ZIDA"), report.find("1. Ulazni"));
-    const size_t landscape = report.find(Written(RtfLandscapeSection));
+    const size_t landscape = report.find(SheetSection);
     EXPECT_LT(report.find("8. Pregled provjera"), landscape);
     EXPECT_LT(landscape, report.find(Written(RtfPortraitSection)));
     EXPECT_LT(report.find(Written(RtfPortraitSection)), report.find("9. Iskaz materijala"));
@@ -177,15 +186,51 @@ TEST(Report, TitleBlock) {
     EXPECT_TRUE(Holds(report, "\\pard\\intbl\\fs17 Projektant\\cell \\cell \\row\\pard\\fs20\r\n"));
 }
 
-TEST(Report, FailedChecksAreNamedInTheTitleBlockAndTheReportStaysComplete) {
+// The failed checks of a wall, in list order.
+std::vector<const TProvjera*> FailedChecks(const TRez& r) {
+    std::vector<const TProvjera*> failed;
+    for (int k = 1; k <= r.BrProv; ++k)
+        if (!r.Prov[k].OK) failed.push_back(&r.Prov[k]);
+    return failed;
+}
+
+// The verdict counts the failed checks and names the first five, red and bold, with their
+// values; the others are left to chapter 8.
+TEST(Report, FailedChecksAreCountedAndNamedInTheTitleBlock) {
+    const TWall w = Calculated(test::FortyStoreys);
+    const std::vector<const TProvjera*> failed = FailedChecks(w.rez);
+    ASSERT_EQ(failed.size(), 26u);
+    const std::vector<int> widths = {3000, 6638};
+    std::string rows = FailedRow(
+        widths, {"Rezultat", "NEKE PROVJERE NE ZADOVOLJAVAJU - broj neispunjenih "
+                             "provjera: 26 od " +
+                                 std::to_string(w.rez.BrProv) + ", vidjeti poglavlje 8."});
+    for (size_t k = 0; k < 5; ++k) {
+        // Drifts of some millimetres: three decimals show the margin.
+        ASSERT_EQ(failed[k]->Jed, "mm");
+        rows += FailedRow(widths, {k == 0 ? "Neispunjeno" : "",
+                                   failed[k]->Opis + ": " + FormatComma(failed[k]->Ed, 3) + " / " +
+                                       FormatComma(failed[k]->Rd, 3) + " mm"});
+    }
+    rows += FailedRow(widths, {"", "Ostale neispunjene provjere (još 21): poglavlje 8."});
+    EXPECT_TRUE(Holds(Report(w), rows + Paragraph("")));
+
+    // Five failures or fewer: no closing row.
+    const TWall few = Calculated(DriftFails);
+    ASSERT_EQ(FailedChecks(few.rez).size(), 5u);
+    const std::string report = Report(few);
+    EXPECT_TRUE(HoldsText(report, "broj neispunjenih provjera: 5 od " +
+                                      std::to_string(few.rez.BrProv) + ", vidjeti poglavlje 8."));
+    EXPECT_FALSE(HoldsText(report, "Ostale neispunjene provjere"));
+}
+
+TEST(Report, FailedReportStaysComplete) {
     const TWall w = Calculated(DriftFails);
     ASSERT_FALSE(w.rez.Uspjeh);
     const std::string report = Report(w);
-    EXPECT_TRUE(Holds(report, Row({3000, 6638}, {"Rezultat", "NEKE PROVJERE NE ZADOVOLJAVAJU - "
-                                                             "vidjeti poglavlje 8."})));
     EXPECT_FALSE(HoldsText(report, "Sve provjere zadovoljavaju."));
     EXPECT_EQ(Figures(report).size(), 8u); // the drawing page included
-    EXPECT_TRUE(Holds(report, Written(RtfLandscapeSection)));
+    EXPECT_TRUE(Holds(report, SheetSection));
     EXPECT_NE(report.find("9.3 Beton i oplata"), std::string::npos);
 }
 
@@ -267,6 +312,15 @@ TEST(Report, ManualSeismicForces) {
     EXPECT_FALSE(HoldsText(report, "Metoda bočnih sila: F_{b}"));
 }
 
+// A seismic method the report has no block of its own for shows its storey forces without
+// calling them entered by hand.
+TEST(Report, SeismicMethodWithoutABlockOfItsOwn) {
+    const std::string report = Report(Calculated([](TUlaz& u) { u.MetodaPotres = 2; }));
+    EXPECT_TRUE(HoldsText(report, "Unutarnje sile potresne proračunske situacije po etažama:"));
+    EXPECT_FALSE(HoldsText(report, "ručni unos, vrijednosti"));
+    EXPECT_FALSE(HoldsText(report, "Metoda bočnih sila: F_{b}"));
+}
+
 TEST(Report, SecondOrderParagraphOnlyAboveOne) {
     const TWall plain = Calculated();
     ASSERT_EQ(plain.rez.F2Red, 1.0);
@@ -332,7 +386,8 @@ TEST(Report, SeismicParameters) {
 // Chapter 4 interleaves each zone's row with its sketch; the interaction diagrams follow the
 // bending table, one per zone.
 TEST(Report, FiguresOfOneAndTwoZones) {
-    const TFigure sheet = {42000, RoundToInt(56.6929 * 365), ""};
+    // The sheet and the section sketches state a scale: they are placed at their own size.
+    const TFigure sheet = {42000, RoundToInt(56.6929 * 420), ""};
     const std::vector<TFigure> common = {
         Figure(160, "Slika 1. Shema zida i opterećenja"),
         Figure(160, "Slika 2. Proračunski spektar odziva"),
@@ -341,7 +396,7 @@ TEST(Report, FiguresOfOneAndTwoZones) {
     const TWall one = Calculated([](TUlaz& u) { u.N = 1; });
     ASSERT_EQ(one.rez.BrZona, 1);
     std::vector<TFigure> expected = common;
-    expected.push_back(Figure(165, "Presjek zone 1"));
+    expected.push_back(Figure(170, "Presjek zone 1"));
     expected.push_back(Figure(160, "Interakcijski dijagram N-M, zona 1"));
     expected.push_back(sheet);
     EXPECT_EQ(Figures(Report(one)), expected);
@@ -349,7 +404,7 @@ TEST(Report, FiguresOfOneAndTwoZones) {
     const TWall two = Calculated();
     ASSERT_EQ(two.rez.BrZona, 2);
     expected = common;
-    for (const char* f : {"Presjek zone 1", "Presjek zone 2"}) expected.push_back(Figure(165, f));
+    for (const char* f : {"Presjek zone 1", "Presjek zone 2"}) expected.push_back(Figure(170, f));
     for (const char* f :
          {"Interakcijski dijagram N-M, zona 1", "Interakcijski dijagram N-M, zona 2"})
         expected.push_back(Figure(160, f));
@@ -358,15 +413,15 @@ TEST(Report, FiguresOfOneAndTwoZones) {
     EXPECT_EQ(Figures(report), expected);
 
     // Header, zone 1, its sketch, then zone 2 as a table of its own and its sketch.
-    const std::vector<int> w = {1100, 1500, 1500, 2100, 1700, 1738};
+    const std::vector<int> w = {900, 1100, 2400, 1800, 1700, 1738};
     const std::string headerRow =
         Row(w, {"Zona", "Etaže", "Rubni el.", "Spone", "Hrbat vert.", "Hrbat horiz."}, true);
     const size_t header = report.find(headerRow);
-    const size_t zone1 =
-        report.find(Row(w, {"1", "1 - 1", "10@14", "@8/9,0 cm", "@8/20,0 cm", "@8/20,0 cm"}));
+    const size_t zone1 = report.find(Row(
+        w, {"1", "1 - 1", "10@14 po rubnom elementu", "@8/9,0 cm", "@8/20,0 cm", "@8/20,0 cm"}));
     const size_t sketch1 = report.find("Presjek zone 1\\i0\\fs20\\par\r\n");
-    const size_t zone2 =
-        report.find(Row(w, {"2", "2 - 5", "10@14", "@8/25,0 cm", "@8/20,0 cm", "@8/20,0 cm"}));
+    const size_t zone2 = report.find(Row(
+        w, {"2", "2 - 5", "10@14 po rubnom elementu", "@8/25,0 cm", "@8/20,0 cm", "@8/20,0 cm"}));
     ASSERT_NE(zone1, std::string::npos);
     ASSERT_NE(zone2, std::string::npos);
     EXPECT_EQ(zone1, header + headerRow.size());
@@ -411,9 +466,16 @@ TEST(Report, ShearAndOutOfPlaneTables) {
         report, Row(out, {"5", FormatComma(o.NEd, 1), FormatComma(o.M02, 2),
                           FormatComma(o.LambdaI, 1), FormatComma(o.LambdaLim, 1),
                           FormatComma(o.M2, 2), FormatComma(o.MEdI, 2), FormatComma(o.MRdI, 2)}) +
-                    Written([](TRtf& rtf) {
-                        RtfHeading1(rtf, "6. Lokalna duktilnost rubnih elemenata");
-                    })));
+                    Paragraph("Ulazne veličine vitkosti i mjerodavni izraz po etažama:") +
+                    Row({700, 1000, 1000, 950, 950, 950, 950, 950, 1000, 1188},
+                        {"Etaža", "l_{0} [m]", "e_{i} [mm]", "n", "`w", "`f_{ef}", "A", "B",
+                         "e_{2} [mm]", "Izraz"},
+                        true)));
+    // Every moment column with its unit.
+    EXPECT_TRUE(Holds(report, Row(out,
+                                  {"Etaža", "N_{Ed} [kN/m]", "M_{02} [kNm/m]", "`l", "`l_{lim}",
+                                   "M_{2} [kNm/m]", "M_{Ed} [kNm/m]", "M_{Rd} [kNm/m]"},
+                                  true)));
 }
 
 TEST(Report, ConfinementOfTheCriticalRegion) {
@@ -428,7 +490,7 @@ TEST(Report, ConfinementOfTheCriticalRegion) {
                     Paragraph("`w_{v} = `r_{v}f_{yd}/f_{cd} = " + FormatComma(z1.OmegaV, 4))));
     // b0 = 0,25 - 2 x 0,03 - 0,008 m with hoops of 8 mm.
     ASSERT_EQ(z1.Dw, 8);
-    EXPECT_TRUE(HoldsText(report, "b_{0} = 18,2 cm; `a_{n} = "));
+    EXPECT_TRUE(HoldsText(report, "b_{0} = 18,2 cm; h_{0} = 53,2 cm; b_{i} = "));
     EXPECT_TRUE(Holds(
         report, Paragraph("Faktor duktilnosti zakrivljenosti `m_{`f} = " + FormatComma(z1.MiFi, 2) +
                           " (q_{0} zamijenjen s q_{0}M_{Ed}/M_{Rd}), uvećano 1,5 "
@@ -480,20 +542,31 @@ TEST(Report, DclChapter6IsOneSentence) {
     EXPECT_FALSE(HoldsText(report, "Prema HRN EN 1998-1, 5.4.3.4.2"));
 }
 
+// Where each serviceability value governs; the worked example's section stays uncracked, which
+// the report says instead of leaving zeros unexplained. By hand, storey 1 with wind leading:
+// N = 1075 + 0,7 x 200 = 1215 kN, M = 540 kNm, A = 1,0 m2, W = 0,6667 m3, so the compressed
+// edge carries 1215 + 810 = 2025 kN/m2 and the other edge 1215 - 810 = 405 kN/m2 compression.
 TEST(Report, Serviceability) {
     const TWall w = Calculated();
     const TRez& r = w.rez;
-    const std::vector<int> widths = {4600, 1700, 1700, 1638};
+    ASSERT_EQ(FormatComma(r.SigC, 2), "2,02");
+    const std::vector<int> widths = {3000, 1200, 1200, 700, 3538};
+    const std::string uncracked = "presjek ostaje neraspucan (`s_{ct} `< f_{ctm})";
     EXPECT_TRUE(Holds(
         Report(w),
-        Row(widths, {"Veličina", "Vrijednost", "Granica", "Jed."}, true) +
-            Row(widths, {"Tlak betona, karakteristična", FormatComma(r.SigC, 2), "18,00", "MPa"}) +
-            Row(widths, {"Tlak betona, nazovistalna", FormatComma(r.SigCqp, 2), "13,50", "MPa"}) +
-            Row(widths,
-                {"Vlak armature, karakteristična", FormatComma(r.SigS, 1), "400,0", "MPa"}) +
-            Row(widths, {"Pukotina u ravnini", FormatComma(r.WkU, 3), "0,30", "mm"}) +
-            Row(widths, {"Pukotina izvan ravnine", FormatComma(r.WkI, 3), "0,30", "mm"}) +
-            Row(widths, {"Pomak vrha, vjetar", FormatComma(1000 * r.UVjetar, 2), "30,00", "mm"})));
+        Row(widths, {"Veličina", "Vrijednost", "Granica", "Jed.", "Mjerodavno"}, true) +
+            Row(widths, {"Tlak betona, karakteristična", "2,02", "18,00", "MPa",
+                         "etaža 1, G + `y_{0,Q}Q + W"}) +
+            Row(widths, {"Tlak betona, nazovistalna", FormatComma(r.SigCqp, 2), "13,50", "MPa",
+                         "etaža 1, G + `y_{2}Q"}) +
+            Row(widths, {"Vlak armature, karakteristična", "0,0", "400,0", "MPa", uncracked}) +
+            Row(widths, {"Pukotina u ravnini", "0,000", "0,30", "mm", uncracked}) +
+            Row(widths, {"Pukotina izvan ravnine", "0,000", "0,30", "mm", uncracked}) +
+            Row(widths, {"Pomak vrha, vjetar", FormatComma(1000 * r.UVjetar, 2), "30,00", "mm",
+                         "karakteristični vjetar, vrh zida"}) +
+            Paragraph("Presjek ostaje neraspucan (`s_{ct} `< f_{ctm} = 2,90 MPa) u svim etažama, "
+                      "pa su ove vrijednosti jednake nuli: Vlak armature, karakteristična; "
+                      "Pukotina u ravnini; Pukotina izvan ravnine.")));
 }
 
 TEST(Report, CheckRowsAndNotes) {
@@ -507,15 +580,20 @@ TEST(Report, CheckRowsAndNotes) {
     for (int k = 1; k <= w.rez.BrProv; ++k) {
         const TProvjera& p = w.rez.Prov[k];
         failed += p.OK ? 0 : 1;
-        EXPECT_TRUE(Holds(report, Row(widths, {p.Grupa, p.Opis, FormatComma(p.Ed, 3),
-                                               FormatComma(p.Rd, 3), p.Jed, p.OK ? "DA" : "NE"})))
-            << k;
+        const int decimals = PairDecimals(p.Ed, p.Rd);
+        const std::vector<std::string> cells = {p.Grupa,
+                                                p.Opis,
+                                                FormatComma(p.Ed, decimals),
+                                                FormatComma(p.Rd, decimals),
+                                                p.Jed,
+                                                p.OK ? "DA" : "NE"};
+        EXPECT_TRUE(Holds(report, p.OK ? Row(widths, cells) : FailedRow(widths, cells))) << k;
     }
     EXPECT_GT(failed, 0);
     ASSERT_EQ(w.rez.BrNap, 1);
     EXPECT_TRUE(Holds(report, Paragraph("Napomena: Metoda bočnih sila pretpostavlja pravilnost po "
                                         "visini i učešće mase u prvom tonu.") +
-                                  Written(RtfLandscapeSection)));
+                                  SheetSection));
 }
 
 TEST(Report, NoNotesNoNoteParagraph) {

@@ -28,4 +28,26 @@ void DriftFails(TUlaz& ulaz) {
     ulaz.DriftLim = 0.0001;
 }
 
+void FortyStoreys(TUlaz& ulaz) {
+    ulaz.N = 40;
+    ulaz.Lw = 8;
+    ulaz.Bw = 0.5;
+    ulaz.DriftLim = 0.005;
+    ulaz.AgR = 0.06;
+    for (TEtaza& e : ulaz.Etaze) {
+        e.H = 3;
+        e.G = 15;
+        e.Q = 5;
+        e.W = 8;
+        e.MDod = 5;
+    }
+}
+
+void UserTexts(TUlaz& ulaz) {
+    ulaz.Projekt = "Zgrada {A} \\ 2 @ uglu";
+    ulaz.Gradjevina = "Čakovec, Ćirilova, Đakovo, Šibenik, Žitnjak: čćđšž";
+    ulaz.Projektant = "Ana Perić, dipl. ing. građ. (ana@ured.hr)";
+    ulaz.Oznaka = "Z_{1}@";
+}
+
 } // namespace marvok::test

@@ -23,5 +23,10 @@ TWall CalculatedWall(const std::function<void(TUlaz&)>& edit);
 void DclManual(TUlaz& ulaz);
 // An interstorey drift limit that no storey meets: the drift checks fail.
 void DriftFails(TUlaz& ulaz);
+// Forty storeys on a wall 8 m long: two zones, and 26 checks fail (the drifts of the upper
+// storeys and the second-order effects).
+void FortyStoreys(TUlaz& ulaz);
+// Texts of the user with the markup's own characters and the Croatian letters.
+void UserTexts(TUlaz& ulaz);
 
 } // namespace marvok::test

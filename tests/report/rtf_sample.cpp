@@ -46,8 +46,7 @@ void WriteSample(const std::string& path) {
     RtfTableRow(rtf, {3200, 3200, 3238}, {"Debljina zida b_{w}", "0,25", "m"}, false);
     RtfTableRow(rtf, {3200, 3200, 3238}, {"Napomena", "", ""}, false);
     RtfPicture(rtf, WallSketch(), "Slika 1. Shema zida i opterećenja", 160);
-    RtfLandscapeSection(rtf);
-    RtfPicture(rtf, Sheet(), "", 365);
+    RtfSheet(rtf, Sheet());
     RtfPortraitSection(rtf);
     RtfHeading1(rtf, "9. Iskaz materijala");
     RtfParagraph(rtf, "Znakovi izvan kodne stranice: Ω ≠ ∞ ✓ 😀 kraj.");

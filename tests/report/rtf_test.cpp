@@ -44,8 +44,9 @@ template <class Operation> std::vector<std::string> LinesOf(Operation operation)
 }
 
 TEST(Rtf, DocumentFrame) {
+    TempDir dir; // RtfEnd writes the file
     TRtf rtf;
-    RtfBegin(rtf, "unused.rtf", "Z1 - proračun zida - str. ");
+    RtfBegin(rtf, dir.Path("okvir.rtf"), "Z1 - proračun zida - str. ");
     const std::vector<std::string> expected = {
         "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}",
         "{\\colortbl;\\red200\\green0\\blue0;\\red0\\green120\\blue60;\\red225\\green232\\blue240;"
@@ -148,13 +149,63 @@ TEST(Rtf, ContentRows) {
     }
 }
 
-TEST(Rtf, SectionBreaks) {
-    EXPECT_EQ(LinesOf(RtfLandscapeSection),
-              std::vector<std::string>{"\\sect\\sectd\\lndscpsxn\\pgwsxn23811\\pghsxn16838"
-                                       "\\marglsxn600\\margrsxn600\\margtsxn600\\margbsxn600"});
+// A sheet gets a landscape section of its own size without margins and without footer (its only
+// page takes the empty first-page footer), and its picture fills the page at 1:1.
+TEST(Rtf, SheetAtFullSizeAndBackToPortrait) {
+    const std::vector<std::string> lines =
+        LinesOf([](TRtf& rtf) { RtfSheet(rtf, TCrtez(420, 297)); });
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "\\sect\\sectd\\lndscpsxn\\pgwsxn23811\\pghsxn16838\\marglsxn0"
+                        "\\margrsxn0\\margtsxn0\\margbsxn0\\titlepg");
+    EXPECT_EQ(lines[1], "\\pard\\ql\\sb0\\sa0\\sl0{\\pict\\wmetafile8\\picw42000\\pich29700"
+                        "\\picwgoal23811\\pichgoal16838");
+    EXPECT_TRUE(lines.back().ends_with("}\\par"));
     EXPECT_EQ(LinesOf(RtfPortraitSection),
               std::vector<std::string>{"\\sect\\sectd\\pgwsxn11906\\pghsxn16838"
                                        "\\marglsxn1134\\margrsxn1134\\margtsxn1134\\margbsxn1134"});
+}
+
+// A failed row is red (colour 1) and bold; its row definition is that of any body row.
+TEST(Rtf, FailedRowIsRedAndBold) {
+    EXPECT_EQ(
+        LinesOf([](TRtf& rtf) {
+            RtfTableRow(rtf, {3000, 6638}, TRow{{"Potres", "NE"}, TRowStyle::Failed});
+        }),
+        (std::vector<std::string>{
+            "\\trowd\\trgaph60\\trleft0" + Border + "3000" + Border + "9638",
+            "\\pard\\intbl\\fs17 \\b\\cf1 Potres\\cell NE\\cell \\b0\\cf0 \\row\\pard\\fs20"}));
+}
+
+// The document model is written block by block with the writer's operations.
+TEST(Rtf, DocumentBlocksInOrder) {
+    TDocument doc;
+    doc.Footer = "Z1 - proračun zida";
+    AddText(doc, TTextStyle::Title, "Naslov");
+    AddText(doc, TTextStyle::Subtitle, "Zid Z1");
+    AddText(doc, TTextStyle::Heading1, "1. Poglavlje");
+    AddText(doc, TTextStyle::Heading2, "1.1 Odjeljak");
+    AddParagraph(doc, "Tekst `a");
+    AddTable(doc, {3000, 6638}, {{{"a", "b"}, TRowStyle::Header}, {{"c", "d"}, TRowStyle::Body}});
+    AddTable(doc, {9638}, {});
+    AddFigure(doc, TCrtez(200, 100), "Slika", 160);
+    AddSection(doc, TPageFormat::A3Landscape);
+    AddSheet(doc, TCrtez(420, 297), "Nacrt");
+    AddSection(doc, TPageFormat::A4Portrait);
+
+    TRtf expected;
+    RtfBegin(expected, "", "Z1 - proračun zida - str. ");
+    RtfTitle(expected, "Naslov");
+    RtfSubtitle(expected, "Zid Z1");
+    RtfHeading1(expected, "1. Poglavlje");
+    RtfHeading2(expected, "1.1 Odjeljak");
+    RtfParagraph(expected, "Tekst `a");
+    RtfTableRow(expected, {3000, 6638}, {"a", "b"}, true);
+    RtfTableRow(expected, {3000, 6638}, {"c", "d"}, false);
+    RtfPicture(expected, TCrtez(200, 100), "Slika", 160);
+    RtfSheet(expected, TCrtez(420, 297));
+    RtfPortraitSection(expected);
+    RtfClose(expected);
+    EXPECT_EQ(RtfBytes(doc), RtfText(expected));
 }
 
 TEST(Rtf, CombinationLabels) {
@@ -226,7 +277,7 @@ TEST(Rtf, PictureSizes) {
         std::string header;
     } const cases[] = {
         {200, 100, 160, "\\picw20000\\pich10000\\picwgoal9071\\pichgoal4535"},
-        {420, 297, 365, "\\picw42000\\pich29700\\picwgoal20693\\pichgoal14633"},
+        {420, 297, 420, "\\picw42000\\pich29700\\picwgoal23811\\pichgoal16838"},
         // Halves go to the even integer.
         {0.125, 0.375, 10, "\\picw12\\pich38\\picwgoal567\\pichgoal1701"},
     };

@@ -1,0 +1,165 @@
+// The terms the report prints behind its values: worked by hand for the worked example, and for
+// a range of walls put back together into the values the calculation stored (what a checking
+// engineer does with the printed inputs).
+#include "report/trace.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/numbers.h"
+#include "report_walls.h"
+
+namespace marvok {
+namespace {
+
+using test::TWall;
+
+// Tolerance of values recomputed from the terms, relative to their size.
+void ExpectClose(double expected, double actual, const std::string& what) {
+    EXPECT_NEAR(actual, expected, 1e-9 * Max(1, std::fabs(expected))) << what;
+}
+
+// By hand, worked example: bw = 0,25 m gives e0 = max(8,3 mm; 20 mm); h = 3,00 m and beta = 1
+// give l0 = 3,00 m and ei = 7,5 mm; boundary element lc = 0,60 m, cover 30 mm, hoops of 8 mm,
+// bars of 14 mm in rows of 5: b0 = 0,25 - 0,06 - 0,008 = 0,182 m, h0 = 0,60 - 0,06 - 0,008 =
+// 0,532 m, bi = (0,60 - 2 x (0,008 + 0,030 + 0,007))/4 = 0,1275 m; with s = 90 mm
+// alpha_s = (1 - 0,09/0,364)(1 - 0,09/1,064) = 0,689 (not 0,567 as b0 alone would give).
+// Storey 1: P_tot = NG + 0,3 NQ = 1075 + 0,3 x 200 = 1135 kN.
+TEST(Trace, WorkedExampleByHand) {
+    const TWall w = test::CalculatedWall({});
+    const TIzvanTrag o = OutOfPlaneTrace(w.ulaz, w.rez, 1);
+    EXPECT_NEAR(o.E0, 0.020, 1e-12);
+    EXPECT_NEAR(o.L0, 3.0, 1e-12);
+    EXPECT_NEAR(o.Ei, 0.0075, 1e-12);
+    EXPECT_NEAR(o.C, 0.7, 1e-12);
+
+    const TZona& z1 = w.rez.Zona[1];
+    ASSERT_EQ(z1.Sw, 90);
+    ASSERT_EQ(z1.NbRed, 5);
+    const TOvijanjeTrag c = ConfinementTrace(w.ulaz, z1);
+    EXPECT_NEAR(c.B0, 0.182, 1e-12);
+    EXPECT_NEAR(c.H0, 0.532, 1e-12);
+    EXPECT_NEAR(c.Bi, 0.1275, 1e-12);
+    EXPECT_EQ(c.BrSipki, 10);
+    EXPECT_EQ(FormatComma(z1.AlfaS, 3), "0,689");
+
+    const TThetaTrag t = ThetaTrace(w.ulaz, w.rez, 1);
+    EXPECT_NEAR(t.PTot, 1135, 1e-9);
+    EXPECT_NEAR(t.VTot, w.rez.VE[1], 1e-9); // no second-order factor in the worked example
+}
+
+// Walls of every branch: classes, methods, one and two zones, forty storeys, steel C, second-
+// order factor above 1, a squat wall.
+std::vector<TWall> Walls() {
+    std::vector<std::function<void(TUlaz&)>> edits = {
+        {},
+        test::DclManual,
+        test::FortyStoreys,
+        [](TUlaz& u) { u.N = 1; },
+        [](TUlaz& u) { u.KlasaC = 1; },
+        [](TUlaz& u) {
+            u.N = 2;
+            u.Lw = 8;
+        },
+        [](TUlaz& u) {
+            u.MetodaPotres = 1;
+            for (int i = 1; i <= u.N; ++i) {
+                u.Etaze[i].VEr = 20.0 * (6 - i) / 5;
+                u.Etaze[i].MEr = 2000.0 * (6 - i) / 5;
+            }
+        },
+    };
+    std::vector<TWall> walls;
+    for (const auto& edit : edits) walls.push_back(test::CalculatedWall(edit));
+    return walls;
+}
+
+// The out-of-plane terms give back lambda, lambda_lim, M2 and MEd, the largest of the three
+// expressions being the one named.
+TEST(Trace, OutOfPlaneTermsGiveBackTheStoredValues) {
+    int slender = 0;
+    for (const TWall& w : Walls()) {
+        for (int i = 1; i <= w.ulaz.N; ++i) {
+            const TIzvan& o = w.rez.Izvan[i];
+            const TIzvanTrag t = OutOfPlaneTrace(w.ulaz, w.rez, i);
+            const std::string what =
+                "N = " + std::to_string(w.ulaz.N) + ", storey " + std::to_string(i);
+            EXPECT_NEAR(o.LambdaI, std::sqrt(12.0) * t.L0 / w.ulaz.Bw, 1e-4 * o.LambdaI) << what;
+            ExpectClose(o.LambdaLim, 20 * t.A * t.B * t.C / std::sqrt(t.NRel), what);
+            ExpectClose(o.M2, o.NEd * t.E2, what);
+            slender += o.VitakI ? 1 : 0;
+            const double expressions[] = {o.M02 + o.NEd * t.Ei, 0.6 * o.M02 + o.NEd * t.Ei + o.M2,
+                                          o.NEd * t.E0};
+            ASSERT_GE(t.Izraz, 1);
+            ASSERT_LE(t.Izraz, 3);
+            ExpectClose(o.MEdI, expressions[t.Izraz - 1], what);
+            for (double m : expressions) EXPECT_LE(m, o.MEdI + 1e-12) << what;
+        }
+    }
+    EXPECT_GT(slender, 0); // the slender branch is covered
+}
+
+// The confined core and the hoop volume give back alpha_n, alpha_s, alpha and omega_wd of
+// EN 1998-1, (5.16a), (5.17a) and 5.4.3.4.2(4).
+TEST(Trace, ConfinementTermsGiveBackTheStoredValues) {
+    int walls = 0;
+    for (const TWall& w : Walls()) {
+        if (!w.ulaz.Dukt) continue;
+        ++walls;
+        const TZona& z = w.rez.Zona[1];
+        const TOvijanjeTrag t = ConfinementTrace(w.ulaz, z);
+        const double s = z.Sw / 1000;
+        ExpectClose(z.AlfaN, Max(1 - t.SumBi2 / (6 * t.B0 * t.H0), 0), "alpha_n");
+        ExpectClose(z.AlfaS, (1 - s / (2 * t.B0)) * (1 - s / (2 * t.H0)), "alpha_s");
+        ExpectClose(z.Alfa, z.AlfaN * z.AlfaS, "alpha");
+        ExpectClose(z.OmegaWd, t.RhoW * w.rez.Mat.Fyd / w.rez.Mat.Fcd, "omega_wd");
+        ExpectClose(t.RhoW, t.VSpona / (t.B0 * t.H0 * s), "rho_w");
+    }
+    EXPECT_GT(walls, 3);
+}
+
+// P_tot and V_tot give back theta of every storey, also when the forces carry the second-order
+// factor.
+TEST(Trace, ThetaFromTheLoadsBehindIt) {
+    bool raised = false;
+    for (const TWall& w : Walls()) {
+        raised = raised || w.rez.F2Red > 1;
+        for (int i = 1; i <= w.ulaz.N; ++i) {
+            const TThetaTrag t = ThetaTrace(w.ulaz, w.rez, i);
+            if (std::fabs(t.VTot) <= 1e-6) continue;
+            ExpectClose(w.rez.Theta[i], t.PTot * w.rez.Dr[i] / (t.VTot * w.ulaz.Etaze[i].H),
+                        "storey " + std::to_string(i));
+        }
+    }
+    EXPECT_TRUE(raised);
+}
+
+// Each serviceability maximum is found at a storey of the wall, and is the value the
+// calculation stored.
+TEST(Trace, ServiceabilityMaximaAndWhereTheyGovern) {
+    for (const TWall& w : Walls()) {
+        const TUporabaTrag t = ServiceabilityTrace(w.ulaz, w.rez);
+        const std::pair<const TMjerodavno*, double> values[] = {{&t.SigC, w.rez.SigC},
+                                                                {&t.SigCqp, w.rez.SigCqp},
+                                                                {&t.SigS, w.rez.SigS},
+                                                                {&t.WkU, w.rez.WkU},
+                                                                {&t.WkI, w.rez.WkI}};
+        for (const auto& [m, stored] : values) {
+            EXPECT_EQ(m->Value, stored);
+            EXPECT_GE(m->Etaza, 1);
+            EXPECT_LE(m->Etaza, w.ulaz.N);
+            EXPECT_FALSE(m->Kombinacija.empty());
+            // A crack width without a crack is zero.
+            if (m->Neraspucan && (m == &t.WkU || m == &t.WkI || m == &t.SigS)) {
+                EXPECT_EQ(m->Value, 0);
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace marvok
