@@ -114,10 +114,14 @@ std::string ReadWholeFile(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) FailRead(path, SystemReason(errno));
     struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    if (fstat(fd, &st) != 0) {
+        const int err = errno;
         ::close(fd);
-        FailRead(path, err ? SystemReason(err) : NotARegularFile);
+        FailRead(path, SystemReason(err));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        FailRead(path, S_ISDIR(st.st_mode) ? SystemReason(EISDIR) : NotARegularFile);
     }
     if (st.st_size > MaxReadSize) {
         ::close(fd);
