@@ -40,6 +40,8 @@ struct TOpcije {
     std::string Dxf;
     std::string SheetWmf;
     std::string Report;
+    std::string Pdf;
+    std::string SheetPdf;
     std::string Ifc;
     bool Strict = false; // a project with warnings is refused
 };
@@ -52,7 +54,8 @@ struct TIzlaz {
 std::vector<TIzlaz> AskedOutputs(const TOpcije& o) {
     std::vector<TIzlaz> asked;
     for (const TIzlaz& out : {TIzlaz{"--json", &o.Json}, TIzlaz{"--dxf", &o.Dxf},
-                              TIzlaz{"--sheet-wmf", &o.SheetWmf}, TIzlaz{"--report", &o.Report},
+                              TIzlaz{"--sheet-wmf", &o.SheetWmf}, TIzlaz{"--sheet-pdf", &o.SheetPdf},
+                              TIzlaz{"--report", &o.Report}, TIzlaz{"--pdf", &o.Pdf},
                               TIzlaz{"--ifc", &o.Ifc}})
         if (!out.Path->empty()) asked.push_back(out);
     return asked;
@@ -117,18 +120,23 @@ void WriteOutputs(const TOpcije& o, const TRacun& r) {
         batch.Add(o.Json, j.dump(1) + "\n");
     }
     // The drawing, the report and the model need a calculation with a check list.
-    const bool exports =
-        !o.Dxf.empty() || !o.SheetWmf.empty() || !o.Report.empty() || !o.Ifc.empty();
+    const bool sheet = !o.Dxf.empty() || !o.SheetWmf.empty() || !o.SheetPdf.empty();
+    const bool exports = sheet || !o.Report.empty() || !o.Pdf.empty() || !o.Ifc.empty();
     if (exports && !r.Izracunato) {
         std::cerr << "Nacrt, izvještaj i IFC model nisu zapisani: proračun nije dao popis "
                      "provjera.\n";
     } else if (exports) {
-        if (!o.Dxf.empty() || !o.SheetWmf.empty()) {
-            const TCrtez sheet = NacrtArmature(r.Ulaz, r.Rez, r.Arm);
-            if (!o.Dxf.empty()) batch.Add(o.Dxf, DxfBytes(sheet));
-            if (!o.SheetWmf.empty()) batch.Add(o.SheetWmf, WmfBytes(ToWmf(sheet)));
+        const std::string datum = ReportDate();
+        if (sheet) {
+            const TCrtez nacrt = NacrtArmature(r.Ulaz, r.Rez, r.Arm);
+            if (!o.Dxf.empty()) batch.Add(o.Dxf, DxfBytes(nacrt));
+            if (!o.SheetWmf.empty()) batch.Add(o.SheetWmf, WmfBytes(ToWmf(nacrt)));
+            if (!o.SheetPdf.empty())
+                batch.Add(o.SheetPdf,
+                          SheetPdf({nacrt}, "Nacrt armature zida " + r.Ulaz.Oznaka, datum));
         }
-        if (!o.Report.empty()) batch.Add(o.Report, ReportText(r.Ulaz, r.Rez, r.Arm, ReportDate()));
+        if (!o.Report.empty()) batch.Add(o.Report, ReportText(r.Ulaz, r.Rez, r.Arm, datum));
+        if (!o.Pdf.empty()) batch.Add(o.Pdf, ReportPdf(r.Ulaz, r.Rez, r.Arm, datum));
         if (!o.Ifc.empty()) batch.Add(o.Ifc, IfcBytes(r.Ulaz, r.Rez, r.Arm, LokalnoVrijemeSada()));
     }
     batch.Commit();
@@ -252,7 +260,10 @@ int main(int argc, char** argv) {
     calc->add_option("--dxf", opcije.Dxf, "zapisuje nacrt armature kao DXF");
     calc->add_option("--sheet-wmf", opcije.SheetWmf,
                      "zapisuje nacrt armature kao metadatoteku (WMF)");
+    calc->add_option("--sheet-pdf", opcije.SheetPdf,
+                     "zapisuje nacrt armature kao PDF (A3, mjerilo 1:1)");
     calc->add_option("--report", opcije.Report, "zapisuje izvještaj proračuna (RTF)");
+    calc->add_option("--pdf", opcije.Pdf, "zapisuje izvještaj proračuna (PDF)");
     calc->add_option("--ifc", opcije.Ifc, "zapisuje IFC4 model zida sa svim šipkama");
     calc->add_flag("--strict", opcije.Strict,
                    "odbija projekt kojemu nedostaju ključevi ili ima nečitljive vrijednosti");

@@ -72,6 +72,15 @@ TEST(Cli, WorkedExample) {
     EXPECT_EQ(j["Ulaz"]["Oznaka"], "Z1");
     EXPECT_EQ(j["Arm"]["BrSipki"], 1044);
     EXPECT_EQ(j["Arm"]["Pozicije"].size(), 9u);
+
+    // The report as PDF and the sheet alone on A3 (842 x 1191 pt, landscape).
+    r = Cli(dir, "calc " + dir.Path("Z1.vrel") + " --pdf " + dir.Path("z.pdf") + " --sheet-pdf " +
+                     dir.Path("s.pdf"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(test::ReadBytes(dir.Path("z.pdf")).rfind("%PDF-", 0), 0u);
+    const std::string sheet = test::ReadBytes(dir.Path("s.pdf"));
+    EXPECT_EQ(sheet.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(sheet.find("/MediaBox [ 0 0 1190.55"), std::string::npos);
 }
 
 TEST(Cli, DclWallWithManualForces) {
