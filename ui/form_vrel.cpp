@@ -34,18 +34,17 @@
 #include <exception>
 #include <string_view>
 
-#include "calc/calculate.h"
 #include "core/numbers.h"
 #include "core/project_file.h"
 #include "core/validation.h"
 #include "drawing/dxf.h"
-#include "drawing/sheet.h"
 #include "ifc/ifc_model.h"
 #include "report/report.h"
 #include "report/summary.h"
 #include "ui/opisi_polja.h"
 #include "ui/postavke.h"
 #include "ui/pregled_nacrta.h"
+#include "ui/proracun.h"
 #include "ui/provjera_unosa.h"
 #include "ui/qt_tekst.h"
 #include "ui/tablica_etaza.h"
@@ -406,11 +405,10 @@ QWidget* TFormVrel::GradiStranicuNacrta() {
         QAction* action = alati->addAction(a.Text);
         action->setObjectName(a.Name);
         action->setShortcut(a.Shortcut);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         action->setToolTip(QString(a.Text) + " (" +
                            a.Shortcut.toString(QKeySequence::NativeText) + ")");
         connect(action, &QAction::triggered, this, a.Naredba);
-        stranica->addAction(action);
+        addAction(action); // the shortcut works wherever the focus is
     }
     alati->addSeparator();
     alati->addAction(AkcijaIspisa);
@@ -672,25 +670,28 @@ void TFormVrel::Proracunaj() {
     if (!ProcitajStranice(true)) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        // Until the new results are complete none of the old ones may be shown or exported.
-        ObrisiRezultate();
-        UlazProracuna = Ulaz;
-        Calculate(UlazProracuna, Rez);
-        if (Rez.BrProv > 0) {
-            GradiModelArm(UlazProracuna, Rez, Arm);
-            Crtez = NacrtArmature(UlazProracuna, Rez, Arm);
-            Izracunato = true;
-        }
-        ImaRezultata = true;
-        PrikaziRezultat();
-        Pregled->PrikaziNacrt(Crtez ? &*Crtez : nullptr, PorukaBezNacrta);
-        Stranice->setCurrentWidget(Rezultati);
+        PrikaziProracun(IzracunajZid(Ulaz));
     } catch (...) {
+        // Results that were not completed are no results: none of the old ones may remain.
         ObrisiRezultate();
         QApplication::restoreOverrideCursor();
         throw;
     }
     QApplication::restoreOverrideCursor();
+    Stranice->setCurrentWidget(Rezultati);
+}
+
+void TFormVrel::PrikaziProracun(TProracun proracun) {
+    UlazProracuna = std::move(proracun.Ulaz);
+    Rez = std::move(proracun.Rez);
+    Arm = std::move(proracun.Arm);
+    Crtez = std::move(proracun.Crtez);
+    Izracunato = proracun.Izracunato;
+    ImaRezultata = true;
+    Zastarjelo = false;
+    PrikaziRezultat();
+    Pregled->PrikaziNacrt(Crtez ? &*Crtez : nullptr, PorukaBezNacrta);
+    Pregled->PostaviZastarjelo({});
 }
 
 void TFormVrel::PrikaziRezultat() {
@@ -730,7 +731,11 @@ void TFormVrel::OsvjeziNaslov() {
 }
 
 void TFormVrel::OsvjeziNedavne() {
-    Nedavni->clear();
+    // The old entries go later: the one that was chosen may be running this.
+    for (QAction* old : Nedavni->actions()) {
+        Nedavni->removeAction(old);
+        old->deleteLater();
+    }
     const std::vector<std::string> paths = NedavniProjekti();
     int k = 0;
     for (const std::string& path : paths) {

@@ -16,6 +16,7 @@
 #include "detailing/model_arm.h"
 #include "drawing/crtez.h"
 #include "ui/dijalozi.h"
+#include "ui/proracun.h"
 
 class QAction;
 class QCheckBox;
@@ -166,6 +167,8 @@ private:
     // message of the first refused input.
     bool ProcitajStranice(bool provjeriProracun);
 
+    // The results of a calculation take the place of the old ones and are shown.
+    void PrikaziProracun(TProracun proracun);
     void ObrisiRezultate();
     void OsvjeziNaslov();
     void OsvjeziNedavne();

@@ -54,10 +54,15 @@ TPregledNacrta::TPregledNacrta(QWidget* parent) : QWidget(parent) {
 }
 
 void TPregledNacrta::PrikaziNacrt(const TCrtez* crtez, const QString& bezNacrta) {
+    // A new sheet in place of one shown keeps the view, so a detail stays in sight.
+    const bool zadrzi = Crtez && crtez;
     Crtez = crtez;
     BezNacrta = bezNacrta;
     setCursor(Crtez ? Qt::OpenHandCursor : Qt::ArrowCursor);
-    PrikaziCijeliList();
+    if (zadrzi)
+        update();
+    else
+        PrikaziCijeliList();
 }
 
 void TPregledNacrta::PostaviZastarjelo(const QString& razlog) {

@@ -21,8 +21,9 @@ class TPregledNacrta final : public QWidget {
 public:
     explicit TPregledNacrta(QWidget* parent = nullptr);
 
-    // Shows `crtez` fitted to the page (owned by the caller, who keeps it while it is shown);
-    // with none the page is white with `bezNacrta` in its middle.
+    // Shows `crtez` (owned by the caller, who keeps it while it is shown): fitted to the page, or
+    // with the view as it was when it replaces a sheet; with none the page is white with
+    // `bezNacrta` in its middle.
     void PrikaziNacrt(const TCrtez* crtez, const QString& bezNacrta = {});
     // Greys the sheet and writes `razlog` over it; an empty text shows the sheet as it is.
     void PostaviZastarjelo(const QString& razlog);

@@ -88,6 +88,19 @@ TEST_F(PregledNacrta, DragPansAndDoubleClickFits) {
     EXPECT_EQ(Pregled.Pomak(), QPointF());
 }
 
+// A new sheet in place of the one shown keeps the view; after an empty page it is fitted.
+TEST_F(PregledNacrta, NewSheetKeepsTheView) {
+    Wheel({300, 200}, 2);
+    const QPointF shift = Pregled.Pomak();
+    TCrtez other(420, 297);
+    Pregled.PrikaziNacrt(&other);
+    EXPECT_NEAR(Pregled.Povecanje(), 1.44, 1e-9);
+    EXPECT_EQ(Pregled.Pomak(), shift);
+    Pregled.PrikaziNacrt(nullptr, "Nema nacrta: armatura nije pronađena.");
+    Pregled.PrikaziNacrt(&Crtez);
+    EXPECT_EQ(Pregled.Povecanje(), 1.0);
+}
+
 // Zoomed in, the bar is drawn over more pixels; greyed, it is not drawn in its own colour.
 TEST_F(PregledNacrta, ZoomShowsMoreAndStaleIsGreyed) {
     const int fitted = RedPixels();
