@@ -105,7 +105,8 @@ QPushButton* Gumb(const char* caption, QWidget* parent) {
 // the box stays on the screen.
 std::string PorukaUpozorenja(const std::string& path, const std::vector<std::string>& upozorenja) {
     constexpr size_t Najvise = 12;
-    std::string text = "Projekt " + path + " je otvoren, ali datoteka nije potpuna ili ima "
+    std::string text = "Projekt " + path +
+                       " je otvoren, ali datoteka nije potpuna ili ima "
                        "nečitljive vrijednosti:\n";
     for (size_t k = 0; k < upozorenja.size() && k < Najvise; ++k) text += "\n• " + upozorenja[k];
     if (upozorenja.size() > Najvise)
@@ -145,8 +146,7 @@ void OznaciPolje(QLineEdit* edit, const std::string& poruka, const char* opis) {
 
 void OznaciCeliju(QTableWidgetItem* cell, const std::string& poruka) {
     const bool neispravno = !poruka.empty();
-    if (cell->data(UlogaNeispravno).toBool() == neispravno &&
-        cell->toolTip() == QtTekst(poruka))
+    if (cell->data(UlogaNeispravno).toBool() == neispravno && cell->toolTip() == QtTekst(poruka))
         return;
     cell->setData(UlogaNeispravno, neispravno);
     cell->setBackground(neispravno ? QBrush(BojaNeispravneCelije) : QBrush());
@@ -204,25 +204,22 @@ QAction* TFormVrel::Akcija(const char* text, const char* name, const QKeySequenc
 
 void TFormVrel::GradiIzbornik() {
     QMenu* datoteka = menuBar()->addMenu("&Datoteka");
-    datoteka->addAction(Akcija("&Novi primjer", "NoviPrimjer", QKeySequence("Ctrl+N"),
-                               [this] { NoviPrimjer(); }));
     datoteka->addAction(
-        Akcija("&Otvori…", "Otvori", QKeySequence("Ctrl+O"), [this] { Otvori(); }));
+        Akcija("&Novi primjer", "NoviPrimjer", QKeySequence("Ctrl+N"), [this] { NoviPrimjer(); }));
+    datoteka->addAction(Akcija("&Otvori…", "Otvori", QKeySequence("Ctrl+O"), [this] { Otvori(); }));
     Nedavni = datoteka->addMenu("Nedavni &projekti");
     Nedavni->setObjectName("NedavniProjekti");
     datoteka->addSeparator();
+    datoteka->addAction(Akcija("&Spremi", "Spremi", QKeySequence("Ctrl+S"), [this] { Spremi(); }));
     datoteka->addAction(
-        Akcija("&Spremi", "Spremi", QKeySequence("Ctrl+S"), [this] { Spremi(); }));
-    datoteka->addAction(Akcija("Spremi &kao…", "SpremiKao", QKeySequence("Ctrl+Shift+S"),
-                               [this] { SpremiKao(); }));
+        Akcija("Spremi &kao…", "SpremiKao", QKeySequence("Ctrl+Shift+S"), [this] { SpremiKao(); }));
     datoteka->addSeparator();
     QMenu* izvoz = datoteka->addMenu("&Izvoz");
-    izvoz->addAction(
-        Akcija("&Word izvještaj…", "IzvjestajWord", {}, [this] { IzvjestajWord(); }));
+    izvoz->addAction(Akcija("&Word izvještaj…", "IzvjestajWord", {}, [this] { IzvjestajWord(); }));
     izvoz->addAction(Akcija("&DXF nacrt…", "NacrtDxf", {}, [this] { NacrtDxf(); }));
     izvoz->addAction(Akcija("&IFC model…", "ModelIfc", {}, [this] { ModelIfc(); }));
-    AkcijaIspisa = Akcija("Ispis &nacrta…", "IspisNacrta", QKeySequence("Ctrl+P"),
-                          [this] { IspisNacrta(); });
+    AkcijaIspisa =
+        Akcija("Ispis &nacrta…", "IspisNacrta", QKeySequence("Ctrl+P"), [this] { IspisNacrta(); });
     datoteka->addAction(AkcijaIspisa);
     datoteka->addSeparator();
     datoteka->addAction(Akcija("I&zlaz", "Izlaz", QKeySequence("Ctrl+Q"), [this] { close(); }));
@@ -249,12 +246,12 @@ QWidget* TFormVrel::GradiTraku() {
         int Razmak; // from the previous button
     };
     const TGumb gumbi[] = {
-        {"Otvori...", "Otvori", 0},               // left 8
-        {"Spremi...", "SpremiKao", 4},            // 116
-        {"PRORAČUN", "Proracunaj", 20},           // 240
-        {"Word izvještaj", "IzvjestajWord", 20},  // 364
-        {"DXF nacrt", "NacrtDxf", 4},             // 472
-        {"IFC model", "ModelIfc", 4},             // 580
+        {"Otvori...", "Otvori", 0},              // left 8
+        {"Spremi...", "SpremiKao", 4},           // 116
+        {"PRORAČUN", "Proracunaj", 20},          // 240
+        {"Word izvještaj", "IzvjestajWord", 20}, // 364
+        {"DXF nacrt", "NacrtDxf", 4},            // 472
+        {"IFC model", "ModelIfc", 4},            // 580
     };
     for (const TGumb& g : gumbi) {
         row->addSpacing(g.Razmak);
@@ -331,11 +328,13 @@ QWidget* TFormVrel::GradiStranicuEtaza() {
     BrojEtaza->setFixedWidth(50);
     BrojEtaza->setToolTip(OpisBrojaEtaza);
     connect(BrojEtaza, &QLineEdit::textChanged, this, &TFormVrel::PromjenaUnosa);
-    connect(BrojEtaza, &QLineEdit::returnPressed, this, [this] { Izvrsi([this] { PrimijeniEtaze(); }); });
+    connect(BrojEtaza, &QLineEdit::returnPressed, this,
+            [this] { Izvrsi([this] { PrimijeniEtaze(); }); });
     top->addWidget(BrojEtaza);
     auto* primijeni = new QPushButton("Primijeni", stranica);
     primijeni->setFixedWidth(90);
-    connect(primijeni, &QPushButton::clicked, this, [this] { Izvrsi([this] { PrimijeniEtaze(); }); });
+    connect(primijeni, &QPushButton::clicked, this,
+            [this] { Izvrsi([this] { PrimijeniEtaze(); }); });
     top->addSpacing(10);
     top->addWidget(primijeni);
     top->addSpacing(20);
@@ -397,7 +396,8 @@ QWidget* TFormVrel::GradiStranicuNacrta() {
         QKeySequence Shortcut;
         std::function<void()> Naredba;
     } alat[] = {
-        {"Cijeli list", "CijeliList", QKeySequence("Ctrl+0"), [this] { Pregled->PrikaziCijeliList(); }},
+        {"Cijeli list", "CijeliList", QKeySequence("Ctrl+0"),
+         [this] { Pregled->PrikaziCijeliList(); }},
         {"Povećaj", "Povecaj", QKeySequence::ZoomIn, [this] { Pregled->Povecaj(1.25); }},
         {"Smanji", "Smanji", QKeySequence::ZoomOut, [this] { Pregled->Povecaj(0.8); }},
     };
@@ -405,8 +405,8 @@ QWidget* TFormVrel::GradiStranicuNacrta() {
         QAction* action = alati->addAction(a.Text);
         action->setObjectName(a.Name);
         action->setShortcut(a.Shortcut);
-        action->setToolTip(QString(a.Text) + " (" +
-                           a.Shortcut.toString(QKeySequence::NativeText) + ")");
+        action->setToolTip(QString(a.Text) + " (" + a.Shortcut.toString(QKeySequence::NativeText) +
+                           ")");
         connect(action, &QAction::triggered, this, a.Naredba);
         addAction(action); // the shortcut works wherever the focus is
     }
@@ -547,9 +547,9 @@ void TFormVrel::PostaviPrimjenjivost() {
         control->setEnabled(Primjenjuje(stanje, *unos.Row));
     }
     for (int c = 0; c < static_cast<int>(StupciEtaza.size()); ++c) {
-        const Qt::ItemFlags flags = StupacVrijedi(stanje, c)
-                                        ? Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled
-                                        : Qt::NoItemFlags;
+        const Qt::ItemFlags flags =
+            StupacVrijedi(stanje, c) ? Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled
+                                     : Qt::NoItemFlags;
         for (int r = 0; r < Tablica->rowCount(); ++r) {
             QTableWidgetItem* cell = Tablica->item(r, c + 1);
             if (cell && cell->flags() != flags) cell->setFlags(flags);
@@ -573,7 +573,8 @@ void TFormVrel::OznaciKontrole() {
     const TUlaz stanje = StanjeStranica();
     const QScopedValueRollback punjenje(Punjenje, true);
     for (const TUnos& unos : Unosi)
-        if (unos.Edit) OznaciPolje(unos.Edit, PorukaKontrole(unos, stanje), OpisPolja(unos.Row->Field));
+        if (unos.Edit)
+            OznaciPolje(unos.Edit, PorukaKontrole(unos, stanje), OpisPolja(unos.Row->Field));
     OznaciPolje(BrojEtaza, PorukaBrojaEtaza(StdTekst(BrojEtaza->text())), OpisBrojaEtaza);
     for (int r = 0; r < Tablica->rowCount(); ++r)
         for (int c = 1; c < Tablica->columnCount(); ++c)
@@ -609,7 +610,8 @@ std::optional<TFormVrel::TNeispravno> TFormVrel::PrvaNeispravna() const {
     if (o.Poruka.empty()) return std::nullopt;
     TNeispravno n{o.Poruka};
     for (const TUnos& unos : Unosi)
-        if (unos.Row == o.Redak) n.Kontrola = unos.Edit ? static_cast<QWidget*>(unos.Edit) : unos.List;
+        if (unos.Row == o.Redak)
+            n.Kontrola = unos.Edit ? static_cast<QWidget*>(unos.Edit) : unos.List;
     if (o.Etaza > 0 && o.Stupac) {
         n.Kontrola = Tablica;
         n.Redak = o.Etaza - 1;
@@ -723,9 +725,8 @@ void TFormVrel::ObrisiRezultate() {
 }
 
 void TFormVrel::OsvjeziNaslov() {
-    QString title = Putanja.empty()
-                        ? QString(NaslovBezDatoteke)
-                        : "Marvok – " + QFileInfo(QtPutanja(Putanja)).fileName();
+    QString title = Putanja.empty() ? QString(NaslovBezDatoteke)
+                                    : "Marvok – " + QFileInfo(QtPutanja(Putanja)).fileName();
     if (Izmijenjeno) title += "*";
     setWindowTitle(title);
 }
@@ -810,12 +811,7 @@ void TFormVrel::OtvoriProjekt(const std::string& path) {
         }
         UlazUKontrole();
         ObrisiRezultate();
-        Putanja = path;
-        Izmijenjeno = false;
-        OsvjeziNaslov();
-        ZapamtiProjekt(path);
-        OsvjeziNedavne();
-        statusBar()->showMessage("Otvoren projekt: " + QtPutanja(path), TrajanjePoruke);
+        PostaviDatoteku(path, "Otvoren projekt: ");
         if (!upozorenja.empty()) Dijalozi->Poruka(PorukaUpozorenja(path, upozorenja));
     });
 }
@@ -837,12 +833,16 @@ bool TFormVrel::SpremiKao() {
 
 void TFormVrel::ZapisiProjekt(const std::string& path) {
     SpremiProjekt(Ulaz, path);
+    PostaviDatoteku(path, "Projekt spremljen: ");
+}
+
+void TFormVrel::PostaviDatoteku(const std::string& path, const char* potvrda) {
     Putanja = path;
     Izmijenjeno = false;
     OsvjeziNaslov();
     ZapamtiProjekt(path);
     OsvjeziNedavne();
-    statusBar()->showMessage("Projekt spremljen: " + QtPutanja(path), TrajanjePoruke);
+    statusBar()->showMessage(potvrda + QtPutanja(path), TrajanjePoruke);
 }
 
 void TFormVrel::IzvjestajWord() {

@@ -173,6 +173,9 @@ private:
     void OsvjeziNaslov();
     void OsvjeziNedavne();
     void ZapisiProjekt(const std::string& path);
+    // The project now is the file `path`, just opened or saved, as `potvrda` + path says in
+    // the status bar.
+    void PostaviDatoteku(const std::string& path, const char* potvrda);
     // Asks "Spremiti promjene?" when the project is modified; true when its work may go.
     bool SmijeOdbaciti();
     // Refuses an export without usable results; true when the results may be written.

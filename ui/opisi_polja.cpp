@@ -77,8 +77,7 @@ constexpr TOpis OpisiStupaca[] = {
                       "V, M, N“"},
 };
 
-template <size_t N>
-const char* Find(const TOpis (&opisi)[N], std::string_view key) {
+template <size_t N> const char* Find(const TOpis (&opisi)[N], std::string_view key) {
     for (const TOpis& o : opisi)
         if (key == o.Key) return o.Text;
     return nullptr;

@@ -25,7 +25,8 @@ void SpremiNedavne(QStringList list) {
 std::vector<std::string> NedavniProjekti() {
     std::vector<std::string> paths;
     for (const QString& p : QSettings().value(KljucNedavnih).toStringList())
-        if (!p.isEmpty() && static_cast<int>(paths.size()) < NajviseNedavnih) paths.push_back(LokalnaPutanja(p));
+        if (!p.isEmpty() && static_cast<int>(paths.size()) < NajviseNedavnih)
+            paths.push_back(LokalnaPutanja(p));
     return paths;
 }
 

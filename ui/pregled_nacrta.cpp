@@ -192,7 +192,8 @@ void IspisiNacrt(QPrinter& printer, const TCrtez& crtez, const QFont& font) {
     printer.setFullPage(true);
     const QRect area = PodrucjeIspisa(printer, crtez);
     QPainter painter;
-    if (!painter.begin(&printer)) throw std::runtime_error("Ispis nije započeo: pisač nije spreman.");
+    if (!painter.begin(&printer))
+        throw std::runtime_error("Ispis nije započeo: pisač nije spreman.");
     painter.setFont(font);
     painter.translate(area.topLeft());
     const int pen = std::max(

@@ -13,7 +13,7 @@
 namespace marvok {
 
 struct TProracun {
-    TUlaz Ulaz;                  // the input that was calculated
+    TUlaz Ulaz; // the input that was calculated
     TRez Rez;
     TModelArm Arm;               // empty without a check list
     std::optional<TCrtez> Crtez; // the sheet; none without a check list

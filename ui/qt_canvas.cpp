@@ -18,7 +18,8 @@ QColor ToQColor(TRgb c) {
 
 } // namespace
 
-TQtPlatno::TQtPlatno(QPainter& painter, int sirinaPera) : Painter(painter), SirinaPera(sirinaPera) {}
+TQtPlatno::TQtPlatno(QPainter& painter, int sirinaPera)
+    : Painter(painter), SirinaPera(sirinaPera) {}
 
 void TQtPlatno::SetPen(TRgb color, int width) {
     Painter.setPen(QPen(ToQColor(color), width * SirinaPera));

@@ -58,7 +58,8 @@ QModelIndex TTablicaEtaza::moveCursor(CursorAction cursorAction, Qt::KeyboardMod
     const int fixed = Zamrznuti->columnWidth(0);
     if (cursorAction == MoveLeft && current.column() > 0 &&
         visualRect(current).topLeft().x() < fixed) {
-        const int value = horizontalScrollBar()->value() + visualRect(current).topLeft().x() - fixed;
+        const int value =
+            horizontalScrollBar()->value() + visualRect(current).topLeft().x() - fixed;
         horizontalScrollBar()->setValue(value);
     }
     return current;

@@ -124,7 +124,8 @@ TEST_F(QtDijalozi, OpenDialogStartsInTheFolderAndReturnsTheChosenFile) {
         dialog->selectFile("zid.vrel");
         static_cast<QDialog*>(dialog)->accept();
     });
-    EXPECT_EQ(Dijalozi->DatotekaZaOtvaranje("Projekt zida (*.vrel)", dir.path), dir.Path("zid.vrel"));
+    EXPECT_EQ(Dijalozi->DatotekaZaOtvaranje("Projekt zida (*.vrel)", dir.path),
+              dir.Path("zid.vrel"));
     EXPECT_EQ(filters, QStringList{"Projekt zida (*.vrel)"});
     EXPECT_EQ(folder, QString::fromStdString(dir.path));
 }

@@ -138,6 +138,17 @@ protected:
     void SetCell(int row, int column, const QString& text) {
         Table()->item(row, column)->setText(text);
     }
+    // Opens the cell's editor and types `text` over its content; the editor stays open.
+    QLineEdit* TypeInCell(int row, int column, const char* text) {
+        Table()->setCurrentCell(row, column);
+        Table()->editItem(Table()->currentItem());
+        auto* editor = Table()->findChild<QLineEdit*>();
+        if (editor) {
+            editor->selectAll();
+            QTest::keyClicks(editor, text);
+        }
+        return editor;
+    }
     void Click(const QString& caption) {
         for (QPushButton* b : Buttons())
             if (b->text() == caption) {
@@ -257,12 +268,8 @@ TEST_F(FormVrel, TabMovesFromCellToCell) {
 }
 
 TEST_F(FormVrel, TypedCellIsReadWhenEditingEnds) {
-    Table()->setCurrentCell(1, Column("G [kN/m]"));
-    Table()->editItem(Table()->currentItem());
-    auto* editor = Table()->findChild<QLineEdit*>();
+    QLineEdit* editor = TypeInCell(1, Column("G [kN/m]"), "42,5");
     ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, "42,5");
     QTest::keyClick(editor, Qt::Key_Tab);
     EXPECT_EQ(Table()->currentColumn(), Column("G [kN/m]") + 1);
     Form->TablicaUEtaze();
@@ -485,8 +492,7 @@ TEST_F(FormVrel, RefusedInputShowsTheFirstRefusal) {
             SetCell(2, Column("h [m]"), c.Text);
         Click("PRORAČUN");
         ASSERT_EQ(Dijalozi->Poruke.size(), 1u) << c.Text;
-        EXPECT_EQ(Dijalozi->Poruke[0],
-                  std::string(c.Message) + "\nStranica: „" + c.Page + "“.");
+        EXPECT_EQ(Dijalozi->Poruke[0], std::string(c.Message) + "\nStranica: „" + c.Page + "“.");
         EXPECT_FALSE(Dijalozi->KursorUzPoruku[0]);
         EXPECT_EQ(CurrentTab(), c.Page);
         if (*c.Field) {
@@ -739,7 +745,8 @@ TIfcZid IfcZid(const std::string& ifc) {
     if (p != std::string::npos) z.Lw = std::stod(ifc.substr(ifc.find(',', p + profile.size()) + 1));
     const std::string point = "IFCCARTESIANPOINT((";
     for (size_t q = ifc.find(point); q != std::string::npos; q = ifc.find(point, q + 1)) {
-        const std::string coords = ifc.substr(q + point.size(), ifc.find(')', q) - q - point.size());
+        const std::string coords =
+            ifc.substr(q + point.size(), ifc.find(')', q) - q - point.size());
         if (std::count(coords.begin(), coords.end(), ',') == 2)
             z.NajveciX = std::max(z.NajveciX, std::stod(coords));
     }
@@ -899,7 +906,8 @@ TEST_F(FormVrel, RecentProjectsRoundTrip) {
         Dijalozi->Odabir = dir.Path(name);
         Click("Spremi...");
     }
-    EXPECT_EQ(NedavniProjekti(), (std::vector<std::string>{dir.Path("a.vrel"), dir.Path("b.vrel")}));
+    EXPECT_EQ(NedavniProjekti(),
+              (std::vector<std::string>{dir.Path("a.vrel"), dir.Path("b.vrel")}));
 
     OpenWindow(); // as after a restart
     const QList<QAction*> recent = Form->findChild<QMenu*>("NedavniProjekti")->actions();
@@ -977,12 +985,7 @@ TEST_F(FormVrel, ApplyingACountKeepsTypedCells) {
 
 // A cell being edited when PRORAČUN is pressed is calculated with what was typed.
 TEST_F(FormVrel, CellBeingEditedIsCalculated) {
-    Table()->setCurrentCell(0, Column("W [kN]"));
-    Table()->editItem(Table()->currentItem());
-    auto* editor = Table()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, "33");
+    ASSERT_NE(TypeInCell(0, Column("W [kN]"), "33"), nullptr);
     Action("Proracunaj")->trigger();
     EXPECT_EQ(Form->UlazProracuna.Etaze[1].W, 33.0);
 }
@@ -1014,14 +1017,22 @@ TEST_F(FormVrel, FactorFieldsHaveTooltipsWithTheirClauses) {
         const char* Field;
         const char* Clause;
     } cases[] = {
-        {"AuA1", "HRN EN 1998-1, 5.2.2.2"},  {"Psi0Q", "HRN EN 1990, tablica A1.1"},
-        {"Psi2Q", "HRN EN 1990"},            {"Psi0W", "HRN EN 1990"},
-        {"FiE", "HRN EN 1998-1, 4.2.4"},     {"KotTheta", "HRN EN 1992-1-1, 6.2.3"},
-        {"BetaL", "HRN EN 1992-1-1, 5.8.3.2"}, {"GamaI", "HRN EN 1998-1, 4.2.5"},
-        {"BetaSp", "HRN EN 1998-1, 3.2.2.5"}, {"Delta", "HRN EN 1998-1, 4.3.3.2.4"},
-        {"Ni", "HRN EN 1998-1, 4.4.3.2"},    {"DriftLim", "HRN EN 1998-1, 4.4.3.2"},
-        {"Puzanje", "HRN EN 1992-1-1, 3.1.4"}, {"Wmax", "HRN EN 1992-1-1, 7.3.1"},
-        {"AgR", "HRN EN 1998-1, 3.2.1"},     {"T1Rucno", "HRN EN 1998-1, 4.3.3.2.2"},
+        {"AuA1", "HRN EN 1998-1, 5.2.2.2"},
+        {"Psi0Q", "HRN EN 1990, tablica A1.1"},
+        {"Psi2Q", "HRN EN 1990"},
+        {"Psi0W", "HRN EN 1990"},
+        {"FiE", "HRN EN 1998-1, 4.2.4"},
+        {"KotTheta", "HRN EN 1992-1-1, 6.2.3"},
+        {"BetaL", "HRN EN 1992-1-1, 5.8.3.2"},
+        {"GamaI", "HRN EN 1998-1, 4.2.5"},
+        {"BetaSp", "HRN EN 1998-1, 3.2.2.5"},
+        {"Delta", "HRN EN 1998-1, 4.3.3.2.4"},
+        {"Ni", "HRN EN 1998-1, 4.4.3.2"},
+        {"DriftLim", "HRN EN 1998-1, 4.4.3.2"},
+        {"Puzanje", "HRN EN 1992-1-1, 3.1.4"},
+        {"Wmax", "HRN EN 1992-1-1, 7.3.1"},
+        {"AgR", "HRN EN 1998-1, 3.2.1"},
+        {"T1Rucno", "HRN EN 1998-1, 4.3.3.2.2"},
     };
     for (const auto& c : cases) EXPECT_TRUE(Edit(c.Field)->toolTip().contains(c.Clause)) << c.Field;
     EXPECT_TRUE(List("TMetoda")->toolTip().contains("4.3.3.2.2"));
@@ -1056,9 +1067,11 @@ TEST_F(FormVrel, MenusHaveTheCommandsAndShortcuts) {
         const char* Name;
         const char* Shortcut;
     } cases[] = {
-        {"NoviPrimjer", "Ctrl+N"}, {"Otvori", "Ctrl+O"}, {"Spremi", "Ctrl+S"},
-        {"SpremiKao", "Ctrl+Shift+S"}, {"IspisNacrta", "Ctrl+P"}, {"Izlaz", "Ctrl+Q"},
-        {"Proracunaj", "F5"}, {"IzvjestajWord", ""}, {"NacrtDxf", ""}, {"ModelIfc", ""},
+        {"NoviPrimjer", "Ctrl+N"}, {"Otvori", "Ctrl+O"},
+        {"Spremi", "Ctrl+S"},      {"SpremiKao", "Ctrl+Shift+S"},
+        {"IspisNacrta", "Ctrl+P"}, {"Izlaz", "Ctrl+Q"},
+        {"Proracunaj", "F5"},      {"IzvjestajWord", ""},
+        {"NacrtDxf", ""},          {"ModelIfc", ""},
         {"OProgramu", ""},
     };
     for (const auto& c : cases) {

@@ -25,9 +25,16 @@ TEST(ProvjeraUnosa, ReadsNumbersAndNothingElse) {
     const struct {
         const char* Text;
         std::optional<double> Value;
-    } cases[] = {{"4", 4.0},          {" 0,25 ", 0.25},  {"1.0", 1.0},         {"2", 2.0},
-                 {"-3,5", -3.5},      {"0,5 m", std::nullopt}, {"abc", std::nullopt},
-                 {"", std::nullopt},  {"1e400", std::nullopt}, {"4,0,0", std::nullopt}};
+    } cases[] = {{"4", 4.0},
+                 {" 0,25 ", 0.25},
+                 {"1.0", 1.0},
+                 {"2", 2.0},
+                 {"-3,5", -3.5},
+                 {"0,5 m", std::nullopt},
+                 {"abc", std::nullopt},
+                 {"", std::nullopt},
+                 {"1e400", std::nullopt},
+                 {"4,0,0", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(ProcitajBroj(c.Text), c.Value) << c.Text;
 }
 
@@ -43,8 +50,9 @@ TEST(ProvjeraUnosa, FieldMessages) {
         {"Lw", "  ", "Duljina zida lw [m]: polje je prazno."},
         {"Lw", "25", "Duljina zida lw: 25,000 m nije u granicama 1,000 – 20,000 m."},
         {"AuA1", "1,6", "au/a1: 1,60 nije u granicama 1,00 – 1,50."},
-        {"Lw", "vrlo dugačak tekst koji nije broj", "Duljina zida lw [m]: „vrlo dugačak tekst koji…“ "
-                                                    "nije broj."},
+        {"Lw", "vrlo dugačak tekst koji nije broj",
+         "Duljina zida lw [m]: „vrlo dugačak tekst koji…“ "
+         "nije broj."},
         {"Projekt", "bilo što", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(PorukaPolja(Row(c.Field), c.Text), c.Message) << c.Text;
@@ -76,11 +84,12 @@ TEST(ProvjeraUnosa, ProposedNamesAreFileNames) {
         const char* Oznaka;
         const char* Name;
     } cases[] = {
-        {"Z1", "Z1.vrel"},         {"", "zid.vrel"},           {"   ", "zid.vrel"},
-        {".", "zid.vrel"},         {"..", "zid.vrel"},         {".skriven", "skriven.vrel"},
-        {"Z1/2", "Z1_2.vrel"},     {"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i.vrel"},
-        {"Z1.", "Z1.vrel"},        {" Zid A ", "Zid A.vrel"},  {"Zid\tA\n", "Zid_A_.vrel"},
-        {"Đurđevac Ž1", "Đurđevac Ž1.vrel"},
+        {"Z1", "Z1.vrel"},           {"", "zid.vrel"},
+        {"   ", "zid.vrel"},         {".", "zid.vrel"},
+        {"..", "zid.vrel"},          {".skriven", "skriven.vrel"},
+        {"Z1/2", "Z1_2.vrel"},       {"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i.vrel"},
+        {"Z1.", "Z1.vrel"},          {" Zid A ", "Zid A.vrel"},
+        {"Zid\tA\n", "Zid_A_.vrel"}, {"Đurđevac Ž1", "Đurđevac Ž1.vrel"},
     };
     for (const auto& c : cases) EXPECT_EQ(PredlozenoIme(c.Oznaka, "vrel"), c.Name) << c.Oznaka;
     // A long label is cut within the limits of a file name, never inside a character.
