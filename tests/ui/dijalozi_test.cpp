@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -156,6 +158,32 @@ TEST_F(QtDijalozi, UnsavedChangesQuestionHasThreeAnswers) {
         buttons.sort();
         EXPECT_EQ(buttons, QStringList({"Odbaci", "Odustani", "Spremi"}));
     }
+}
+
+TEST_F(QtDijalozi, PrintDialogWorksOnTheGivenPrinter) {
+    QPrinter printer;
+    QString title;
+    QPrinter* shown = nullptr;
+    Answer([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        shown = dialog->printer();
+        dialog->reject();
+    });
+    EXPECT_FALSE(Dijalozi->Ispis(printer));
+    EXPECT_EQ(title, "Ispis nacrta");
+    EXPECT_EQ(shown, &printer);
+}
+
+TEST_F(QtDijalozi, AboutBoxIsTitledOProgramu) {
+    QString title;
+    Answer([&](QWidget* modal) {
+        title = modal->windowTitle();
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    Dijalozi->OProgramu("Marvok 1.0");
+    EXPECT_EQ(title, "O programu");
 }
 
 } // namespace
