@@ -1,26 +1,25 @@
-// The real dialogs: QMessageBox, Qt's own file dialog and QDesktopServices.
+// The real dialogs: QMessageBox, Qt's own file dialog, QPrintDialog and QDesktopServices.
 #include "ui/dijalozi.h"
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QUrl>
+
+#include "ui/qt_tekst.h"
 
 namespace marvok {
 
 namespace {
-
-std::string LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
 
 // Qt's own dialog rather than the desktop's: it applies the default suffix before it asks
 // about replacing a file, which the desktop dialogs do not all do.
 std::optional<std::string> ChosenFile(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return LocalPath(dialog.selectedFiles().front());
+    return LokalnaPutanja(dialog.selectedFiles().front());
 }
 
 class TQtDijalozi final : public TDijalozi {
@@ -28,11 +27,29 @@ public:
     explicit TQtDijalozi(QWidget* parent) : Parent(parent) {}
 
     void Poruka(const std::string& text) override {
-        QMessageBox::warning(Parent, NaslovAplikacije, QString::fromStdString(text));
+        QMessageBox::warning(Parent, NaslovAplikacije, QtTekst(text));
     }
 
-    std::optional<std::string> DatotekaZaOtvaranje(const std::string& filter) override {
-        QFileDialog dialog(Parent, "Otvori", QString(), QString::fromStdString(filter));
+    TOdgovor SpremitiPromjene() override {
+        QMessageBox box(QMessageBox::Question, NaslovAplikacije, "Spremiti promjene?",
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Parent);
+        box.setInformativeText("Projekt ima promjene koje nisu spremljene.");
+        // The texts are set here so that the question reads the same with or without Qt's
+        // translations.
+        box.button(QMessageBox::Save)->setText("Spremi");
+        box.button(QMessageBox::Discard)->setText("Odbaci");
+        box.button(QMessageBox::Cancel)->setText("Odustani");
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        const int answer = box.exec();
+        if (answer == QMessageBox::Save) return TOdgovor::Spremi;
+        if (answer == QMessageBox::Discard) return TOdgovor::Odbaci;
+        return TOdgovor::Odustani;
+    }
+
+    std::optional<std::string> DatotekaZaOtvaranje(const std::string& filter,
+                                                   const std::string& mapa) override {
+        QFileDialog dialog(Parent, "Otvori", QtPutanja(mapa), QtTekst(filter));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         return ChosenFile(dialog);
@@ -40,17 +57,28 @@ public:
 
     std::optional<std::string> DatotekaZaSpremanje(const std::string& filter,
                                                    const std::string& sufiks,
+                                                   const std::string& mapa,
                                                    const std::string& predlozeno) override {
-        QFileDialog dialog(Parent, "Spremi kao", QString(), QString::fromStdString(filter));
+        QFileDialog dialog(Parent, "Spremi kao", QtPutanja(mapa), QtTekst(filter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(QString::fromStdString(sufiks));
-        dialog.selectFile(QString::fromStdString(predlozeno));
+        dialog.setDefaultSuffix(QtTekst(sufiks));
+        dialog.selectFile(QtTekst(predlozeno));
         return ChosenFile(dialog);
     }
 
+    bool Ispis(QPrinter& printer) override {
+        QPrintDialog dialog(&printer, Parent);
+        dialog.setWindowTitle("Ispis nacrta");
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+    void OProgramu(const std::string& text) override {
+        QMessageBox::about(Parent, "O programu", QtTekst(text));
+    }
+
     void OtvoriDokument(const std::string& path) override {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(path.c_str())));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QtPutanja(path)));
     }
 
 private:

@@ -2,44 +2,61 @@
 // window and the batch tool read a page into the same record.
 #include "ui/form_vrel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
-#include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
+#include <QMenuBar>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <exception>
+#include <string_view>
 
-#include "calc/calculate.h"
 #include "core/numbers.h"
 #include "core/project_file.h"
 #include "core/validation.h"
 #include "drawing/dxf.h"
-#include "drawing/paint.h"
-#include "drawing/sheet.h"
 #include "ifc/ifc_model.h"
 #include "report/report.h"
 #include "report/summary.h"
-#include "ui/qt_canvas.h"
+#include "ui/opisi_polja.h"
+#include "ui/postavke.h"
+#include "ui/pregled_nacrta.h"
+#include "ui/proracun.h"
+#include "ui/provjera_unosa.h"
+#include "ui/qt_tekst.h"
+#include "ui/tablica_etaza.h"
 
 namespace marvok {
 
 namespace {
 
 const char* const FilterProjekta = "Projekt zida (*.vrel)|*.vrel";
+const char* const NaslovBezDatoteke = "Marvok - proračun armiranobetonskog zida";
+const char* const OpisBrojaEtaza =
+    "Broj etaža, 1 do 40; primjenjuje se tipkom Enter ili gumbom Primijeni";
 
 // Sizes of the window and its controls [logical pixels].
 constexpr int SirinaProzora = 1040;
@@ -52,13 +69,15 @@ constexpr int SirinaOpisa = 218;  // label room left of a control, 230 with the 
 constexpr int RazmakStupaca = 28; // from the end of a left control to the right column
 constexpr int RazmakRedaka = 30;  // from row to row
 constexpr int SirinaStupcaEtaza = 96;
+constexpr int TrajanjePoruke = 10000; // how long the status bar keeps a confirmation [ms]
 
-QString ToQt(const std::string& text) {
-    return QString::fromStdString(text);
-}
-std::string ToStd(const QString& text) {
-    return text.toStdString();
-}
+// A refused input: a red frame and a pale red background.
+const char* const StilNeispravnog =
+    "QLineEdit { border: 2px solid rgb(200, 0, 0); background: rgb(255, 232, 232); }";
+const QColor BojaNeispravneCelije(255, 205, 205);
+// Whether a control or cell is marked as refused, kept with it.
+const char* const SvojstvoNeispravno = "neispravno";
+constexpr int UlogaNeispravno = Qt::UserRole;
 
 // "Projekt zida (*.vrel)|*.vrel" -> "Projekt zida (*.vrel)": the descriptions of the pairs
 // already name their patterns in parentheses, the form Qt's filters take.
@@ -86,7 +105,8 @@ QPushButton* Gumb(const char* caption, QWidget* parent) {
 // the box stays on the screen.
 std::string PorukaUpozorenja(const std::string& path, const std::vector<std::string>& upozorenja) {
     constexpr size_t Najvise = 12;
-    std::string text = "Projekt " + path + " je otvoren, ali datoteka nije potpuna ili ima "
+    std::string text = "Projekt " + path +
+                       " je otvoren, ali datoteka nije potpuna ili ima "
                        "nečitljive vrijednosti:\n";
     for (size_t k = 0; k < upozorenja.size() && k < Najvise; ++k) text += "\n• " + upozorenja[k];
     if (upozorenja.size() > Najvise)
@@ -94,17 +114,61 @@ std::string PorukaUpozorenja(const std::string& path, const std::vector<std::str
     return text + "\n\nProvjerite podatke prije proračuna.";
 }
 
+// Whether a page row counts for the record: the period list not with the modal analysis, which
+// finds T1 itself; the manual period as the input rules say.
+bool Primjenjuje(const TUlaz& u, const TRedakUnosa& row) {
+    if (std::string_view(row.Field) == "TMetoda") return u.MetodaPotres != 2;
+    return FieldApplies(u, row);
+}
+
+// The manual seismic forces count only with the method "Ručni unos V, M, N".
+bool RucnaSila(const TStupacEtaza& column) {
+    return column.Field == &TEtaza::VEr || column.Field == &TEtaza::MEr ||
+           column.Field == &TEtaza::NEr;
+}
+
+// A tooltip of the reason a value is refused over the field's meaning.
+QString Opis(const std::string& poruka, const char* opis) {
+    QString tip = opis ? QString(opis) : QString();
+    if (poruka.empty()) return tip;
+    const QString razlog = "<b>" + QtTekst(poruka).toHtmlEscaped() + "</b>";
+    return tip.isEmpty() ? razlog : razlog + "<br>" + tip;
+}
+
+void OznaciPolje(QLineEdit* edit, const std::string& poruka, const char* opis) {
+    const bool neispravno = !poruka.empty();
+    if (edit->property(SvojstvoNeispravno).toBool() != neispravno) {
+        edit->setProperty(SvojstvoNeispravno, neispravno);
+        edit->setStyleSheet(neispravno ? StilNeispravnog : "");
+    }
+    edit->setToolTip(Opis(poruka, opis));
+}
+
+void OznaciCeliju(QTableWidgetItem* cell, const std::string& poruka) {
+    const bool neispravno = !poruka.empty();
+    if (cell->data(UlogaNeispravno).toBool() == neispravno && cell->toolTip() == QtTekst(poruka))
+        return;
+    cell->setData(UlogaNeispravno, neispravno);
+    cell->setBackground(neispravno ? QBrush(BojaNeispravneCelije) : QBrush());
+    cell->setToolTip(QtTekst(poruka));
+}
+
 } // namespace
+
+const char* VerzijaPrograma() {
+    return MARVOK_VERSION;
+}
 
 TFormVrel::TFormVrel(std::unique_ptr<TDijalozi> dijalozi)
     : Dijalozi(dijalozi ? std::move(dijalozi) : QtDijalozi(this)) {
-    setWindowTitle("Marvok - proračun armiranobetonskog zida");
+    Punjenje = true; // no control reports an edit while the window is being built
     resize(SirinaProzora, VisinaProzora);
     if (const QScreen* zaslon = screen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                         zaslon->availableGeometry()));
     FillExample(Ulaz);
 
+    GradiIzbornik();
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
@@ -116,48 +180,86 @@ TFormVrel::TFormVrel(std::unique_ptr<TDijalozi> dijalozi)
     Stranice->addTab(GradiStranicuEtaza(), "Reakcije po etažama");
     Stranice->addTab(GradiStranicuUnosa(TStranica::Potres), "Potres");
     Stranice->addTab(GradiStranicuRezultata(), "Rezultati");
-    Pregled = new QWidget;
-    Pregled->setObjectName("NacrtArmature");
-    Pregled->setAttribute(Qt::WA_OpaquePaintEvent);
-    // Arial's proportions are the ones the sheet estimates its text widths with.
-    QFont arial("Arial");
-    arial.setStyleHint(QFont::SansSerif);
-    Pregled->setFont(arial);
-    Pregled->installEventFilter(this);
-    Stranice->addTab(Pregled, "Nacrt armature");
+    Stranice->addTab(GradiStranicuNacrta(), "Nacrt armature");
     column->addWidget(Stranice);
     setCentralWidget(central);
+    statusBar();
 
+    Punjenje = false;
     UlazUKontrole();
+    OsvjeziNedavne();
+    OsvjeziNaslov();
 }
 
 TFormVrel::~TFormVrel() = default;
+
+QAction* TFormVrel::Akcija(const char* text, const char* name, const QKeySequence& shortcut,
+                           const std::function<void()>& naredba) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, [this, naredba] { Izvrsi(naredba); });
+    return action;
+}
+
+void TFormVrel::GradiIzbornik() {
+    QMenu* datoteka = menuBar()->addMenu("&Datoteka");
+    datoteka->addAction(
+        Akcija("&Novi primjer", "NoviPrimjer", QKeySequence("Ctrl+N"), [this] { NoviPrimjer(); }));
+    datoteka->addAction(Akcija("&Otvori…", "Otvori", QKeySequence("Ctrl+O"), [this] { Otvori(); }));
+    Nedavni = datoteka->addMenu("Nedavni &projekti");
+    Nedavni->setObjectName("NedavniProjekti");
+    datoteka->addSeparator();
+    datoteka->addAction(Akcija("&Spremi", "Spremi", QKeySequence("Ctrl+S"), [this] { Spremi(); }));
+    datoteka->addAction(
+        Akcija("Spremi &kao…", "SpremiKao", QKeySequence("Ctrl+Shift+S"), [this] { SpremiKao(); }));
+    datoteka->addSeparator();
+    QMenu* izvoz = datoteka->addMenu("&Izvoz");
+    izvoz->addAction(Akcija("&Word izvještaj…", "IzvjestajWord", {}, [this] { IzvjestajWord(); }));
+    izvoz->addAction(Akcija("&DXF nacrt…", "NacrtDxf", {}, [this] { NacrtDxf(); }));
+    izvoz->addAction(Akcija("&IFC model…", "ModelIfc", {}, [this] { ModelIfc(); }));
+    AkcijaIspisa =
+        Akcija("Ispis &nacrta…", "IspisNacrta", QKeySequence("Ctrl+P"), [this] { IspisNacrta(); });
+    datoteka->addAction(AkcijaIspisa);
+    datoteka->addSeparator();
+    datoteka->addAction(Akcija("I&zlaz", "Izlaz", QKeySequence("Ctrl+Q"), [this] { close(); }));
+
+    QMenu* proracun = menuBar()->addMenu("&Proračun");
+    proracun->addAction(
+        Akcija("&PRORAČUN", "Proracunaj", QKeySequence(Qt::Key_F5), [this] { Proracunaj(); }));
+
+    QMenu* pomoc = menuBar()->addMenu("Po&moć");
+    pomoc->addAction(Akcija("&O programu", "OProgramu", {}, [this] { OProgramu(); }));
+}
 
 QWidget* TFormVrel::GradiTraku() {
     auto* bar = new QWidget;
     bar->setMinimumHeight(VisinaTrake);
     auto* row = new QHBoxLayout(bar);
     // Six buttons 6 from the top in three groups: the file commands, the calculation and the
-    // exports.
+    // exports. Each runs the menu command of the same name.
     row->setContentsMargins(8, 6, 8, VisinaTrake - 6 - VisinaGumba);
     row->setSpacing(0);
     struct TGumb {
         const char* Caption;
-        void (TFormVrel::*Naredba)();
+        const char* Akcija;
         int Razmak; // from the previous button
     };
     const TGumb gumbi[] = {
-        {"Otvori...", &TFormVrel::Otvori, 0},              // left 8
-        {"Spremi...", &TFormVrel::Spremi, 4},              // 116
-        {"PRORAČUN", &TFormVrel::Proracunaj, 20},          // 240
-        {"Word izvještaj", &TFormVrel::IzvjestajWord, 20}, // 364
-        {"DXF nacrt", &TFormVrel::NacrtDxf, 4},            // 472
-        {"IFC model", &TFormVrel::ModelIfc, 4},            // 580
+        {"Otvori...", "Otvori", 0},              // left 8
+        {"Spremi...", "SpremiKao", 4},           // 116
+        {"PRORAČUN", "Proracunaj", 20},          // 240
+        {"Word izvještaj", "IzvjestajWord", 20}, // 364
+        {"DXF nacrt", "NacrtDxf", 4},            // 472
+        {"IFC model", "ModelIfc", 4},            // 580
     };
     for (const TGumb& g : gumbi) {
         row->addSpacing(g.Razmak);
         QPushButton* button = Gumb(g.Caption, bar);
-        connect(button, &QPushButton::clicked, this, [this, g] { Izvrsi(g.Naredba); });
+        QAction* action = findChild<QAction*>(g.Akcija);
+        const QString shortcut = action->shortcut().toString(QKeySequence::NativeText);
+        if (!shortcut.isEmpty()) button->setToolTip(shortcut);
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
         row->addWidget(button);
     }
     row->addStretch();
@@ -181,15 +283,21 @@ QWidget* TFormVrel::GradiStranicuUnosa(TStranica page) {
         if (row.Kind == TKontrola::List) {
             unos.List = new QComboBox(stranica);
             for (const char* item : row.List->Items) unos.List->addItem(item);
+            connect(unos.List, &QComboBox::currentIndexChanged, this, &TFormVrel::PromjenaUnosa);
             control = unos.List;
         } else {
             unos.Edit = new QLineEdit(stranica);
+            connect(unos.Edit, &QLineEdit::textChanged, this, &TFormVrel::PromjenaUnosa);
             control = unos.Edit;
         }
         control->setObjectName(row.Field);
         control->setFixedWidth(SirinaKontrole);
         auto* label = new QLabel(row.Label, stranica);
         label->setBuddy(control);
+        if (const char* opis = OpisPolja(row.Field)) {
+            label->setToolTip(opis);
+            control->setToolTip(opis);
+        }
         grid->addWidget(label, row.Row, 3 * row.Column);
         grid->addWidget(control, row.Row, 3 * row.Column + 1);
         grid->setRowMinimumHeight(row.Row, RazmakRedaka - grid->verticalSpacing());
@@ -199,6 +307,8 @@ QWidget* TFormVrel::GradiStranicuUnosa(TStranica page) {
     if (page == TStranica::Potres) {
         RegVis = new QCheckBox(RegVisLabel, stranica);
         RegVis->setObjectName("RegVis");
+        RegVis->setToolTip(OpisPolja("RegVis"));
+        connect(RegVis, &QCheckBox::toggled, this, &TFormVrel::PromjenaUnosa);
         grid->addWidget(RegVis, rows++, 0, 1, 2);
     }
     grid->setColumnStretch(5, 1);
@@ -216,10 +326,15 @@ QWidget* TFormVrel::GradiStranicuEtaza() {
     BrojEtaza = new QLineEdit(stranica);
     BrojEtaza->setObjectName("BrojEtaza");
     BrojEtaza->setFixedWidth(50);
+    BrojEtaza->setToolTip(OpisBrojaEtaza);
+    connect(BrojEtaza, &QLineEdit::textChanged, this, &TFormVrel::PromjenaUnosa);
+    connect(BrojEtaza, &QLineEdit::returnPressed, this,
+            [this] { Izvrsi([this] { PrimijeniEtaze(); }); });
     top->addWidget(BrojEtaza);
     auto* primijeni = new QPushButton("Primijeni", stranica);
     primijeni->setFixedWidth(90);
-    connect(primijeni, &QPushButton::clicked, this, [this] { Izvrsi(&TFormVrel::PrimijeniEtaze); });
+    connect(primijeni, &QPushButton::clicked, this,
+            [this] { Izvrsi([this] { PrimijeniEtaze(); }); });
     top->addSpacing(10);
     top->addWidget(primijeni);
     top->addSpacing(20);
@@ -229,11 +344,14 @@ QWidget* TFormVrel::GradiStranicuEtaza() {
     top->addStretch();
     column->addLayout(top);
 
-    Tablica = new QTableWidget(0, 1 + static_cast<int>(StupciEtaza.size()), stranica);
+    Tablica = new TTablicaEtaza(1 + static_cast<int>(StupciEtaza.size()), stranica);
     Tablica->setObjectName("Etaze");
     QStringList headers = {EtazaHeader};
     for (const TStupacEtaza& c : StupciEtaza) headers << c.Header;
     Tablica->setHorizontalHeaderLabels(headers);
+    for (size_t c = 0; c < StupciEtaza.size(); ++c)
+        if (const char* opis = OpisStupca(StupciEtaza[c].Header))
+            Tablica->horizontalHeaderItem(static_cast<int>(c) + 1)->setToolTip(opis);
     QHeaderView* header = Tablica->horizontalHeader();
     header->setDefaultSectionSize(SirinaStupcaEtaza);
     // A header wider than the default column ("ME ručno [kNm]") widens its column.
@@ -244,6 +362,7 @@ QWidget* TFormVrel::GradiStranicuEtaza() {
     Tablica->setTabKeyNavigation(true);
     Tablica->setSelectionMode(QAbstractItemView::SingleSelection);
     Tablica->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    connect(Tablica, &QTableWidget::itemChanged, this, &TFormVrel::PromjenaUnosa);
     column->addWidget(Tablica);
     return stranica;
 }
@@ -262,21 +381,70 @@ QWidget* TFormVrel::GradiStranicuRezultata() {
     return Rezultati;
 }
 
-void TFormVrel::UlazUKontrole() {
-    for (const TUnos& unos : Unosi) {
-        if (unos.List)
-            unos.List->setCurrentIndex(unos.Row->List->Selected(Ulaz));
-        else
-            unos.Edit->setText(ToQt(ShowField(Ulaz, *unos.Row)));
+QWidget* TFormVrel::GradiStranicuNacrta() {
+    auto* stranica = new QWidget;
+    auto* column = new QVBoxLayout(stranica);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* alati = new QToolBar(stranica);
+    alati->setObjectName("AlatiNacrta");
+    Pregled = new TPregledNacrta(stranica);
+    Pregled->setObjectName("NacrtArmature");
+    const struct {
+        const char* Text;
+        const char* Name;
+        QKeySequence Shortcut;
+        std::function<void()> Naredba;
+    } alat[] = {
+        {"Cijeli list", "CijeliList", QKeySequence("Ctrl+0"),
+         [this] { Pregled->PrikaziCijeliList(); }},
+        {"Povećaj", "Povecaj", QKeySequence::ZoomIn, [this] { Pregled->Povecaj(1.25); }},
+        {"Smanji", "Smanji", QKeySequence::ZoomOut, [this] { Pregled->Povecaj(0.8); }},
+    };
+    for (const auto& a : alat) {
+        QAction* action = alati->addAction(a.Text);
+        action->setObjectName(a.Name);
+        action->setShortcut(a.Shortcut);
+        action->setToolTip(QString(a.Text) + " (" + a.Shortcut.toString(QKeySequence::NativeText) +
+                           ")");
+        connect(action, &QAction::triggered, this, a.Naredba);
+        addAction(action); // the shortcut works wherever the focus is
     }
-    RegVis->setChecked(Ulaz.RegVis);
+    alati->addSeparator();
+    alati->addAction(AkcijaIspisa);
+    column->addWidget(alati);
+    column->addWidget(Pregled, 1);
+    return stranica;
+}
+
+void TFormVrel::UlazUKontrole() {
+    {
+        const QScopedValueRollback punjenje(Punjenje, true);
+        for (const TUnos& unos : Unosi) {
+            if (unos.List)
+                unos.List->setCurrentIndex(unos.Row->List->Selected(Ulaz));
+            else
+                unos.Edit->setText(QtTekst(ShowField(Ulaz, *unos.Row)));
+        }
+        RegVis->setChecked(Ulaz.RegVis);
+    }
     EtazeUTablicu();
 }
 
 void TFormVrel::EtazeUTablicu() {
-    BrojEtaza->setText(QString::number(Ulaz.N));
-    Tablica->setRowCount(Ulaz.N);
-    for (int i = 1; i <= Ulaz.N; ++i) {
+    {
+        const QScopedValueRollback punjenje(Punjenje, true);
+        BrojEtaza->setText(QString::number(Ulaz.N));
+        Tablica->setRowCount(Ulaz.N);
+        PrikaziRedke(0);
+    }
+    PostaviPrimjenjivost();
+    OznaciKontrole();
+}
+
+// Fills the table rows from `prvi` (0-based) to N - 1 from Ulaz.
+void TFormVrel::PrikaziRedke(int prvi) {
+    for (int i = prvi + 1; i <= Ulaz.N; ++i) {
         auto* broj = new QTableWidgetItem(QString::number(i));
         // The storey number is the table's fixed column: shown like a header, never edited,
         // and passed over by the tab key (Qt's cursor skips cells that are not enabled).
@@ -286,7 +454,7 @@ void TFormVrel::EtazeUTablicu() {
         broj->setForeground(Tablica->palette().buttonText());
         Tablica->setItem(i - 1, 0, broj);
         for (size_t c = 0; c < StupciEtaza.size(); ++c) {
-            auto* cell = new QTableWidgetItem(ToQt(ShowCell(Ulaz.Etaze[i], StupciEtaza[c])));
+            auto* cell = new QTableWidgetItem(QtTekst(ShowCell(Ulaz.Etaze[i], StupciEtaza[c])));
             cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             Tablica->setItem(i - 1, static_cast<int>(c) + 1, cell);
         }
@@ -294,98 +462,392 @@ void TFormVrel::EtazeUTablicu() {
 }
 
 void TFormVrel::KontroleUUlaz() {
-    for (const TUnos& unos : Unosi) {
-        if (unos.List)
-            unos.Row->List->Apply(Ulaz, unos.List->currentIndex());
-        else
-            ReadField(Ulaz, *unos.Row, ToStd(unos.Edit->text()));
-    }
-    Ulaz.Fyk = 500; // both steel classes are B500
-    Ulaz.RegVis = RegVis->isChecked();
-    TablicaUEtaze();
+    KontroleU(Ulaz);
 }
 
 void TFormVrel::TablicaUEtaze() {
+    TablicaU(Ulaz);
+}
+
+void TFormVrel::KontroleU(TUlaz& u) const {
+    for (const TUnos& unos : Unosi) {
+        if (unos.List)
+            unos.Row->List->Apply(u, unos.List->currentIndex());
+        else
+            ReadField(u, *unos.Row, StdTekst(unos.Edit->text()));
+    }
+    u.Fyk = 500; // both steel classes are B500
+    u.RegVis = RegVis->isChecked();
+    TablicaU(u);
+}
+
+void TFormVrel::TablicaU(TUlaz& u) const {
     for (int r = 0; r < Tablica->rowCount() && r < MaxEtaza; ++r) {
         for (size_t c = 0; c < StupciEtaza.size(); ++c) {
             const QTableWidgetItem* cell = Tablica->item(r, static_cast<int>(c) + 1);
-            ReadCell(Ulaz.Etaze[r + 1], StupciEtaza[c], cell ? ToStd(cell->text()) : std::string());
+            ReadCell(u.Etaze[r + 1], StupciEtaza[c], cell ? StdTekst(cell->text()) : std::string());
         }
     }
 }
 
+TUlaz TFormVrel::StanjeStranica() const {
+    TUlaz u = Ulaz;
+    KontroleU(u);
+    return u;
+}
+
 void TFormVrel::PrimijeniEtaze() {
+    Tablica->ZavrsiUredjivanje();
     TablicaUEtaze();
-    const int n = RoundToInt(ParseNumber(ToStd(BrojEtaza->text()), Ulaz.N));
+    const int n = RoundToInt(ParseNumber(StdTekst(BrojEtaza->text()), Ulaz.N));
     if (n < 1 || n > MaxEtaza) {
         Dijalozi->Poruka("Broj etaža mora biti od 1 do " + std::to_string(MaxEtaza) + ".");
         return;
     }
-    Ulaz.N = n;
-    EtazeUTablicu();
+    // Rows that stay keep what they show, refused texts included; new rows show Ulaz.
+    const int shown = Tablica->rowCount();
+    {
+        const QScopedValueRollback punjenje(Punjenje, true);
+        Ulaz.N = n;
+        BrojEtaza->setText(QString::number(n));
+        Tablica->setRowCount(n);
+        PrikaziRedke(std::min(shown, n));
+    }
+    if (n != shown) {
+        PromjenaUnosa();
+    } else {
+        PostaviPrimjenjivost();
+        OznaciKontrole();
+    }
+}
+
+void TFormVrel::PromjenaUnosa() {
+    if (Punjenje) return;
+    Izmijenjeno = true;
+    if (ImaRezultata && !Zastarjelo) {
+        Zastarjelo = true;
+        PrikaziRezultat();
+        Pregled->PostaviZastarjelo(PorukaZastarjelo);
+    }
+    PostaviPrimjenjivost();
+    OznaciKontrole();
+    OsvjeziNaslov();
+    emit UnosPromijenjen();
+}
+
+bool TFormVrel::StupacVrijedi(const TUlaz& stanje, int stupac) const {
+    return !RucnaSila(StupciEtaza[static_cast<size_t>(stupac)]) || stanje.MetodaPotres == 1;
+}
+
+void TFormVrel::PostaviPrimjenjivost() {
+    const TUlaz stanje = StanjeStranica();
+    const QScopedValueRollback punjenje(Punjenje, true);
+    for (const TUnos& unos : Unosi) {
+        QWidget* control = unos.Edit ? static_cast<QWidget*>(unos.Edit) : unos.List;
+        control->setEnabled(Primjenjuje(stanje, *unos.Row));
+    }
+    for (int c = 0; c < static_cast<int>(StupciEtaza.size()); ++c) {
+        const Qt::ItemFlags flags =
+            StupacVrijedi(stanje, c) ? Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled
+                                     : Qt::NoItemFlags;
+        for (int r = 0; r < Tablica->rowCount(); ++r) {
+            QTableWidgetItem* cell = Tablica->item(r, c + 1);
+            if (cell && cell->flags() != flags) cell->setFlags(flags);
+        }
+    }
+}
+
+std::string TFormVrel::PorukaKontrole(const TUnos& unos, const TUlaz& stanje) const {
+    if (!unos.Edit || !Primjenjuje(stanje, *unos.Row)) return {};
+    return PorukaPolja(*unos.Row, StdTekst(unos.Edit->text()));
+}
+
+std::string TFormVrel::PorukaCelije(int redak, int stupac, const TUlaz& stanje) const {
+    const QTableWidgetItem* cell = Tablica->item(redak, stupac);
+    if (!cell || !StupacVrijedi(stanje, stupac - 1)) return {};
+    return marvok::PorukaCelije(redak + 1, StupciEtaza[static_cast<size_t>(stupac - 1)],
+                                StdTekst(cell->text()));
+}
+
+void TFormVrel::OznaciKontrole() {
+    const TUlaz stanje = StanjeStranica();
+    const QScopedValueRollback punjenje(Punjenje, true);
+    for (const TUnos& unos : Unosi)
+        if (unos.Edit)
+            OznaciPolje(unos.Edit, PorukaKontrole(unos, stanje), OpisPolja(unos.Row->Field));
+    OznaciPolje(BrojEtaza, PorukaBrojaEtaza(StdTekst(BrojEtaza->text())), OpisBrojaEtaza);
+    for (int r = 0; r < Tablica->rowCount(); ++r)
+        for (int c = 1; c < Tablica->columnCount(); ++c)
+            if (QTableWidgetItem* cell = Tablica->item(r, c))
+                OznaciCeliju(cell, PorukaCelije(r, c, stanje));
+}
+
+// In the order of the tabs: "Zid i materijali", the storey count and the table row by row,
+// "Potres".
+std::optional<TFormVrel::TNeispravno> TFormVrel::PrvaNeispravnaKontrola() const {
+    const TUlaz stanje = StanjeStranica();
+    const auto naStranici = [&](TStranica page) -> std::optional<TNeispravno> {
+        for (const TUnos& unos : Unosi) {
+            if (unos.Row->Page != page) continue;
+            std::string poruka = PorukaKontrole(unos, stanje);
+            if (!poruka.empty()) return TNeispravno{std::move(poruka), unos.Edit};
+        }
+        return std::nullopt;
+    };
+    if (auto n = naStranici(TStranica::ZidIMaterijali)) return n;
+    if (std::string poruka = PorukaBrojaEtaza(StdTekst(BrojEtaza->text())); !poruka.empty())
+        return TNeispravno{std::move(poruka), BrojEtaza};
+    for (int r = 0; r < Tablica->rowCount(); ++r)
+        for (int c = 1; c < Tablica->columnCount(); ++c)
+            if (std::string poruka = PorukaCelije(r, c, stanje); !poruka.empty())
+                return TNeispravno{std::move(poruka), Tablica, r, c};
+    return naStranici(TStranica::Potres);
+}
+
+std::optional<TFormVrel::TNeispravno> TFormVrel::PrvaNeispravna() const {
+    if (auto n = PrvaNeispravnaKontrola()) return n;
+    const TOdbijeno o = FirstRefusal(StanjeStranica());
+    if (o.Poruka.empty()) return std::nullopt;
+    TNeispravno n{o.Poruka};
+    for (const TUnos& unos : Unosi)
+        if (unos.Row == o.Redak)
+            n.Kontrola = unos.Edit ? static_cast<QWidget*>(unos.Edit) : unos.List;
+    if (o.Etaza > 0 && o.Stupac) {
+        n.Kontrola = Tablica;
+        n.Redak = o.Etaza - 1;
+        n.Stupac = static_cast<int>(o.Stupac - StupciEtaza.data()) + 1;
+    }
+    return n;
+}
+
+std::string TFormVrel::PorukaUnosa() const {
+    const std::optional<TNeispravno> n = PrvaNeispravna();
+    return n ? n->Poruka : std::string();
+}
+
+void TFormVrel::Odbij(const TNeispravno& n) {
+    std::string poruka = n.Poruka;
+    if (n.Kontrola) {
+        for (int k = 0; k < Stranice->count(); ++k)
+            if (Stranice->widget(k)->isAncestorOf(n.Kontrola)) {
+                Stranice->setCurrentIndex(k);
+                poruka += "\nStranica: „" + StdTekst(Stranice->tabText(k)) + "“.";
+            }
+    }
+    Dijalozi->Poruka(poruka);
+    if (n.Redak >= 0) {
+        Tablica->setCurrentCell(n.Redak, n.Stupac);
+        Tablica->scrollToItem(Tablica->item(n.Redak, n.Stupac));
+        Tablica->setFocus();
+    } else if (n.Kontrola) {
+        n.Kontrola->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(n.Kontrola)) edit->selectAll();
+    }
+}
+
+bool TFormVrel::PrimijeniUpisaneEtaze() {
+    const std::string text = StdTekst(BrojEtaza->text());
+    const std::optional<int> n = TrazeniBrojEtaza(text);
+    if (n && *n == Ulaz.N) return true;
+    if (std::string poruka = PorukaBrojaEtaza(text); !poruka.empty()) {
+        Odbij({std::move(poruka), BrojEtaza});
+        return false;
+    }
+    PrimijeniEtaze();
+    return true;
+}
+
+bool TFormVrel::ProcitajStranice(bool provjeriProracun) {
+    Tablica->ZavrsiUredjivanje();
+    if (!PrimijeniUpisaneEtaze()) return false;
+    if (const auto n = provjeriProracun ? PrvaNeispravna() : PrvaNeispravnaKontrola()) {
+        Odbij(*n);
+        return false;
+    }
+    KontroleUUlaz();
+    return true;
 }
 
 void TFormVrel::Proracunaj() {
-    KontroleUUlaz();
-    const std::string odbijeno = ValidateForCalculation(Ulaz);
-    if (!odbijeno.empty()) {
-        Dijalozi->Poruka(odbijeno);
-        return;
-    }
+    if (!ProcitajStranice(true)) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        // Until the new results are complete none of the old ones may be exported.
-        Izracunato = false;
-        Crtez.reset();
-        Calculate(Ulaz, Rez);
-        if (Rez.BrProv > 0) {
-            GradiModelArm(Ulaz, Rez, Arm);
-            Crtez = NacrtArmature(Ulaz, Rez, Arm);
-            Izracunato = true;
-        }
-        PrikaziRezultat();
-        Stranice->setCurrentWidget(Rezultati);
-        Pregled->update();
+        PrikaziProracun(IzracunajZid(Ulaz));
     } catch (...) {
+        // Results that were not completed are no results: none of the old ones may remain.
+        ObrisiRezultate();
         QApplication::restoreOverrideCursor();
         throw;
     }
     QApplication::restoreOverrideCursor();
+    Stranice->setCurrentWidget(Rezultati);
+}
+
+void TFormVrel::PrikaziProracun(TProracun proracun) {
+    UlazProracuna = std::move(proracun.Ulaz);
+    Rez = std::move(proracun.Rez);
+    Arm = std::move(proracun.Arm);
+    Crtez = std::move(proracun.Crtez);
+    Izracunato = proracun.Izracunato;
+    ImaRezultata = true;
+    Zastarjelo = false;
+    PrikaziRezultat();
+    Pregled->PrikaziNacrt(Crtez ? &*Crtez : nullptr, PorukaBezNacrta);
+    Pregled->PostaviZastarjelo({});
 }
 
 void TFormVrel::PrikaziRezultat() {
     QStringList lines;
-    for (const std::string& line : ResultSummary(Rez, Arm, Izracunato)) lines << ToQt(line);
+    if (ImaRezultata) {
+        if (Zastarjelo) lines << PorukaZastarjelo << "";
+        for (const std::string& line : ResultSummary(Rez, Arm, Izracunato)) lines << QtTekst(line);
+    }
     Rezultati->setPlainText(lines.join('\n'));
+    if (!Zastarjelo) return;
+    QTextCursor first(Rezultati->document()->firstBlock());
+    first.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    QTextCharFormat format;
+    format.setForeground(QColor(200, 0, 0));
+    format.setFontWeight(QFont::Bold);
+    first.mergeCharFormat(format);
 }
 
-bool TFormVrel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != Pregled || event->type() != QEvent::Paint)
-        return QMainWindow::eventFilter(watched, event);
-    QPainter painter(Pregled);
-    TQtPlatno canvas(painter);
-    PaintCrtez(canvas, Pregled->width(), Pregled->height(), Crtez ? &*Crtez : nullptr);
-    return true;
+void TFormVrel::ObrisiRezultate() {
+    Pregled->PrikaziNacrt(nullptr);
+    Pregled->PostaviZastarjelo({});
+    Rez = TRez{};
+    Arm = TModelArm{};
+    Crtez.reset();
+    Izracunato = false;
+    ImaRezultata = false;
+    Zastarjelo = false;
+    PrikaziRezultat();
+}
+
+void TFormVrel::OsvjeziNaslov() {
+    QString title = Putanja.empty() ? QString(NaslovBezDatoteke)
+                                    : "Marvok – " + QFileInfo(QtPutanja(Putanja)).fileName();
+    if (Izmijenjeno) title += "*";
+    setWindowTitle(title);
+}
+
+void TFormVrel::OsvjeziNedavne() {
+    // The old entries go later: the one that was chosen may be running this.
+    for (QAction* old : Nedavni->actions()) {
+        Nedavni->removeAction(old);
+        old->deleteLater();
+    }
+    const std::vector<std::string> paths = NedavniProjekti();
+    int k = 0;
+    for (const std::string& path : paths) {
+        const QString shown = QtPutanja(path);
+        QAction* action =
+            Nedavni->addAction(QString("&%1 %2").arg(++k).arg(QFileInfo(shown).fileName()));
+        action->setToolTip(shown);
+        action->setStatusTip(shown);
+        action->setData(shown);
+        connect(action, &QAction::triggered, this, [this, path] {
+            Izvrsi([this, &path] {
+                if (SmijeOdbaciti()) OtvoriProjekt(path);
+            });
+        });
+    }
+    Nedavni->setEnabled(!paths.empty());
+}
+
+bool TFormVrel::SmijeOdbaciti() {
+    if (!Izmijenjeno) return true;
+    switch (Dijalozi->SpremitiPromjene()) {
+    case TOdgovor::Spremi: {
+        bool saved = false;
+        Izvrsi([this, &saved] { saved = Spremi(); });
+        return saved;
+    }
+    case TOdgovor::Odbaci:
+        return true;
+    case TOdgovor::Odustani:
+        break;
+    }
+    return false;
+}
+
+void TFormVrel::closeEvent(QCloseEvent* event) {
+    if (SmijeOdbaciti())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TFormVrel::NoviPrimjer() {
+    if (!SmijeOdbaciti()) return;
+    FillExample(Ulaz);
+    UlazUKontrole();
+    ObrisiRezultate();
+    Putanja.clear();
+    Izmijenjeno = false;
+    OsvjeziNaslov();
+    Stranice->setCurrentIndex(0);
 }
 
 void TFormVrel::Otvori() {
-    const std::optional<std::string> path = Dijalozi->DatotekaZaOtvaranje(QtFilter(FilterProjekta));
-    if (!path) return;
-    const std::vector<std::string> upozorenja = UcitajProjekt(Ulaz, *path);
-    UlazUKontrole();
-    Izracunato = false;
-    if (!upozorenja.empty()) Dijalozi->Poruka(PorukaUpozorenja(*path, upozorenja));
+    if (!SmijeOdbaciti()) return;
+    const std::optional<std::string> path =
+        Dijalozi->DatotekaZaOtvaranje(QtFilter(FilterProjekta), ZadnjaMapa());
+    if (path) OtvoriProjekt(*path);
 }
 
-void TFormVrel::Spremi() {
-    KontroleUUlaz();
-    if (const std::optional<std::string> path = DijalogSpremi(FilterProjekta, "vrel"))
-        SpremiProjekt(Ulaz, *path);
+void TFormVrel::OtvoriProjekt(const std::string& path) {
+    Izvrsi([this, &path] {
+        std::vector<std::string> upozorenja;
+        try {
+            upozorenja = UcitajProjekt(Ulaz, path);
+        } catch (...) {
+            // A recent project that is gone leaves the list.
+            if (!QFileInfo::exists(QtPutanja(path))) {
+                ZaboraviProjekt(path);
+                OsvjeziNedavne();
+            }
+            throw;
+        }
+        UlazUKontrole();
+        ObrisiRezultate();
+        PostaviDatoteku(path, "Otvoren projekt: ");
+        if (!upozorenja.empty()) Dijalozi->Poruka(PorukaUpozorenja(path, upozorenja));
+    });
+}
+
+bool TFormVrel::Spremi() {
+    if (Putanja.empty()) return SpremiKao();
+    if (!ProcitajStranice(false)) return false;
+    ZapisiProjekt(Putanja);
+    return true;
+}
+
+bool TFormVrel::SpremiKao() {
+    if (!ProcitajStranice(false)) return false;
+    const std::optional<std::string> path = DijalogSpremi(FilterProjekta, "vrel", Ulaz.Oznaka);
+    if (!path) return false;
+    ZapisiProjekt(*path);
+    return true;
+}
+
+void TFormVrel::ZapisiProjekt(const std::string& path) {
+    SpremiProjekt(Ulaz, path);
+    PostaviDatoteku(path, "Projekt spremljen: ");
+}
+
+void TFormVrel::PostaviDatoteku(const std::string& path, const char* potvrda) {
+    Putanja = path;
+    Izmijenjeno = false;
+    OsvjeziNaslov();
+    ZapamtiProjekt(path);
+    OsvjeziNedavne();
+    statusBar()->showMessage(potvrda + QtPutanja(path), TrajanjePoruke);
 }
 
 void TFormVrel::IzvjestajWord() {
     Izvoz("Word izvještaj (*.rtf)|*.rtf", "rtf", [this](const std::string& path) {
-        WriteReport(Ulaz, Rez, Arm, path);
+        WriteReport(UlazProracuna, Rez, Arm, path);
         Dijalozi->OtvoriDokument(path);
     });
 }
@@ -397,30 +859,68 @@ void TFormVrel::NacrtDxf() {
 
 void TFormVrel::ModelIfc() {
     Izvoz("IFC model (*.ifc)|*.ifc", "ifc",
-          [this](const std::string& path) { IzveziIfc(Ulaz, Rez, Arm, path); });
+          [this](const std::string& path) { IzveziIfc(UlazProracuna, Rez, Arm, path); });
 }
 
-// The exports use Ulaz as the last calculate or save command read it, not the pages.
+bool TFormVrel::ProvjeriRezultate() {
+    if (!Izracunato || !Crtez) {
+        Dijalozi->Poruka(PorukaBezProracuna);
+        return false;
+    }
+    if (Zastarjelo) {
+        Dijalozi->Poruka(PorukaZastarjelo);
+        return false;
+    }
+    return true;
+}
+
+// The exports write the input of the last calculation with its results, never the pages.
 void TFormVrel::Izvoz(const std::string& filter, const std::string& extension,
                       const std::function<void(const std::string& path)>& write) {
-    if (!Izracunato || !Crtez) {
-        Dijalozi->Poruka("Najprije pokrenite proračun.");
-        return;
-    }
-    if (const std::optional<std::string> path = DijalogSpremi(filter, extension)) write(*path);
+    if (!ProvjeriRezultate()) return;
+    const std::optional<std::string> path = DijalogSpremi(filter, extension, UlazProracuna.Oznaka);
+    if (!path) return;
+    write(*path);
+    ZapamtiMapu(*path);
+    statusBar()->showMessage("Zapisano: " + QtPutanja(*path), TrajanjePoruke);
+}
+
+void TFormVrel::IspisNacrta() {
+    if (!ProvjeriRezultate()) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A3));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setFullPage(true);
+    printer.setDocName(QtTekst(UlazProracuna.Oznaka + " – nacrt armature"));
+    if (!Dijalozi->Ispis(printer)) return;
+    IspisiNacrt(printer, *Crtez, Pregled->font());
+    statusBar()->showMessage(printer.outputFileName().isEmpty()
+                                 ? QString("Nacrt je poslan na ispis.")
+                                 : "Zapisano: " + printer.outputFileName(),
+                             TrajanjePoruke);
+}
+
+void TFormVrel::OProgramu() {
+    Dijalozi->OProgramu(std::string("Marvok ") + VerzijaPrograma() +
+                        "\n\nProračun i provjera armiranobetonskog zida kroz sve etaže prema "
+                        "HRN EN 1990, HRN EN 1992-1-1 i HRN EN 1998-1.\n\nRezultate uvijek "
+                        "provjerava odgovorni projektant.");
 }
 
 std::optional<std::string> TFormVrel::DijalogSpremi(const std::string& filter,
-                                                    const std::string& extension) {
-    return Dijalozi->DatotekaZaSpremanje(QtFilter(filter), extension,
-                                         Ulaz.Oznaka + "." + extension);
+                                                    const std::string& extension,
+                                                    const std::string& oznaka) {
+    return Dijalozi->DatotekaZaSpremanje(QtFilter(filter), extension, ZadnjaMapa(),
+                                         PredlozenoIme(oznaka, extension));
 }
 
-void TFormVrel::Izvrsi(void (TFormVrel::*naredba)()) {
+bool TFormVrel::Izvrsi(const std::function<void()>& naredba) {
     try {
-        (this->*naredba)();
+        naredba();
+        return true;
     } catch (const std::exception& e) {
         Dijalozi->Poruka(e.what());
+        return false;
     }
 }
 

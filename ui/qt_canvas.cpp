@@ -18,10 +18,11 @@ QColor ToQColor(TRgb c) {
 
 } // namespace
 
-TQtPlatno::TQtPlatno(QPainter& painter) : Painter(painter) {}
+TQtPlatno::TQtPlatno(QPainter& painter, int sirinaPera)
+    : Painter(painter), SirinaPera(sirinaPera) {}
 
 void TQtPlatno::SetPen(TRgb color, int width) {
-    Painter.setPen(QPen(ToQColor(color), width));
+    Painter.setPen(QPen(ToQColor(color), width * SirinaPera));
 }
 
 void TQtPlatno::SetSolidBrush(TRgb color) {

@@ -9,10 +9,12 @@ class QPainter;
 
 namespace marvok {
 
-// Draws on a painter that the caller has begun; keeps the painter's font face.
+// Draws on a painter that the caller has begun; keeps the painter's font face. A pen of width w
+// is drawn w x `sirinaPera` device pixels wide: 1 on screen, more on a printer, whose pixels are
+// too fine for a 1-pixel line to be seen.
 class TQtPlatno final : public TPlatno {
 public:
-    explicit TQtPlatno(QPainter& painter);
+    explicit TQtPlatno(QPainter& painter, int sirinaPera = 1);
 
     void SetPen(TRgb color, int width) override;
     void SetSolidBrush(TRgb color) override;
@@ -27,6 +29,7 @@ public:
 
 private:
     QPainter& Painter;
+    int SirinaPera;
     QColor FontColor;
 };
 

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -67,9 +70,10 @@ TEST_F(QtDijalozi, SaveDialogProposesTheNameWithFilterAndSuffix) {
                    dialog->acceptMode() == QFileDialog::AcceptSave;
         dialog->reject();
     });
-    EXPECT_EQ(Dijalozi->DatotekaZaSpremanje("Projekt zida (*.vrel)", "vrel", "Z1.vrel"),
+    test::TempDir dir;
+    EXPECT_EQ(Dijalozi->DatotekaZaSpremanje("Projekt zida (*.vrel)", "vrel", dir.path, "Z1.vrel"),
               std::nullopt);
-    EXPECT_TRUE(selected.endsWith("/Z1.vrel")) << selected.toStdString();
+    EXPECT_EQ(selected, QString::fromStdString(dir.Path("Z1.vrel")));
     EXPECT_EQ(filters, QStringList{"Projekt zida (*.vrel)"});
     EXPECT_EQ(suffix, "vrel");
     EXPECT_TRUE(confirms);
@@ -78,7 +82,7 @@ TEST_F(QtDijalozi, SaveDialogProposesTheNameWithFilterAndSuffix) {
 TEST_F(QtDijalozi, NameWithoutExtensionGetsTheSuffix) {
     test::TempDir dir;
     Answer(TypeName(QString::fromStdString(dir.path), "zid"));
-    EXPECT_EQ(Dijalozi->DatotekaZaSpremanje("AutoCAD DXF (*.dxf)", "dxf", "Z1.dxf"),
+    EXPECT_EQ(Dijalozi->DatotekaZaSpremanje("AutoCAD DXF (*.dxf)", "dxf", "", "Z1.dxf"),
               dir.Path("zid.dxf"));
 }
 
@@ -100,7 +104,8 @@ TEST_F(QtDijalozi, ExistingFileIsReplacedOnlyWhenTheUserAgrees) {
             });
             TypeName(QString::fromStdString(dir.path), "Z1.ifc")(modal);
         });
-        const auto chosen = Dijalozi->DatotekaZaSpremanje("IFC model (*.ifc)", "ifc", "Z1.ifc");
+        const auto chosen =
+            Dijalozi->DatotekaZaSpremanje("IFC model (*.ifc)", "ifc", dir.path, "Z1.ifc");
         EXPECT_TRUE(asked);
         if (button == QMessageBox::Yes)
             EXPECT_EQ(chosen, dir.Path("Z1.ifc"));
@@ -109,16 +114,76 @@ TEST_F(QtDijalozi, ExistingFileIsReplacedOnlyWhenTheUserAgrees) {
     }
 }
 
-TEST_F(QtDijalozi, OpenDialogReturnsTheChosenFile) {
+TEST_F(QtDijalozi, OpenDialogStartsInTheFolderAndReturnsTheChosenFile) {
     test::TempDir dir;
     test::WriteBytes(dir.Path("zid.vrel"), "N=3\r\n");
     QStringList filters;
+    QString folder;
     Answer([&](QWidget* modal) {
-        filters = qobject_cast<QFileDialog*>(modal)->nameFilters();
-        TypeName(QString::fromStdString(dir.path), "zid.vrel")(modal);
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        filters = dialog->nameFilters();
+        folder = dialog->directory().absolutePath();
+        dialog->selectFile("zid.vrel");
+        static_cast<QDialog*>(dialog)->accept();
     });
-    EXPECT_EQ(Dijalozi->DatotekaZaOtvaranje("Projekt zida (*.vrel)"), dir.Path("zid.vrel"));
+    EXPECT_EQ(Dijalozi->DatotekaZaOtvaranje("Projekt zida (*.vrel)", dir.path),
+              dir.Path("zid.vrel"));
     EXPECT_EQ(filters, QStringList{"Projekt zida (*.vrel)"});
+    EXPECT_EQ(folder, QString::fromStdString(dir.path));
+}
+
+// "Spremiti promjene?" with Spremi, Odbaci and Odustani; Escape is Odustani.
+TEST_F(QtDijalozi, UnsavedChangesQuestionHasThreeAnswers) {
+    const struct {
+        const char* Button; // null: Escape
+        TOdgovor Odgovor;
+    } cases[] = {{"Spremi", TOdgovor::Spremi},
+                 {"Odbaci", TOdgovor::Odbaci},
+                 {"Odustani", TOdgovor::Odustani},
+                 {nullptr, TOdgovor::Odustani}};
+    for (const auto& c : cases) {
+        QStringList buttons;
+        QString text;
+        Answer([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            for (QAbstractButton* b : box->buttons()) buttons << b->text();
+            for (QAbstractButton* b : box->buttons())
+                if (c.Button && b->text() == c.Button) b->click();
+            if (!c.Button) QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(Dijalozi->SpremitiPromjene(), c.Odgovor) << (c.Button ? c.Button : "Esc");
+        EXPECT_EQ(text, "Spremiti promjene?");
+        buttons.sort();
+        EXPECT_EQ(buttons, QStringList({"Odbaci", "Odustani", "Spremi"}));
+    }
+}
+
+TEST_F(QtDijalozi, PrintDialogWorksOnTheGivenPrinter) {
+    QPrinter printer;
+    QString title;
+    QPrinter* shown = nullptr;
+    Answer([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        shown = dialog->printer();
+        dialog->reject();
+    });
+    EXPECT_FALSE(Dijalozi->Ispis(printer));
+    EXPECT_EQ(title, "Ispis nacrta");
+    EXPECT_EQ(shown, &printer);
+}
+
+TEST_F(QtDijalozi, AboutBoxIsTitledOProgramu) {
+    QString title;
+    Answer([&](QWidget* modal) {
+        title = modal->windowTitle();
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    Dijalozi->OProgramu("Marvok 1.0");
+    EXPECT_EQ(title, "O programu");
 }
 
 } // namespace

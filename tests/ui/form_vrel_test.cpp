@@ -2,18 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,37 +35,63 @@
 #include "offscreen_app.h"
 #include "report/summary.h"
 #include "test_support.h"
+#include "ui/postavke.h"
 
 namespace marvok {
 namespace {
 
 const std::string NajprijeProracun = "Najprije pokrenite proračun.";
+const std::string Zastarjelo = "Rezultati ne odgovaraju unesenim podacima – pokrenite PRORAČUN.";
 
-// Dialogs answered by the test: the file dialogs return `Odabir`, every call is written down.
+// Dialogs answered by the test: the file dialogs return `Odabir`, "Spremiti promjene?" gets
+// `Odgovor`, the print dialog prints to the PDF file `IspisU` (or is cancelled without one);
+// every call is written down.
 struct TLazniDijalozi final : TDijalozi {
     void Poruka(const std::string& text) override {
         Poruke.push_back(text);
         KursorUzPoruku.push_back(QApplication::overrideCursor() != nullptr);
     }
-    std::optional<std::string> DatotekaZaOtvaranje(const std::string& filter) override {
+    TOdgovor SpremitiPromjene() override {
+        ++Pitanja;
+        return Odgovor;
+    }
+    std::optional<std::string> DatotekaZaOtvaranje(const std::string& filter,
+                                                   const std::string& mapa) override {
         Filtri.push_back(filter);
+        Mape.push_back(mapa);
         return Odabir;
     }
     std::optional<std::string> DatotekaZaSpremanje(const std::string& filter,
                                                    const std::string& sufiks,
+                                                   const std::string& mapa,
                                                    const std::string& predlozeno) override {
         Filtri.push_back(filter);
         Sufiksi.push_back(sufiks);
+        Mape.push_back(mapa);
         Predlozeni.push_back(predlozeno);
         return Odabir;
     }
+    bool Ispis(QPrinter& printer) override {
+        PisacA3 = printer.pageLayout().pageSize().id() == QPageSize::A3 &&
+                  printer.pageLayout().orientation() == QPageLayout::Landscape;
+        if (IspisU.empty()) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(IspisU));
+        return true;
+    }
+    void OProgramu(const std::string& text) override { Poruke.push_back(text); }
     void OtvoriDokument(const std::string& path) override { Otvoreni.push_back(path); }
 
     std::optional<std::string> Odabir;
+    TOdgovor Odgovor = TOdgovor::Odbaci;
+    std::string IspisU;
+    int Pitanja = 0;
+    bool PisacA3 = false;
     std::vector<std::string> Poruke;
     std::vector<bool> KursorUzPoruku;
     std::vector<std::string> Filtri;
     std::vector<std::string> Sufiksi;
+    std::vector<std::string> Mape;
     std::vector<std::string> Predlozeni;
     std::vector<std::string> Otvoreni;
 };
@@ -63,9 +99,12 @@ struct TLazniDijalozi final : TDijalozi {
 // The window with the worked example, driven through its controls.
 class FormVrel : public ::testing::Test {
 protected:
-    void SetUp() override { OpenWindow(); }
+    void SetUp() override {
+        test::ClearSettings();
+        OpenWindow();
+    }
 
-    // A new window with the worked example, as after start-up.
+    // A new window with the worked example, as after start-up (the settings stay).
     void OpenWindow() {
         test::OffscreenApp();
         auto dijalozi = std::make_unique<TLazniDijalozi>();
@@ -99,6 +138,17 @@ protected:
     void SetCell(int row, int column, const QString& text) {
         Table()->item(row, column)->setText(text);
     }
+    // Opens the cell's editor and types `text` over its content; the editor stays open.
+    QLineEdit* TypeInCell(int row, int column, const char* text) {
+        Table()->setCurrentCell(row, column);
+        Table()->editItem(Table()->currentItem());
+        auto* editor = Table()->findChild<QLineEdit*>();
+        if (editor) {
+            editor->selectAll();
+            QTest::keyClicks(editor, text);
+        }
+        return editor;
+    }
     void Click(const QString& caption) {
         for (QPushButton* b : Buttons())
             if (b->text() == caption) {
@@ -111,6 +161,18 @@ protected:
         Type(Edit("BrojEtaza"), count);
         Click("Primijeni");
     }
+    QAction* Action(const char* name) const { return Form->findChild<QAction*>(name); }
+    QWidget* Preview() const { return Form->findChild<QWidget*>("NacrtArmature"); }
+    // Pixels of the preview in the colour of the reinforcement layer.
+    int ReinforcementPixels() const {
+        const QImage image = Preview()->grab().toImage();
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == QColor(200, 0, 0)) ++red;
+        return red;
+    }
+    bool Marked(QLineEdit* edit) const { return edit->property("neispravno").toBool(); }
 
     std::unique_ptr<TFormVrel> Form;
     TLazniDijalozi* Dijalozi = nullptr;
@@ -192,20 +254,22 @@ TEST_F(FormVrel, TabMovesFromCellToCell) {
     QTest::keyClick(Table(), Qt::Key_Tab);
     EXPECT_EQ(Table()->currentRow(), 0);
     EXPECT_EQ(Table()->currentColumn(), 2);
-    // From the last column to the first value of the next storey, past its number.
-    Table()->setCurrentCell(0, Table()->columnCount() - 1);
+    // From the last column that applies (the manual forces do not with the lateral force
+    // method) to the first value of the next storey, past its number.
+    Table()->setCurrentCell(0, Column("W [kN]"));
     QTest::keyClick(Table(), Qt::Key_Tab);
     EXPECT_EQ(Table()->currentRow(), 1);
+    EXPECT_EQ(Table()->currentColumn(), 1);
+    List("MetodaPotres")->setCurrentText("Ručni unos V, M, N");
+    Table()->setCurrentCell(1, Table()->columnCount() - 1);
+    QTest::keyClick(Table(), Qt::Key_Tab);
+    EXPECT_EQ(Table()->currentRow(), 2);
     EXPECT_EQ(Table()->currentColumn(), 1);
 }
 
 TEST_F(FormVrel, TypedCellIsReadWhenEditingEnds) {
-    Table()->setCurrentCell(1, Column("G [kN/m]"));
-    Table()->editItem(Table()->currentItem());
-    auto* editor = Table()->findChild<QLineEdit*>();
+    QLineEdit* editor = TypeInCell(1, Column("G [kN/m]"), "42,5");
     ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, "42,5");
     QTest::keyClick(editor, Qt::Key_Tab);
     EXPECT_EQ(Table()->currentColumn(), Column("G [kN/m]") + 1);
     Form->TablicaUEtaze();
@@ -378,42 +442,125 @@ TEST_F(FormVrel, NoReinforcementGivesNoDrawingAndNoExports) {
     Click("IFC model");
     EXPECT_EQ(Dijalozi->Poruke, std::vector<std::string>{NajprijeProracun});
     EXPECT_TRUE(Dijalozi->Predlozeni.empty());
+    // The drawing page says why it is empty ("Nema nacrta: armatura nije pronađena.").
+    Preview()->resize(800, 560);
+    const QImage image = Preview()->grab().toImage();
+    int text = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) ++text;
+    EXPECT_GT(text, 50);
+    EXPECT_EQ(ReinforcementPixels(), 0);
 }
 
+// The message names the field, its storey and its page; the page comes to the front with the
+// field in focus, and the results of the last calculation stay, marked stale.
 TEST_F(FormVrel, RefusedInputShowsTheFirstRefusal) {
     const struct {
         const char* Field; // an edit box, or "" for the height of storey 3
         const char* Text;
         const char* Message;
+        const char* Page;
     } cases[] = {
-        {"Lw", "0,99", "Duljina zida lw: 0,990 m nije u granicama 1,000 – 20,000 m."},
-        {"Bw", "1,01", "Debljina zida bw: 1,010 m nije u granicama 0,150 – 0,600 m."},
-        {"", "0,50", "Etaža 3, h: 0,50 m nije u granicama 2,00 – 8,00 m."},
-        {"KotTheta", "2,51", "cot theta (1,0 - 2,5): 2,51 nije u granicama 1,00 – 2,50."},
-        {"KotTheta", "0,99", "cot theta (1,0 - 2,5): 0,99 nije u granicama 1,00 – 2,50."},
-        {"Hf", "0", "Sidrenje u temelj: 0,00 m nije u granicama 0,30 – 5,00 m."},
+        {"Lw", "0,99", "Duljina zida lw: 0,990 m nije u granicama 1,000 – 20,000 m.",
+         "Zid i materijali"},
+        {"Bw", "1,01", "Debljina zida bw: 1,010 m nije u granicama 0,150 – 0,600 m.",
+         "Zid i materijali"},
+        {"", "0,50", "Etaža 3, h: 0,50 m nije u granicama 2,00 – 8,00 m.", "Reakcije po etažama"},
+        {"KotTheta", "2,51", "cot theta (1,0 - 2,5): 2,51 nije u granicama 1,00 – 2,50.",
+         "Zid i materijali"},
+        {"KotTheta", "0,99", "cot theta (1,0 - 2,5): 0,99 nije u granicama 1,00 – 2,50.",
+         "Zid i materijali"},
+        {"Hf", "0", "Sidrenje u temelj: 0,00 m nije u granicama 0,30 – 5,00 m.",
+         "Zid i materijali"},
+        {"AgR", "0,6", "agR (karta potresnih područja): 0,600 g nije u granicama 0,020 – 0,500 g.",
+         "Potres"},
+        {"Lw", "0,5 m", "Duljina zida lw [m]: „0,5 m“ nije broj.", "Zid i materijali"},
+        {"Bw", "", "Debljina zida bw [m]: polje je prazno.", "Zid i materijali"},
+        {"", "abc", "Etaža 3, h [m]: „abc“ nije broj.", "Reakcije po etažama"},
     };
     for (const auto& c : cases) {
         OpenWindow();
+        Form->show();
         Click("PRORAČUN");
         const QString summary = Summary();
         const TRez rez = Form->Rez;
-        Form->findChild<QTabWidget*>("Stranice")->setCurrentIndex(0);
+        Form->findChild<QTabWidget*>("Stranice")->setCurrentIndex(4);
         if (*c.Field)
             Type(Edit(c.Field), c.Text);
         else
             SetCell(2, Column("h [m]"), c.Text);
         Click("PRORAČUN");
         ASSERT_EQ(Dijalozi->Poruke.size(), 1u) << c.Text;
-        EXPECT_EQ(Dijalozi->Poruke[0], c.Message);
+        EXPECT_EQ(Dijalozi->Poruke[0], std::string(c.Message) + "\nStranica: „" + c.Page + "“.");
         EXPECT_FALSE(Dijalozi->KursorUzPoruku[0]);
+        EXPECT_EQ(CurrentTab(), c.Page);
+        if (*c.Field) {
+            EXPECT_EQ(Form->focusWidget(), Edit(c.Field)) << c.Field;
+        } else {
+            EXPECT_EQ(Form->focusWidget(), Table());
+            EXPECT_EQ(Table()->currentRow(), 2);
+            EXPECT_EQ(Table()->currentColumn(), Column("h [m]"));
+        }
         EXPECT_TRUE(Form->Izracunato);
         EXPECT_TRUE(Form->Crtez);
-        EXPECT_EQ(Summary(), summary);
+        EXPECT_EQ(Summary(), QString::fromStdString(Zastarjelo) + "\n\n" + summary);
         EXPECT_EQ(Form->Rez.T1, rez.T1);
-        EXPECT_EQ(CurrentTab(), "Zid i materijali");
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
+}
+
+// What the calculation would refuse is marked as it is typed: a red frame, the reason in the
+// tooltip over the field's meaning; a cell gets a red background and the reason.
+TEST_F(FormVrel, RefusedInputIsMarkedAtOnce) {
+    QLineEdit* lw = Edit("Lw");
+    EXPECT_FALSE(Marked(lw));
+    for (const char* text : {"0,5 m", "abc", "25", ""}) {
+        Type(lw, text);
+        EXPECT_TRUE(Marked(lw)) << text;
+        EXPECT_FALSE(lw->styleSheet().isEmpty());
+        EXPECT_TRUE(lw->toolTip().startsWith("<b>Duljina zida lw")) << lw->toolTip().toStdString();
+    }
+    Type(lw, "4,5");
+    EXPECT_FALSE(Marked(lw));
+    EXPECT_TRUE(lw->styleSheet().isEmpty());
+    EXPECT_FALSE(lw->toolTip().contains("<b>"));
+
+    SetCell(1, Column("Q [kN/m]"), "puno");
+    const QTableWidgetItem* cell = Table()->item(1, Column("Q [kN/m]"));
+    EXPECT_EQ(cell->toolTip(), "Etaža 2, Q [kN/m]: „puno“ nije broj.");
+    EXPECT_EQ(cell->background().color(), QColor(255, 205, 205));
+    SetCell(1, Column("Q [kN/m]"), "12");
+    EXPECT_TRUE(cell->toolTip().isEmpty());
+    EXPECT_EQ(cell->background().style(), Qt::NoBrush);
+
+    // A field that does not apply is not held against the input.
+    Type(Edit("T1Rucno"), "x");
+    EXPECT_FALSE(Marked(Edit("T1Rucno")));
+    List("TMetoda")->setCurrentText("Ručno");
+    EXPECT_TRUE(Marked(Edit("T1Rucno")));
+
+    Type(Edit("BrojEtaza"), "41");
+    EXPECT_TRUE(Marked(Edit("BrojEtaza")));
+    EXPECT_TRUE(Edit("BrojEtaza")->toolTip().contains("Broj etaža mora biti od 1 do 40."));
+}
+
+// Spremi refuses a refused text as PRORAČUN does, and writes nothing.
+TEST_F(FormVrel, SaveRefusesRefusedInput) {
+    test::TempDir dir;
+    Dijalozi->Odabir = dir.Path("zid.vrel");
+    Type(Edit("Lw"), "abc");
+    Click("Spremi...");
+    EXPECT_EQ(Dijalozi->Poruke, std::vector<std::string>{"Duljina zida lw [m]: „abc“ nije broj."
+                                                         "\nStranica: „Zid i materijali“."});
+    EXPECT_TRUE(Dijalozi->Predlozeni.empty());
+    EXPECT_TRUE(test::ReadBytes(dir.Path("zid.vrel")).empty());
+    // Proportions are the calculation's concern: a project in progress may be saved.
+    Type(Edit("Lw"), "1,0");
+    Type(Edit("Bw"), "0,3");
+    Click("Spremi...");
+    EXPECT_EQ(Dijalozi->Poruke.size(), 1u);
+    EXPECT_FALSE(test::ReadBytes(dir.Path("zid.vrel")).empty());
 }
 
 TEST_F(FormVrel, LimitsOfTheRulesPass) {
@@ -431,16 +578,18 @@ TEST_F(FormVrel, ExportsAreRefusedBeforeACalculation) {
     EXPECT_TRUE(Dijalozi->Predlozeni.empty());
 }
 
-TEST_F(FormVrel, ExportsAreRefusedAfterOpeningAProject) {
+// Opening a project clears the results of the previous one: summary, drawing and exports.
+TEST_F(FormVrel, OpeningAProjectClearsTheResults) {
     test::TempDir dir;
     Dijalozi->Odabir = dir.Path("zid.vrel");
     Click("Spremi...");
     Click("PRORAČUN");
-    const QString summary = Summary();
+    ASSERT_GT(ReinforcementPixels(), 0);
     Click("Otvori...");
     EXPECT_FALSE(Form->Izracunato);
-    EXPECT_TRUE(Form->Crtez); // the preview keeps the last drawing
-    EXPECT_EQ(Summary(), summary);
+    EXPECT_FALSE(Form->Crtez);
+    EXPECT_TRUE(Summary().isEmpty());
+    EXPECT_EQ(ReinforcementPixels(), 0);
     Click("Word izvještaj");
     EXPECT_EQ(Dijalozi->Poruke, std::vector<std::string>{NajprijeProracun});
 }
@@ -539,13 +688,101 @@ TEST_F(FormVrel, ExportsWriteTheirFiles) {
     EXPECT_EQ(Dijalozi->Otvoreni, std::vector<std::string>{dir.Path("Z1.rtf")});
 }
 
-TEST_F(FormVrel, ExportsUseTheRecordOfTheLastCalculation) {
+// Any edit after a calculation makes its results stale: the summary says so in its first line,
+// the drawing is greyed, and the exports and the print refuse.
+TEST_F(FormVrel, EditMakesTheResultsStale) {
     test::TempDir dir;
     Click("PRORAČUN");
-    Type(Edit("Oznaka"), "Z9"); // not read until the next calculate or save
+    const QString summary = Summary();
+    ASSERT_GT(ReinforcementPixels(), 1000);
+    Type(Edit("Oznaka"), "Z9");
+    EXPECT_TRUE(Form->RezultatiZastarjeli());
+    EXPECT_FALSE(Form->RezultatiVrijede());
+    EXPECT_EQ(Summary(), QString::fromStdString(Zastarjelo) + "\n\n" + summary);
+    EXPECT_EQ(ReinforcementPixels(), 0);
     Dijalozi->Odabir = dir.Path("zid.ifc");
+    Dijalozi->IspisU = dir.Path("nacrt.pdf");
+    for (const char* caption : {"Word izvještaj", "DXF nacrt", "IFC model"}) Click(caption);
+    Action("IspisNacrta")->trigger();
+    EXPECT_EQ(Dijalozi->Poruke, std::vector<std::string>(4, Zastarjelo));
+    EXPECT_TRUE(Dijalozi->Predlozeni.empty());
+
+    Click("PRORAČUN");
+    EXPECT_FALSE(Form->RezultatiZastarjeli());
+    EXPECT_EQ(Summary(), summary);
+    EXPECT_GT(ReinforcementPixels(), 1000);
     Click("IFC model");
-    EXPECT_EQ(Dijalozi->Predlozeni.back(), "Z1.ifc");
+    EXPECT_EQ(Dijalozi->Predlozeni.back(), "Z9.ifc");
+}
+
+// Every kind of input makes the results stale: a list, the check box, a cell, the storey count.
+TEST_F(FormVrel, EveryInputMakesTheResultsStale) {
+    const std::function<void()> edits[] = {
+        [&] { List("Tlo")->setCurrentIndex(1); },
+        [&] { Form->findChild<QCheckBox*>("RegVis")->setChecked(false); },
+        [&] { SetCell(0, Column("W [kN]"), "15"); },
+        [&] { ApplyStoreys("6"); },
+    };
+    for (const auto& edit : edits) {
+        OpenWindow();
+        Click("PRORAČUN");
+        ASSERT_FALSE(Form->RezultatiZastarjeli());
+        edit();
+        EXPECT_TRUE(Form->RezultatiZastarjeli());
+        EXPECT_TRUE(Summary().startsWith(QString::fromStdString(Zastarjelo)));
+    }
+}
+
+// The wall length and the largest bar coordinate along the wall in an IFC file.
+struct TIfcZid {
+    double Lw = 0;
+    double NajveciX = 0;
+};
+TIfcZid IfcZid(const std::string& ifc) {
+    TIfcZid z;
+    const std::string profile = "IFCRECTANGLEPROFILEDEF(.AREA.,$,#";
+    const size_t p = ifc.find(profile);
+    if (p != std::string::npos) z.Lw = std::stod(ifc.substr(ifc.find(',', p + profile.size()) + 1));
+    const std::string point = "IFCCARTESIANPOINT((";
+    for (size_t q = ifc.find(point); q != std::string::npos; q = ifc.find(point, q + 1)) {
+        const std::string coords =
+            ifc.substr(q + point.size(), ifc.find(')', q) - q - point.size());
+        if (std::count(coords.begin(), coords.end(), ',') == 2)
+            z.NajveciX = std::max(z.NajveciX, std::stod(coords));
+    }
+    return z;
+}
+
+// The exports write the input of the last calculation: an edit saved afterwards is refused
+// until it is calculated, and then wall and bars agree.
+TEST_F(FormVrel, ExportsWriteTheCalculatedInputNeverALaterSave) {
+    test::TempDir dir;
+    Click("PRORAČUN");
+    Dijalozi->Odabir = dir.Path("zid.vrel");
+    Click("Spremi...");
+    Dijalozi->Odabir = dir.Path("a.ifc");
+    Click("IFC model");
+    const TIfcZid four = IfcZid(test::ReadBytes(dir.Path("a.ifc")));
+    EXPECT_EQ(four.Lw, 4.0);
+    EXPECT_GT(four.NajveciX, 3.9);
+    EXPECT_LT(four.NajveciX, 4.0);
+
+    Type(Edit("Lw"), "6");
+    Dijalozi->Odabir = dir.Path("zid.vrel");
+    Click("Spremi...");
+    EXPECT_NE(test::ReadBytes(dir.Path("zid.vrel")).find("Lw=6.000000"), std::string::npos);
+    Dijalozi->Odabir = dir.Path("b.ifc");
+    Click("IFC model");
+    EXPECT_EQ(Dijalozi->Poruke, std::vector<std::string>{Zastarjelo});
+    EXPECT_TRUE(test::ReadBytes(dir.Path("b.ifc")).empty());
+
+    Click("PRORAČUN");
+    Click("IFC model");
+    const TIfcZid six = IfcZid(test::ReadBytes(dir.Path("b.ifc")));
+    EXPECT_EQ(six.Lw, 6.0);
+    EXPECT_GT(six.NajveciX, 5.9);
+    EXPECT_LT(six.NajveciX, 6.0);
+    EXPECT_EQ(Form->UlazProracuna.Lw, 6.0);
 }
 
 TEST_F(FormVrel, CommandErrorIsShownAndTheWindowGoesOn) {
@@ -570,19 +807,335 @@ TEST_F(FormVrel, CommandErrorIsShownAndTheWindowGoesOn) {
 
 TEST_F(FormVrel, PreviewShowsTheSheetAfterACalculation) {
     Form->resize(1040, 700);
-    auto* preview = Form->findChild<QWidget*>("NacrtArmature");
-    preview->resize(800, 560);
-    const auto reinforcementPixels = [&] {
-        const QImage image = preview->grab().toImage();
-        int red = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixelColor(x, y) == QColor(200, 0, 0)) ++red;
-        return red;
-    };
-    EXPECT_EQ(reinforcementPixels(), 0);
+    Preview()->resize(800, 560);
+    EXPECT_EQ(ReinforcementPixels(), 0);
     Click("PRORAČUN");
-    EXPECT_GT(reinforcementPixels(), 1000);
+    EXPECT_GT(ReinforcementPixels(), 1000);
+}
+
+// Closing a modified project asks "Spremiti promjene?": Odustani keeps the window, Odbaci closes
+// it without saving, Spremi saves (through the dialog for a project without a file) and closes
+// only when the save succeeds. An unmodified project closes without a question.
+TEST_F(FormVrel, CloseAsksAboutUnsavedChanges) {
+    test::TempDir dir;
+    EXPECT_TRUE(Form->close());
+    EXPECT_EQ(Dijalozi->Pitanja, 0);
+
+    const struct {
+        TOdgovor Odgovor;
+        std::optional<std::string> Odabir;
+        bool Closes;
+        bool Saves;
+    } cases[] = {
+        {TOdgovor::Odustani, dir.Path("zid.vrel"), false, false},
+        {TOdgovor::Odbaci, dir.Path("zid.vrel"), true, false},
+        {TOdgovor::Spremi, std::nullopt, false, false}, // the save dialog cancelled
+        {TOdgovor::Spremi, dir.Path("zid.vrel"), true, true},
+    };
+    for (const auto& c : cases) {
+        OpenWindow();
+        Form->show();
+        Type(Edit("Lw"), "5");
+        EXPECT_TRUE(Form->Izmijenjen());
+        Dijalozi->Odgovor = c.Odgovor;
+        Dijalozi->Odabir = c.Odabir;
+        EXPECT_EQ(Form->close(), c.Closes);
+        EXPECT_EQ(Dijalozi->Pitanja, 1);
+        EXPECT_EQ(Form->isVisible(), !c.Closes);
+        const std::string saved = test::ReadBytes(dir.Path("zid.vrel"));
+        EXPECT_EQ(saved.find("Lw=5.000000") != std::string::npos, c.Saves);
+        std::remove(dir.Path("zid.vrel").c_str());
+    }
+}
+
+// A project with a file is saved into it by Spremi without a dialog.
+TEST_F(FormVrel, SaveWritesTheProjectFile) {
+    test::TempDir dir;
+    Dijalozi->Odabir = dir.Path("zid.vrel");
+    Click("Spremi...");
+    Type(Edit("Lw"), "7");
+    Dijalozi->Odabir.reset();
+    Dijalozi->Odgovor = TOdgovor::Spremi;
+    EXPECT_TRUE(Form->close());
+    EXPECT_EQ(Dijalozi->Predlozeni.size(), 1u);
+    EXPECT_NE(test::ReadBytes(dir.Path("zid.vrel")).find("Lw=7.000000"), std::string::npos);
+}
+
+// Otvori and Novi primjer ask before a modified project goes; Odustani keeps it.
+TEST_F(FormVrel, OpenAndNewExampleAskAboutUnsavedChanges) {
+    test::TempDir dir;
+    Type(Edit("Lw"), "5");
+    Dijalozi->Odgovor = TOdgovor::Odustani;
+    Click("Otvori...");
+    Action("NoviPrimjer")->trigger();
+    EXPECT_EQ(Dijalozi->Pitanja, 2);
+    EXPECT_TRUE(Dijalozi->Filtri.empty()); // no open dialog
+    EXPECT_EQ(Edit("Lw")->text(), "5");
+
+    Dijalozi->Odgovor = TOdgovor::Odbaci;
+    Action("NoviPrimjer")->trigger();
+    EXPECT_EQ(Edit("Lw")->text(), "4,000");
+    EXPECT_FALSE(Form->Izmijenjen());
+    Action("NoviPrimjer")->trigger(); // nothing to lose: no question
+    EXPECT_EQ(Dijalozi->Pitanja, 3);
+}
+
+// The title names the project file and carries "*" while the project is modified.
+TEST_F(FormVrel, TitleShowsTheFileAndTheModifiedMark) {
+    test::TempDir dir;
+    EXPECT_EQ(Form->windowTitle(), "Marvok - proračun armiranobetonskog zida");
+    Type(Edit("Projekt"), "Zgrada B");
+    EXPECT_EQ(Form->windowTitle(), "Marvok - proračun armiranobetonskog zida*");
+    Dijalozi->Odabir = dir.Path("zgrada b.vrel");
+    Click("Spremi...");
+    EXPECT_EQ(Form->windowTitle(), "Marvok – zgrada b.vrel");
+    EXPECT_EQ(Form->Datoteka(), dir.Path("zgrada b.vrel"));
+    SetCell(0, Column("G [kN/m]"), "40");
+    EXPECT_EQ(Form->windowTitle(), "Marvok – zgrada b.vrel*");
+    Click("PRORAČUN"); // a calculation changes no input
+    EXPECT_EQ(Form->windowTitle(), "Marvok – zgrada b.vrel*");
+    Action("Spremi")->trigger();
+    EXPECT_EQ(Form->windowTitle(), "Marvok – zgrada b.vrel");
+}
+
+// The recent projects, the latest first, survive a restart and open from the menu; the file
+// dialogs start in the folder of the last file.
+TEST_F(FormVrel, RecentProjectsRoundTrip) {
+    test::TempDir dir;
+    for (const char* name : {"a.vrel", "b.vrel", "a.vrel"}) {
+        Dijalozi->Odabir = dir.Path(name);
+        Click("Spremi...");
+    }
+    EXPECT_EQ(NedavniProjekti(),
+              (std::vector<std::string>{dir.Path("a.vrel"), dir.Path("b.vrel")}));
+
+    OpenWindow(); // as after a restart
+    const QList<QAction*> recent = Form->findChild<QMenu*>("NedavniProjekti")->actions();
+    ASSERT_EQ(recent.size(), 2);
+    EXPECT_EQ(recent[0]->text(), "&1 a.vrel");
+    EXPECT_EQ(recent[1]->text(), "&2 b.vrel");
+    recent[1]->trigger();
+    EXPECT_EQ(Form->Datoteka(), dir.Path("b.vrel"));
+    EXPECT_EQ(NedavniProjekti().front(), dir.Path("b.vrel"));
+    Click("Otvori...");
+    EXPECT_EQ(Dijalozi->Mape, std::vector<std::string>{dir.path});
+
+    // A recent project that is gone is named in the message and leaves the list.
+    std::remove(dir.Path("a.vrel").c_str());
+    Form->findChild<QMenu*>("NedavniProjekti")->actions()[1]->trigger();
+    ASSERT_EQ(Dijalozi->Poruke.size(), 1u);
+    EXPECT_NE(Dijalozi->Poruke[0].find(dir.Path("a.vrel")), std::string::npos);
+    EXPECT_EQ(NedavniProjekti(), std::vector<std::string>{dir.Path("b.vrel")});
+    EXPECT_EQ(Form->findChild<QMenu*>("NedavniProjekti")->actions().size(), 1);
+}
+
+TEST_F(FormVrel, RecentProjectsKeepTheLastEight) {
+    test::TempDir dir;
+    for (int k = 1; k <= 10; ++k) {
+        Dijalozi->Odabir = dir.Path(QString("z%1.vrel").arg(k).toStdString());
+        Click("Spremi...");
+    }
+    const std::vector<std::string> recent = NedavniProjekti();
+    ASSERT_EQ(recent.size(), 8u);
+    EXPECT_EQ(recent.front(), dir.Path("z10.vrel"));
+    EXPECT_EQ(recent.back(), dir.Path("z3.vrel"));
+}
+
+TEST_F(FormVrel, StoreyCountAppliesOnEnter) {
+    Type(Edit("BrojEtaza"), "7");
+    QTest::keyClick(Edit("BrojEtaza"), Qt::Key_Return);
+    EXPECT_EQ(Form->Ulaz.N, 7);
+    EXPECT_EQ(Table()->rowCount(), 7);
+    EXPECT_TRUE(Dijalozi->Poruke.empty());
+}
+
+// A count typed but not applied is applied by PRORAČUN and Spremi, or refused with the
+// storey-count message and the focus in the box.
+TEST_F(FormVrel, TypedStoreyCountIsNotIgnored) {
+    Form->show();
+    Type(Edit("BrojEtaza"), "6");
+    Click("PRORAČUN");
+    EXPECT_EQ(Form->Ulaz.N, 6);
+    EXPECT_EQ(Form->UlazProracuna.N, 6);
+    EXPECT_EQ(Table()->rowCount(), 6);
+
+    test::TempDir dir;
+    Dijalozi->Odabir = dir.Path("zid.vrel");
+    Type(Edit("BrojEtaza"), "3");
+    Click("Spremi...");
+    EXPECT_NE(test::ReadBytes(dir.Path("zid.vrel")).find("\r\nN=3.000000\r\n"), std::string::npos);
+
+    Type(Edit("BrojEtaza"), "0");
+    Form->findChild<QTabWidget*>("Stranice")->setCurrentIndex(0);
+    Click("PRORAČUN");
+    EXPECT_EQ(Dijalozi->Poruke, std::vector<std::string>{"Broj etaža mora biti od 1 do 40."
+                                                         "\nStranica: „Reakcije po etažama“."});
+    EXPECT_EQ(CurrentTab(), "Reakcije po etažama");
+    EXPECT_EQ(Form->focusWidget(), Edit("BrojEtaza"));
+    EXPECT_EQ(Form->Ulaz.N, 3);
+}
+
+// Rows that stay when the count changes keep what they show, a refused text included.
+TEST_F(FormVrel, ApplyingACountKeepsTypedCells) {
+    SetCell(1, Column("G [kN/m]"), "abc");
+    ApplyStoreys("7");
+    EXPECT_EQ(Cell(1, Column("G [kN/m]")), "abc");
+    EXPECT_FALSE(Table()->item(1, Column("G [kN/m]"))->toolTip().isEmpty());
+}
+
+// A cell being edited when PRORAČUN is pressed is calculated with what was typed.
+TEST_F(FormVrel, CellBeingEditedIsCalculated) {
+    ASSERT_NE(TypeInCell(0, Column("W [kN]"), "33"), nullptr);
+    Action("Proracunaj")->trigger();
+    EXPECT_EQ(Form->UlazProracuna.Etaze[1].W, 33.0);
+}
+
+TEST_F(FormVrel, FieldsThatDoNotApplyAreDisabled) {
+    const auto manual = [&] { return Table()->item(0, Column("VE ručno [kN]"))->flags(); };
+    EXPECT_FALSE(Edit("T1Rucno")->isEnabled());
+    EXPECT_TRUE(List("TMetoda")->isEnabled());
+    EXPECT_EQ(manual(), Qt::NoItemFlags);
+    EXPECT_TRUE(Table()->item(0, Column("W [kN]"))->flags() & Qt::ItemIsEditable);
+
+    List("TMetoda")->setCurrentText("Ručno");
+    EXPECT_TRUE(Edit("T1Rucno")->isEnabled());
+    List("MetodaPotres")->setCurrentText("Ručni unos V, M, N");
+    EXPECT_TRUE(manual() & Qt::ItemIsEditable);
+    EXPECT_TRUE(Table()->item(4, Column("NE ručno [kN]"))->flags() & Qt::ItemIsEditable);
+    ApplyStoreys("7"); // new rows follow the method
+    EXPECT_TRUE(Table()->item(6, Column("ME ručno [kNm]"))->flags() & Qt::ItemIsEditable);
+
+    List("MetodaPotres")->setCurrentText("Modalna analiza spektrom odziva");
+    EXPECT_FALSE(List("TMetoda")->isEnabled());
+    EXPECT_FALSE(Edit("T1Rucno")->isEnabled());
+    EXPECT_EQ(manual(), Qt::NoItemFlags);
+}
+
+// Each factor field explains itself with the clause it comes from.
+TEST_F(FormVrel, FactorFieldsHaveTooltipsWithTheirClauses) {
+    const struct {
+        const char* Field;
+        const char* Clause;
+    } cases[] = {
+        {"AuA1", "HRN EN 1998-1, 5.2.2.2"},
+        {"Psi0Q", "HRN EN 1990, tablica A1.1"},
+        {"Psi2Q", "HRN EN 1990"},
+        {"Psi0W", "HRN EN 1990"},
+        {"FiE", "HRN EN 1998-1, 4.2.4"},
+        {"KotTheta", "HRN EN 1992-1-1, 6.2.3"},
+        {"BetaL", "HRN EN 1992-1-1, 5.8.3.2"},
+        {"GamaI", "HRN EN 1998-1, 4.2.5"},
+        {"BetaSp", "HRN EN 1998-1, 3.2.2.5"},
+        {"Delta", "HRN EN 1998-1, 4.3.3.2.4"},
+        {"Ni", "HRN EN 1998-1, 4.4.3.2"},
+        {"DriftLim", "HRN EN 1998-1, 4.4.3.2"},
+        {"Puzanje", "HRN EN 1992-1-1, 3.1.4"},
+        {"Wmax", "HRN EN 1992-1-1, 7.3.1"},
+        {"AgR", "HRN EN 1998-1, 3.2.1"},
+        {"T1Rucno", "HRN EN 1998-1, 4.3.3.2.2"},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(Edit(c.Field)->toolTip().contains(c.Clause)) << c.Field;
+    EXPECT_TRUE(List("TMetoda")->toolTip().contains("4.3.3.2.2"));
+    EXPECT_TRUE(Form->findChild<QCheckBox*>("RegVis")->toolTip().contains("5.2.2.2"));
+    for (const TRedakUnosa& row : RedciUnosa) {
+        if (row.Kind != TKontrola::Text) {
+            EXPECT_FALSE(Form->findChild<QWidget*>(row.Field)->toolTip().isEmpty()) << row.Field;
+        }
+    }
+}
+
+TEST_F(FormVrel, ProposedFileNamesAreSafe) {
+    const struct {
+        const char* Oznaka;
+        const char* Name;
+    } cases[] = {{"", "zid.vrel"}, {"Z1/2", "Z1_2.vrel"}, {"..", "zid.vrel"}, {" Z3 ", "Z3.vrel"}};
+    for (const auto& c : cases) {
+        Type(Edit("Oznaka"), c.Oznaka);
+        Click("Spremi...");
+        EXPECT_EQ(Dijalozi->Predlozeni.back(), c.Name) << c.Oznaka;
+    }
+    Click("PRORAČUN");
+    Click("DXF nacrt");
+    EXPECT_EQ(Dijalozi->Predlozeni.back(), "Z3.dxf");
+}
+
+TEST_F(FormVrel, MenusHaveTheCommandsAndShortcuts) {
+    QStringList menus;
+    for (QAction* a : Form->menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, QStringList({"&Datoteka", "&Proračun", "Po&moć"}));
+    const struct {
+        const char* Name;
+        const char* Shortcut;
+    } cases[] = {
+        {"NoviPrimjer", "Ctrl+N"}, {"Otvori", "Ctrl+O"},
+        {"Spremi", "Ctrl+S"},      {"SpremiKao", "Ctrl+Shift+S"},
+        {"IspisNacrta", "Ctrl+P"}, {"Izlaz", "Ctrl+Q"},
+        {"Proracunaj", "F5"},      {"IzvjestajWord", ""},
+        {"NacrtDxf", ""},          {"ModelIfc", ""},
+        {"OProgramu", ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(Action(c.Name), nullptr) << c.Name;
+        EXPECT_EQ(Action(c.Name)->shortcut(), QKeySequence(c.Shortcut)) << c.Name;
+    }
+    Action("OProgramu")->trigger();
+    ASSERT_EQ(Dijalozi->Poruke.size(), 1u);
+    EXPECT_EQ(Dijalozi->Poruke[0].rfind("Marvok 1.0", 0), 0u);
+}
+
+TEST_F(FormVrel, F5Calculates) {
+    Form->show();
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    QTest::keyClick(Edit("Lw"), Qt::Key_F5);
+    EXPECT_TRUE(Form->Izracunato);
+}
+
+TEST_F(FormVrel, StatusBarConfirmsEachExport) {
+    test::TempDir dir;
+    Click("PRORAČUN");
+    for (const char* name : {"Z1.dxf", "Z1.ifc"}) {
+        Dijalozi->Odabir = dir.Path(name);
+        Click(std::string(name).ends_with("dxf") ? "DXF nacrt" : "IFC model");
+        EXPECT_EQ(Form->statusBar()->currentMessage(),
+                  QString::fromStdString("Zapisano: " + dir.Path(name)));
+    }
+}
+
+// The sheet printed on the A3 landscape page it is set up for.
+TEST_F(FormVrel, PrintsTheSheetOnA3) {
+    test::TempDir dir;
+    Dijalozi->IspisU = dir.Path("nacrt.pdf");
+    Action("IspisNacrta")->trigger();
+    EXPECT_EQ(Dijalozi->Poruke, std::vector<std::string>{NajprijeProracun});
+    Click("PRORAČUN");
+    Action("IspisNacrta")->trigger();
+    EXPECT_TRUE(Dijalozi->PisacA3);
+    const std::string pdf = test::ReadBytes(dir.Path("nacrt.pdf"));
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+    // A3 landscape, 420 x 297 mm, in whole points as Qt writes it.
+    EXPECT_NE(pdf.find("/MediaBox [0 0 1191.000000 842.000000]"), std::string::npos);
+    EXPECT_EQ(Form->statusBar()->currentMessage(),
+              QString::fromStdString("Zapisano: " + dir.Path("nacrt.pdf")));
+}
+
+// The storey numbers stay in view when the table scrolls sideways.
+TEST_F(FormVrel, StoreyNumbersStayWhenTheTableScrolls) {
+    Form->resize(600, 500);
+    Form->show();
+    Form->findChild<QTabWidget*>("Stranice")->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* fixed = Table()->findChild<QTableView*>("ZamrznutiStupac");
+    ASSERT_NE(fixed, nullptr);
+    Table()->horizontalScrollBar()->setValue(Table()->horizontalScrollBar()->maximum());
+    ASSERT_GT(Table()->horizontalScrollBar()->value(), 0);
+    EXPECT_TRUE(fixed->isVisible());
+    EXPECT_EQ(fixed->geometry().left(), Table()->frameWidth());
+    EXPECT_EQ(fixed->columnWidth(0), Table()->columnWidth(0));
+    EXPECT_EQ(fixed->columnViewportPosition(0), 0);
+    EXPECT_EQ(fixed->model()->data(fixed->model()->index(4, 0)).toString(), "5");
+    Table()->verticalScrollBar()->setValue(Table()->verticalScrollBar()->maximum());
+    EXPECT_EQ(fixed->verticalScrollBar()->value(), Table()->verticalScrollBar()->value());
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "ui/dijalozi.h"
 
@@ -16,11 +19,24 @@ QApplication& OffscreenApp() {
     // parts of Qt that it still uses.
     static QApplication* const app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Before any settings are read: every settings location points into the test's folder.
+        QStandardPaths::setTestModeEnabled(true);
+        static QTemporaryDir settings;
+        for (const auto scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(QSettings::NativeFormat, scope, settings.path());
         auto* created = new QApplication(argc, argv);
         QApplication::setApplicationName(NaslovAplikacije);
+        QApplication::setOrganizationName(NaslovAplikacije);
+        // Tests close windows without an event loop to end.
+        QApplication::setQuitOnLastWindowClosed(false);
         return created;
     }();
     return *app;
+}
+
+void ClearSettings() {
+    OffscreenApp();
+    QSettings().clear();
 }
 
 } // namespace marvok::test

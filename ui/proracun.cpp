@@ -1,0 +1,21 @@
+// The calculate command's steps after the input checks: calculation, bar model, sheet.
+#include "ui/proracun.h"
+
+#include "calc/calculate.h"
+#include "drawing/sheet.h"
+
+namespace marvok {
+
+TProracun IzracunajZid(const TUlaz& ulaz) {
+    TProracun p;
+    p.Ulaz = ulaz;
+    Calculate(p.Ulaz, p.Rez);
+    p.Izracunato = p.Rez.BrProv > 0; // a check list exists, also when some checks fail
+    if (p.Izracunato) {
+        GradiModelArm(p.Ulaz, p.Rez, p.Arm);
+        p.Crtez = NacrtArmature(p.Ulaz, p.Rez, p.Arm);
+    }
+    return p;
+}
+
+} // namespace marvok

@@ -1,0 +1,26 @@
+// One whole calculation of the window: the results of an input record and, when they hold a
+// check list, its bar model and drawing sheet. Free of Qt and of the window, so that it can run
+// away from the user-interface thread.
+#pragma once
+
+#include <optional>
+
+#include "calc/rez.h"
+#include "core/ulaz.h"
+#include "detailing/model_arm.h"
+#include "drawing/crtez.h"
+
+namespace marvok {
+
+struct TProracun {
+    TUlaz Ulaz; // the input that was calculated
+    TRez Rez;
+    TModelArm Arm;               // empty without a check list
+    std::optional<TCrtez> Crtez; // the sheet; none without a check list
+    bool Izracunato = false;     // the calculation produced a check list
+};
+
+// Calculates `ulaz` (already checked) and, with a check list, builds its bar model and sheet.
+TProracun IzracunajZid(const TUlaz& ulaz);
+
+} // namespace marvok
