@@ -123,7 +123,15 @@ std::string RangeMessage(int etaza, const TStupacEtaza& column, double value) {
 
 bool FieldApplies(const TUlaz& u, const TRedakUnosa& row) {
     // The modal analysis finds T1 itself.
-    return std::string_view(row.Field) != "T1Rucno" || (u.TMetoda == 2 && u.MetodaPotres != 2);
+    const std::string_view field = row.Field;
+    if (field == "TMetoda") return u.MetodaPotres != 2;
+    return field != "T1Rucno" || (u.TMetoda == 2 && u.MetodaPotres != 2);
+}
+
+bool ColumnApplies(const TUlaz& u, const TStupacEtaza& column) {
+    const bool manual = column.Field == &TEtaza::VEr || column.Field == &TEtaza::MEr ||
+                        column.Field == &TEtaza::NEr;
+    return !manual || u.MetodaPotres == 1;
 }
 
 TOdbijeno FirstRefusal(const TUlaz& u) {

@@ -23,9 +23,13 @@ std::string RangeMessage(const TRedakUnosa& row, double value);
 // The same for the cell of storey `etaza` in `column`.
 std::string RangeMessage(int etaza, const TStupacEtaza& column, double value);
 
-// True when the field of `row` counts for the record: the manual period only with TMetoda = 2
-// and a method that uses it.
+// True when the field of `row` counts for the record: the period choice not with the modal
+// analysis, which finds T1 itself; the manual period only with TMetoda = 2 and a method that
+// uses it.
 bool FieldApplies(const TUlaz& ulaz, const TRedakUnosa& row);
+// True when a storey column counts for the record: the manual seismic forces only with the
+// method "Ručni unos V, M, N".
+bool ColumnApplies(const TUlaz& ulaz, const TStupacEtaza& column);
 
 // The first refused value in the order of the pages (page "Zid i materijali", page "Potres",
 // the storey count, the storey table row by row), then the wall proportions.

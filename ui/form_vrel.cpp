@@ -114,19 +114,6 @@ std::string PorukaUpozorenja(const std::string& path, const std::vector<std::str
     return text + "\n\nProvjerite podatke prije proračuna.";
 }
 
-// Whether a page row counts for the record: the period list not with the modal analysis, which
-// finds T1 itself; the manual period as the input rules say.
-bool Primjenjuje(const TUlaz& u, const TRedakUnosa& row) {
-    if (std::string_view(row.Field) == "TMetoda") return u.MetodaPotres != 2;
-    return FieldApplies(u, row);
-}
-
-// The manual seismic forces count only with the method "Ručni unos V, M, N".
-bool RucnaSila(const TStupacEtaza& column) {
-    return column.Field == &TEtaza::VEr || column.Field == &TEtaza::MEr ||
-           column.Field == &TEtaza::NEr;
-}
-
 // A tooltip of the reason a value is refused over the field's meaning.
 QString Opis(const std::string& poruka, const char* opis) {
     QString tip = opis ? QString(opis) : QString();
@@ -216,6 +203,7 @@ void TFormVrel::GradiIzbornik() {
     datoteka->addSeparator();
     QMenu* izvoz = datoteka->addMenu("&Izvoz");
     izvoz->addAction(Akcija("&Word izvještaj…", "IzvjestajWord", {}, [this] { IzvjestajWord(); }));
+    izvoz->addAction(Akcija("Izvještaj (&PDF)…", "IzvjestajPdf", {}, [this] { IzvjestajPdf(); }));
     izvoz->addAction(Akcija("&DXF nacrt…", "NacrtDxf", {}, [this] { NacrtDxf(); }));
     izvoz->addAction(Akcija("&IFC model…", "ModelIfc", {}, [this] { ModelIfc(); }));
     AkcijaIspisa =
@@ -536,7 +524,7 @@ void TFormVrel::PromjenaUnosa() {
 }
 
 bool TFormVrel::StupacVrijedi(const TUlaz& stanje, int stupac) const {
-    return !RucnaSila(StupciEtaza[static_cast<size_t>(stupac)]) || stanje.MetodaPotres == 1;
+    return ColumnApplies(stanje, StupciEtaza[static_cast<size_t>(stupac)]);
 }
 
 void TFormVrel::PostaviPrimjenjivost() {
@@ -544,7 +532,7 @@ void TFormVrel::PostaviPrimjenjivost() {
     const QScopedValueRollback punjenje(Punjenje, true);
     for (const TUnos& unos : Unosi) {
         QWidget* control = unos.Edit ? static_cast<QWidget*>(unos.Edit) : unos.List;
-        control->setEnabled(Primjenjuje(stanje, *unos.Row));
+        control->setEnabled(FieldApplies(stanje, *unos.Row));
     }
     for (int c = 0; c < static_cast<int>(StupciEtaza.size()); ++c) {
         const Qt::ItemFlags flags =
@@ -558,7 +546,7 @@ void TFormVrel::PostaviPrimjenjivost() {
 }
 
 std::string TFormVrel::PorukaKontrole(const TUnos& unos, const TUlaz& stanje) const {
-    if (!unos.Edit || !Primjenjuje(stanje, *unos.Row)) return {};
+    if (!unos.Edit || !FieldApplies(stanje, *unos.Row)) return {};
     return PorukaPolja(*unos.Row, StdTekst(unos.Edit->text()));
 }
 
@@ -848,6 +836,13 @@ void TFormVrel::PostaviDatoteku(const std::string& path, const char* potvrda) {
 void TFormVrel::IzvjestajWord() {
     Izvoz("Word izvještaj (*.rtf)|*.rtf", "rtf", [this](const std::string& path) {
         WriteReport(UlazProracuna, Rez, Arm, path);
+        Dijalozi->OtvoriDokument(path);
+    });
+}
+
+void TFormVrel::IzvjestajPdf() {
+    Izvoz("Izvještaj PDF (*.pdf)|*.pdf", "pdf", [this](const std::string& path) {
+        WriteReportPdf(UlazProracuna, Rez, Arm, path);
         Dijalozi->OtvoriDokument(path);
     });
 }

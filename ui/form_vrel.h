@@ -79,6 +79,7 @@ public:
     bool SpremiKao();
     // The exports of the last calculation, and its sheet on the printer.
     void IzvjestajWord();
+    void IzvjestajPdf();
     void NacrtDxf();
     void ModelIfc();
     void IspisNacrta();
