@@ -44,6 +44,7 @@ def check_sample(msp):
 
     texts = {t.plain_text(): t for t in msp.query("TEXT")}
     for wanted in ("P3 16Ø12", "P1 2Ø16, spone Ø8/Ø10", "Ø12/15", "2Ø",
+                   "NACRT ARMATURE ZIDA Z@1 2Ø16",
                    "Građevina: Čakovec, ulica Šenoina 7 – ŽĆĐ čćšđž",
                    "kritično područje (hcr = 4,50 m)", "PRESJEK ZONE 1  (etaže 1-3)  M 1:25"):
         if wanted not in texts:

@@ -10,6 +10,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "calc/calculate.h"
 #include "core/file_io.h"
@@ -65,7 +66,9 @@ TCrtez SampleDrawing() {
     crtez.AddLine(LayerOkvir, 95, 30, 195, 30);
     crtez.AddText(LayerTekst, "Građevina: Čakovec, ulica Šenoina 7 – ŽĆĐ čćšđž", 100, 22, 2.8,
                   AlignLeft, 0);
-    crtez.AddText(LayerTekst, "NACRT ARMATURE ZIDA Z1", 100, 40, 4, AlignLeft, 0);
+    // A user's at sign stays one beside the diameter signs.
+    crtez.AddText(LayerTekst, "NACRT ARMATURE ZIDA " + DoslovniTekst("Z@1") + " 2@16", 100, 40, 4,
+                  AlignLeft, 0);
     crtez.AddLine(9, 100, 50, 190, 50);
     crtez.AddText(9, "sloj 9", 190, 52, 2.5, AlignRight, 0);
     return crtez;
@@ -106,8 +109,8 @@ TBroj DxfEntities(const TCrtez& crtez) {
 }
 
 // Drawing records of the metafile: a POLYGON per closed and a POLYLINE per open polyline, an
-// ELLIPSE per circle, a TEXTOUT per text; a text with the diameter sign is written as the text
-// before it, a circle with its stroke, and the text after it (each part only when not empty).
+// ELLIPSE per circle, a TEXTOUT per text; a text with diameter signs is written part by part
+// (each part only when not empty) with a circle and its stroke for each sign.
 TBroj WmfShapes(const TCrtez& crtez) {
     TBroj n = {{"polygon", 0}, {"polyline", 0}, {"ellipse", 0}, {"text", 0}};
     for (const TPrim& p : crtez.Prims) {
@@ -116,14 +119,11 @@ TBroj WmfShapes(const TCrtez& crtez) {
         } else if (p.Kind == KindCircle) {
             ++n["ellipse"];
         } else if (p.Kind == KindText) {
-            const size_t at = p.Text.find('@');
-            if (at == std::string::npos) {
-                n["text"] += p.Text.empty() ? 0 : 1;
-                continue;
-            }
-            ++n["ellipse"];
-            ++n["polyline"];
-            n["text"] += (at > 0 ? 1 : 0) + (at + 1 < p.Text.size() ? 1 : 0);
+            const std::vector<std::string> parts = DijeloviTeksta(p.Text);
+            const int signs = static_cast<int>(parts.size()) - 1;
+            n["ellipse"] += signs;
+            n["polyline"] += signs;
+            for (const std::string& part : parts) n["text"] += part.empty() ? 0 : 1;
         }
     }
     return n;
