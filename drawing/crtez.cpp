@@ -173,7 +173,10 @@ double TextWidth(std::string_view s, double h) {
 }
 
 TOkvir OkvirTeksta(const TPrim& text) {
-    const double w = TextWidth(text.Text, text.TextH);
+    return OkvirTeksta(text, TextWidth(text.Text, text.TextH));
+}
+
+TOkvir OkvirTeksta(const TPrim& text, double w) {
     const double shift = text.Align == AlignCenter ? w / 2 : text.Align == AlignRight ? w : 0;
     // The corners along the run (u) and up from the baseline (v), turned by the angle.
     const double angle = text.Angle * Pi / 180;

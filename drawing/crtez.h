@@ -130,6 +130,8 @@ struct TOkvir {
 // along its run as long as its width, placed by its alignment and turned about its insertion
 // point by its angle.
 TOkvir OkvirTeksta(const TPrim& text);
+// The same box for a run `length` [mm] long, as another writer's measure of the text gives it.
+TOkvir OkvirTeksta(const TPrim& text, double length);
 // True when the two boxes share an area, not only an edge.
 bool Preklapaju(const TOkvir& a, const TOkvir& b);
 
