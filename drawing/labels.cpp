@@ -12,7 +12,7 @@ namespace {
 
 constexpr double VisinaBroja = 2.2; // mark numbers [mm]
 // The text of a mark sits this far inside its circle or oval, on each side [mm].
-constexpr double RubOznake = 0.6;
+constexpr double RubOznake = 0.3;
 // Segments of each half circle of an oval.
 constexpr int LukSegmenata = 8;
 

@@ -26,7 +26,7 @@ struct TOznakaPozicije {
 };
 
 // Radius of the circle of a mark [mm]; an oval of this half-height holds a longer list.
-inline constexpr double PolumjerOznake = 2.0;
+inline constexpr double PolumjerOznake = 2.2;
 
 // The marks in a row centred at height y, each as near above its bar as the row xMin .. xMax
 // and its neighbours allow: a circle on layer TEKST (an oval for a list of marks) with the

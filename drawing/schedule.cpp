@@ -76,17 +76,19 @@ std::vector<TDioIskaza> DijeloviIskaza(const TModelArm& arm, double yTop, double
     if (visina / (brPoz + brProf + DodatniRedovi) >= NajnizRed)
         return {{0, brPoz, VisinaReda(brPoz, brProf, yTop, yBot), true}};
     // Rows of the smallest height: a part holds its header and marks, the last one the totals
-    // too (at least one mark on every part, so that the split always ends).
+    // too (at least one mark on every part, so that the split always ends). As few parts as
+    // hold them all, the marks shared out evenly.
     const int redova = static_cast<int>(std::floor(visina / NajnizRed + 1e-9));
     const int uDijelu = std::max(redova - 1, 1);
     const int uZadnjem = std::max(redova - brProf - DodatniRedovi, 1);
+    int brDijelova = 1;
+    while ((brDijelova - 1) * uDijelu + uZadnjem < brPoz) ++brDijelova;
+    const int ostali = brPoz - std::min(uZadnjem, (brPoz + brDijelova - 1) / brDijelova);
     std::vector<TDioIskaza> dijelovi;
-    int od = 0;
-    while (brPoz - od > uZadnjem) {
-        dijelovi.push_back({od, od + uDijelu, NajnizRed, false});
-        od += uDijelu;
-    }
-    dijelovi.push_back({od, brPoz, NajnizRed, true});
+    for (int i = 0; i + 1 < brDijelova; ++i)
+        dijelovi.push_back({ostali * i / (brDijelova - 1), ostali * (i + 1) / (brDijelova - 1),
+                            NajnizRed, false});
+    dijelovi.push_back({ostali, brPoz, NajnizRed, true});
     return dijelovi;
 }
 
