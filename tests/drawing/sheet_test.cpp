@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "calc/calculate.h"
 #include "crtez_upit.h"
+#include "drawing/dxf.h"
+#include "drawing/wmf.h"
 #include "drawing/labels.h"
 #include "rucni_rez.h"
 
@@ -435,6 +439,40 @@ TEST(NacrtArmature, ZoneSectionsTextsAndPlaces) {
     EXPECT_TRUE(nadjen);
 }
 
+// Bar marks in circles 4,5 mm above each section and detail, with leaders to the bars: in the
+// section the boundary bars, the web bars and the horizontal bars; in the detail the boundary
+// bars, the hoop and the cross-tie; a zone whose storeys have several marks of a bar lists them.
+TEST(NacrtArmature, BarMarksInSectionsAndDetails) {
+    const TCrtez c = Nacrt(Primjer());
+    struct TRed {
+        double y; // centres of the row
+        std::vector<std::string> oznake;
+    } const redovi[] = {
+        {262 + 4.5, {"1", "3", "7"}},      // zone 1 section
+        {223 + 4.5, {"1", "8", "9"}},      // zone 1 detail, top at 198 + 25
+        {172 + 4.5, {"1, 2", "3, 4", "7"}}, // zone 2: storey 5's bars are shorter
+        {133 + 4.5, {"1, 2", "8", "9"}},
+    };
+    for (const TRed& r : redovi) {
+        std::vector<std::string> oznake;
+        for (const TPrim& t : Elementi(c, KindText))
+            if (std::abs(t.Y + 0.36 * 2.2 - r.y) < Tol && t.X > 175) oznake.push_back(t.Text);
+        EXPECT_EQ(oznake, r.oznake) << r.y;
+    }
+    // The boundary bars' mark of zone 1: its leader from the circle down to the first bar of
+    // the section's upper face, 45 mm from the wall's end and the face at 1:50.
+    const std::vector<TPrim> krugovi = Elementi(c, KindCircle, LayerTekst);
+    ASSERT_FALSE(krugovi.empty());
+    EXPECT_NEAR(krugovi[0].R, PolumjerOznake, Tol);
+    bool vodilica = false;
+    for (const TPrim& l : Elementi(c, KindPolyline, LayerTekst)) {
+        const std::vector<TPt> t = Tocke(c, l);
+        if (t.size() == 2 && std::abs(t[1].X - (175 + 0.9)) < Tol && std::abs(t[1].Y - (262 - 0.9)) < Tol)
+            vodilica = true;
+    }
+    EXPECT_TRUE(vodilica);
+}
+
 TEST(NacrtArmature, TitleBlock) {
     TProracun p = JednaZona(4, 5, 3, 0.6);
     p.Ulaz.Oznaka = "Z-Š";
@@ -461,6 +499,25 @@ TEST(NacrtArmature, TitleBlock) {
         ExpectPoint(t[0], 292, r == 0 ? 24 : 34);
         ExpectPoint(t[1], 410, r == 0 ? 24 : 34);
     }
+}
+
+// The user's texts keep their own "@" and "\\" in every output, beside diameter signs; a text
+// too long for the title block shrinks to its width.
+TEST(NacrtArmature, UserTextsAsTyped) {
+    TProracun p = JednaZona(4, 5, 3, 0.6);
+    p.Ulaz.Oznaka = "Z@1\\";
+    p.Ulaz.Projekt = std::string(150, 'm') + "@";
+    p.Ulaz.Projektant = "ivana@firma.hr";
+    const TCrtez c = Nacrt(p);
+    EXPECT_EQ(DxfText(Tekst(c, "NACRT ARMATURE ZIDA Z\\@1\\\\").Text),
+              "NACRT ARMATURE ZIDA Z@1\\");
+    EXPECT_EQ(DxfText(Tekst(c, "POGLED ZIDA Z\\@1\\\\  M 1:75").Text), "POGLED ZIDA Z@1\\  M 1:75");
+    const TPrim projektant = TekstoviOd(c, "Projektant: ")[0];
+    EXPECT_EQ(DijeloviTeksta(projektant.Text).size(), 1u); // no diameter sign in it
+    const TPrim projekt = TekstoviOd(c, "Projekt: ")[0];
+    EXPECT_LT(projekt.TextH, 2.8);
+    EXPECT_NEAR(OkvirTeksta(projekt, SirinaUCadu(projekt.Text, projekt.TextH)).X2, 295 + 112, 1e-6);
+    EXPECT_TRUE(test::IzvanOkvira(c, test::TMjera::Cad).empty());
 }
 
 // The worked example with other storeys, length, thickness, seismicity and concrete, calculated.
@@ -540,6 +597,48 @@ TEST(NacrtArmature, EveryWallFitsItsFramesWithoutOverlaps) {
         ExpectFitsWithoutOverlaps(c, z.ime);
         for (const TCrtez& list : ListoviNacrta(z.p.Ulaz, z.p.Rez, z.p.Arm))
             EXPECT_TRUE(test::IzvanOkvira(list, test::TMjera::Cad).empty()) << z.ime;
+    }
+}
+
+// Walls drawn at random from the ranges the input accepts (1 to 40 storeys of 2 to 8 m, walls
+// 1 to 20 m long and 0,15 to 0,60 m thick, any seismicity): every one the calculation accepts
+// fits its sheets without overlaps.
+TEST(NacrtArmature, RandomWallsFitTheirFrames) {
+    std::mt19937 gen(20261216);
+    auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); };
+    int nacrta = 0;
+    for (int k = 0; k < 60; ++k) {
+        TUlaz u;
+        FillExample(u);
+        u.N = std::uniform_int_distribution<int>(1, 40)(gen);
+        u.Lw = uni(1, 20);
+        u.Bw = uni(0.15, std::min(0.6, u.Lw / 4));
+        u.Hf = uni(0.3, 1.5);
+        u.AgR = uni(0, 0.3);
+        u.Fck = uni(0, 1) < 0.5 ? 30 : 50;
+        u.Dukt = uni(0, 1) < 0.5;
+        for (int i = 1; i <= MaxEtaza; ++i) u.Etaze[static_cast<size_t>(i)].H = uni(2, 8);
+        TProracun p;
+        p.Ulaz = u;
+        Calculate(p.Ulaz, p.Rez);
+        if (p.Rez.BrProv == 0) continue;
+        GradiModelArm(p.Ulaz, p.Rez, p.Arm);
+        ++nacrta;
+        ExpectFitsWithoutOverlaps(Nacrt(p), "random wall " + std::to_string(k));
+    }
+    EXPECT_GE(nacrta, 10);
+}
+
+// Sizes far outside any wall (a foundation of 1e9 m, a wall of 1000 km) still give a drawing,
+// a metafile and a DXF file of finite numbers; the sanitizer build checks that no integer
+// overflows on the way.
+TEST(NacrtArmature, AbsurdSizesStillGiveWellFormedFiles) {
+    const TProracun slucajevi[] = {JednaZona(4, 5, 3, 1e9), JednaZona(1e6, 2, 3, 0.6)};
+    for (const TProracun& p : slucajevi) {
+        const TCrtez c = Nacrt(p);
+        EXPECT_GT(ToWmf(c).size(), 41u);
+        const std::string dxf = DxfBytes(c);
+        for (const char* los : {"nan", "inf"}) EXPECT_EQ(dxf.find(los), std::string::npos) << los;
     }
 }
 
