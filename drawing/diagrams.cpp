@@ -13,6 +13,7 @@
 #include "calc/section.h"
 #include "calc/seismic.h"
 #include "core/numbers.h"
+#include "drawing/labels.h"
 #include "drawing/sheet.h"
 
 namespace marvok {
@@ -66,24 +67,12 @@ std::array<TDijagram, 3> Dijagrami(const TUlaz& u, const TRez& rez, int n) {
 // Text height of the load scheme [mm].
 constexpr double VisinaSheme = 2.5;
 
-// The levels 1..n whose texts are written: each level whose texts (of height h, the level at
-// y0 + s z) keep clear of those of the last level written below it; the top level always,
-// in place of the one just below it when they would touch.
-std::vector<bool> TekstoviRazina(const TRez& rez, int n, double y0, double s, double h) {
-    std::vector<bool> pise(static_cast<size_t>(n) + 1, false);
-    double zadnja = -HUGE_VAL;
-    int zadnjaRazina = 0;
-    for (int i = 1; i <= n; ++i) {
-        const double y = y0 + s * rez.Z[static_cast<size_t>(i)];
-        if (y - zadnja >= h + 0.3) {
-            pise[static_cast<size_t>(i)] = true;
-            zadnja = y;
-            zadnjaRazina = i;
-        } else if (i == n) {
-            pise[static_cast<size_t>(zadnjaRazina)] = false;
-            pise[static_cast<size_t>(i)] = true;
-        }
-    }
+// Which of the levels od..n, drawn at y0 + s z, have their texts of height h written.
+std::vector<bool> PisuRazine(const TRez& rez, int od, int n, double y0, double s, double h) {
+    std::vector<double> y;
+    for (int i = od; i <= n; ++i) y.push_back(y0 + s * rez.Z[static_cast<size_t>(i)]);
+    std::vector<bool> pise(static_cast<size_t>(od), false);
+    for (bool p : TekstoviRazina(y, h)) pise.push_back(p);
     return pise;
 }
 
@@ -112,11 +101,11 @@ void VisinskaOs(TCrtez& c, const TRez& rez, int n, double s) {
     constexpr double H = 2.0;
     c.AddLine(LayerBeton, X, 10, X, 10 + rez.Hw * s);
     c.AddText(LayerTekst, "z [m]", 3, 94, 3.0, AlignLeft, 0);
-    const std::vector<bool> pise = TekstoviRazina(rez, n, 10, s, H);
+    const std::vector<bool> pise = PisuRazine(rez, 0, n, 10, s, H);
     for (int i = 0; i <= n; ++i) {
         const double y = 10 + s * rez.Z[static_cast<size_t>(i)];
         c.AddLine(LayerPomocno, X - 1, y, X + 1, y);
-        if (i == 0 || pise[static_cast<size_t>(i)])
+        if (pise[static_cast<size_t>(i)])
             c.AddText(LayerTekst, FormatComma(rez.Z[static_cast<size_t>(i)], 2), X - 1.5,
                       y - H / 2 + 0.3, H, AlignRight, 0);
     }
@@ -132,7 +121,7 @@ TCrtez ShemaOpterecenja(const TUlaz& ulaz, const TRez& rez) {
     const double w = Min(ulaz.Lw * s, 36);
     c.AddRect(LayerBeton, 66, 8, 66 + w, 8 + rez.Hw * s);
     c.AddLine(LayerBeton, 52, 8, 80 + w, 8);
-    const std::vector<bool> pise = TekstoviRazina(rez, n, 8, s, VisinaSheme);
+    const std::vector<bool> pise = PisuRazine(rez, 1, n, 8, s, VisinaSheme);
     for (int i = 1; i <= n; ++i) {
         const TEtaza& e = ulaz.Etaze[static_cast<size_t>(i)];
         const double yi = 8 + s * rez.Z[static_cast<size_t>(i)];

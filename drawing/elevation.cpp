@@ -303,26 +303,11 @@ int GranicaZona(const TUlaz& u, const TRez& rez) {
     return rez.BrZona == 2 && e >= 1 && e < BrojEtaza(u) ? e : -1;
 }
 
-// The levels whose texts are written: every level whose text keeps clear of the one below,
-// the part's top level always.
+// Which of the part's levels Od - 1 .. Do have their texts written.
 std::vector<bool> RazineSTekstom(const TRez& rez, const TRaspored& r) {
-    const int od = r.Dio.Od - 1;
-    std::vector<bool> pise(static_cast<size_t>(r.Dio.Do - od + 1), false);
-    double zadnja = -HUGE_VAL;
-    size_t zadnjiIndeks = 0;
-    for (int i = od; i <= r.Dio.Do; ++i) {
-        const double y = r.Y(Razina(rez, i));
-        const auto idx = static_cast<size_t>(i - od);
-        if (y - zadnja >= VisinaOznake + 0.4) {
-            pise[idx] = true;
-            zadnja = y;
-            zadnjiIndeks = idx;
-        } else if (i == r.Dio.Do) { // the top level replaces the one just below it
-            pise[zadnjiIndeks] = zadnjiIndeks == 0;
-            pise[idx] = true;
-        }
-    }
-    return pise;
+    std::vector<double> y;
+    for (int i = r.Dio.Od - 1; i <= r.Dio.Do; ++i) y.push_back(r.Y(Razina(rez, i)));
+    return TekstoviRazina(y, VisinaOznake);
 }
 
 // Wall, foundation, storey levels with their texts, the zone boundary and the dimensions.

@@ -129,6 +129,21 @@ std::optional<std::vector<double>> SlozeniBlokovi(const std::vector<double>& wis
     return c;
 }
 
+std::vector<bool> TekstoviRazina(const std::vector<double>& y, double h) {
+    std::vector<bool> pise(y.size(), false);
+    size_t zadnja = 0;
+    for (size_t i = 0; i < y.size(); ++i) {
+        if (i == 0 || y[i] - y[zadnja] >= h + 0.5) {
+            pise[i] = true;
+            zadnja = i;
+        } else if (i + 1 == y.size()) {
+            pise[zadnja] = zadnja == 0;
+            pise[i] = true;
+        }
+    }
+    return pise;
+}
+
 double SirinaUCadu(std::string_view text, double h) {
     constexpr double VisinaVersala = 0.716; // Arial's capitals, of its character height
     return TextWidth(text, h) / VisinaVersala;

@@ -48,6 +48,11 @@ std::optional<std::vector<double>> SlozeniBlokovi(const std::vector<double>& wis
 // as well as in the metafile measure texts with this.
 double SirinaUCadu(std::string_view text, double h);
 
+// Which of a column of level texts of height h [mm] are written, the levels at heights y
+// ascending [sheet mm]: the first, then each that keeps 0,5 mm clear of the last one written;
+// the top one always, in place of the one just below it when they would come closer.
+std::vector<bool> TekstoviRazina(const std::vector<double>& y, double h);
+
 // The text height, at most h, at which the display-list text is at most `width` long in a
 // CAD program [mm].
 double VisinaUSirinu(std::string_view text, double h, double width);
