@@ -128,12 +128,14 @@ TCrtez ShemaOpterecenja(const TUlaz& ulaz, const TRez& rez) {
         c.AddLine(LayerPomocno, 60, yi, 72 + w, yi);
         // The slab reactions press down on the wall at its level: an arrow along the wall's
         // axis, as long as the storey above leaves room for.
-        const double iznad = i < n ? s * (rez.Z[static_cast<size_t>(i) + 1] - rez.Z[static_cast<size_t>(i)]) : 7.5;
+        const double iznad =
+            i < n ? s * (rez.Z[static_cast<size_t>(i) + 1] - rez.Z[static_cast<size_t>(i)]) : 7.5;
         Strelica(c, LayerArmatura, Pt(66 + w / 2, yi + Min(6, 0.8 * iznad)), Pt(66 + w / 2, yi));
         // The lateral forces act at the level: seismic forces of the lateral force method and
         // wind, an arrow onto the wall's face.
         std::string bocne;
-        if (ulaz.MetodaPotres == 0) bocne = "F=" + FormatComma(rez.FE[static_cast<size_t>(i)], 0) + " kN";
+        if (ulaz.MetodaPotres == 0)
+            bocne = "F=" + FormatComma(rez.FE[static_cast<size_t>(i)], 0) + " kN";
         if (e.W != 0) bocne += (bocne.empty() ? "W=" : ", W=") + FormatComma(e.W, 0) + " kN";
         if (!bocne.empty()) Strelica(c, LayerKote, Pt(44, yi), Pt(66, yi));
         if (!pise[static_cast<size_t>(i)]) continue;
@@ -144,7 +146,8 @@ TCrtez ShemaOpterecenja(const TUlaz& ulaz, const TRez& rez) {
         c.AddText(LayerTekst, "z=" + FormatComma(rez.Z[static_cast<size_t>(i)], 2) + " m", 17,
                   yi - 1, VisinaSheme, AlignRight, 0);
         if (!bocne.empty())
-            c.AddText(LayerKote, bocne, 42, yi - 1, UDuljinu(bocne, VisinaSheme, 24), AlignRight, 0);
+            c.AddText(LayerKote, bocne, 42, yi - 1, UDuljinu(bocne, VisinaSheme, 24), AlignRight,
+                      0);
     }
     c.AddDimH("lw = " + FormatComma(ulaz.Lw, 2) + " m", 66, 66 + w, 4);
     return c;
@@ -238,8 +241,8 @@ TCrtez DijagramSpektra(const TUlaz& ulaz, const TRez& rez) {
     const std::string t1 =
         "T1 = " + FormatComma(rez.T1, 3) + " s; Sd = " + FormatComma(rez.SdT1, 3) + " m/s2";
     const bool lijevo = xt + 2 + TextWidth(t1, 2.5) > SirinaSlike - 2;
-    c.AddText(LayerKote, t1, lijevo ? xt - 2 : xt + 2, yt + 1.5, 2.5, lijevo ? AlignRight : AlignLeft,
-              0);
+    c.AddText(LayerKote, t1, lijevo ? xt - 2 : xt + 2, yt + 1.5, 2.5,
+              lijevo ? AlignRight : AlignLeft, 0);
     return c;
 }
 

@@ -3,7 +3,6 @@
 #include "drawing/elevation.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -152,7 +151,8 @@ struct TOznake {
 TOznake SveOznake(const TUlaz& u, const TRez& rez, const TModelArm& arm) {
     TOznake o;
     o.Etaze.resize(static_cast<size_t>(BrojEtaza(u)) + 1);
-    for (int i = 1; i <= BrojEtaza(u); ++i) o.Etaze[static_cast<size_t>(i)] = RedoviEtaze(rez, arm, i);
+    for (int i = 1; i <= BrojEtaza(u); ++i)
+        o.Etaze[static_cast<size_t>(i)] = RedoviEtaze(rez, arm, i);
     o.Starteri = TekstStartera(rez, arm);
     return o;
 }
@@ -177,8 +177,8 @@ std::vector<TBlok> Blokovi(const TOznake& oznake, const TRaspored& r, const TRez
     std::vector<TBlok> blokovi;
     if (r.Dio.Od == 1) {
         const double sredina = r.yBaza - r.hf / 2;
-        blokovi.push_back({r.yBaza - r.hf, r.yBaza, {oznake.Starteri},
-                           sredina + DuljinaBloka(1) / 2, 0, false});
+        blokovi.push_back(
+            {r.yBaza - r.hf, r.yBaza, {oznake.Starteri}, sredina + DuljinaBloka(1) / 2, 0, false});
     }
     const size_t prviEtaze = blokovi.size();
     for (int i = r.Dio.Od; i <= r.Dio.Do; ++i) {
@@ -275,8 +275,8 @@ void ObrisZida(TCrtez& c, const TRaspored& r, double yt, bool lomDolje, bool lom
             const double xm = (xa + xb) / 2;
             const double d = Min(1.5, std::abs(xb - xa) / 4) * (xb > xa ? 1 : -1);
             const double a = 1.5;
-            for (const TPt& p : {Pt(xm - d, y), Pt(xm - d / 3, y + a), Pt(xm + d / 3, y - a),
-                                 Pt(xm + d, y)})
+            for (const TPt& p :
+                 {Pt(xm - d, y), Pt(xm - d / 3, y + a), Pt(xm + d / 3, y - a), Pt(xm + d, y)})
                 t.push_back(p);
         }
         t.push_back(Pt(xb, y));
@@ -289,7 +289,8 @@ void ObrisZida(TCrtez& c, const TRaspored& r, double yt, bool lomDolje, bool lom
 // A dashed line on layer KOTE from x1 to x2, its dashes stretched a little so that one ends at
 // each end.
 void Crtkano(TCrtez& c, double x1, double x2, double y) {
-    const int n = std::max(1, static_cast<int>(std::lround((x2 - x1 + Praznina) / (Crtica + Praznina))));
+    const int n =
+        std::max(1, static_cast<int>(std::lround((x2 - x1 + Praznina) / (Crtica + Praznina))));
     const double korak = (x2 - x1 + Praznina) / n;
     for (int i = 0; i < n; ++i) {
         const double x = x1 + i * korak;
@@ -332,8 +333,7 @@ void ZidIKote(TCrtez& c, const TUlaz& u, const TRez& rez, const TRaspored& r, bo
         tekst(i);
     }
     tekst(r.Dio.Od - 1);
-    if (r.Dio.Od == 1)
-        c.AddDimH(FormatComma(u.Lw * 100, 0), r.x0, r.x0 + r.lw, r.yBaza - r.hf - 5);
+    if (r.Dio.Od == 1) c.AddDimH(FormatComma(u.Lw * 100, 0), r.x0, r.x0 + r.lw, r.yBaza - r.hf - 5);
     c.AddDimV(FormatComma((Razina(rez, r.Dio.Do) - r.zBaza) * 100, 0), r.x0 + r.lw + VisinaX,
               r.yBaza, yt);
     // Storey heights, each written where it fits its storey.
@@ -368,8 +368,8 @@ void SipkeEtaze(TCrtez& c, const TUlaz& u, const TRez& rez, const TModelArm& arm
     for (int n = 0; n < brSpona; ++n) {
         const double y = yb + r.k * (n * z.Sw / 1000 + z.Sw / 2000);
         c.AddLine(LayerArmatura, r.x0 + r.k * u.Cnom, y, r.x0 + r.k * (z.Lc - u.Cnom), y);
-        c.AddLine(LayerArmatura, r.x0 + r.lw - r.k * (z.Lc - u.Cnom), y,
-                  r.x0 + r.lw - r.k * u.Cnom, y);
+        c.AddLine(LayerArmatura, r.x0 + r.lw - r.k * (z.Lc - u.Cnom), y, r.x0 + r.lw - r.k * u.Cnom,
+                  y);
     }
 }
 
@@ -434,8 +434,8 @@ void OznakeZona(TCrtez& c, const TUlaz& u, const TRez& rez, const TRaspored& r) 
 void Nastavci(TCrtez& c, const TRez& rez, const TRaspored& r, int dio, int brDijelova) {
     const double xm = r.x0 + r.lw / 2;
     if (dio + 1 < brDijelova)
-        c.AddText(LayerTekst, TekstNastavka + Cijeli(dio + 2),  xm,
-                  r.Y(Razina(rez, r.Dio.Do)) + 3.5, VisinaOznake, AlignCenter, 0);
+        c.AddText(LayerTekst, TekstNastavka + Cijeli(dio + 2), xm, r.Y(Razina(rez, r.Dio.Do)) + 3.5,
+                  VisinaOznake, AlignCenter, 0);
     if (dio > 0)
         c.AddText(LayerTekst, TekstPocetka + Cijeli(dio), xm, r.yBaza - 5, VisinaOznake,
                   AlignCenter, 0);

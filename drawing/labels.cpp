@@ -30,8 +30,8 @@ void Oval(TCrtez& crtez, double x, double y, double a) {
         const double cx = strana == 0 ? x + ravno : x - ravno;
         for (int i = 0; i <= LukSegmenata; ++i) {
             const double kut = Pi * (strana - 0.5 + static_cast<double>(i) / LukSegmenata);
-            tocke.push_back(Pt(cx + PolumjerOznake * std::cos(kut),
-                               y + PolumjerOznake * std::sin(kut)));
+            tocke.push_back(
+                Pt(cx + PolumjerOznake * std::cos(kut), y + PolumjerOznake * std::sin(kut)));
         }
     }
     crtez.AddPolyline(LayerTekst, tocke, false, true);
@@ -73,17 +73,16 @@ void OznakePozicija(TCrtez& crtez, const std::vector<TOznakaPozicije>& oznake, d
     std::vector<TOznakaPozicije> red;
     for (const TOznakaPozicije& o : oznake)
         if (!o.Tekst.empty()) red.push_back(o);
-    std::stable_sort(red.begin(), red.end(), [](const TOznakaPozicije& a, const TOznakaPozicije& b) {
-        return a.Cilj.X < b.Cilj.X;
-    });
+    std::stable_sort(
+        red.begin(), red.end(),
+        [](const TOznakaPozicije& a, const TOznakaPozicije& b) { return a.Cilj.X < b.Cilj.X; });
     std::vector<double> zelje, duljine;
     for (const TOznakaPozicije& o : red) {
         zelje.push_back(o.Cilj.X);
         duljine.push_back(2 * PolaDuljine(o.Tekst));
     }
     // A row too full for its room keeps the wished places.
-    const std::vector<double> x =
-        SlozeniBlokovi(zelje, duljine, xMin, xMax, 1.0).value_or(zelje);
+    const std::vector<double> x = SlozeniBlokovi(zelje, duljine, xMin, xMax, 1.0).value_or(zelje);
     for (size_t i = 0; i < red.size(); ++i) {
         const double a = PolaDuljine(red[i].Tekst);
         if (a > PolumjerOznake)

@@ -86,14 +86,14 @@ std::vector<TDioIskaza> DijeloviIskaza(const TModelArm& arm, double yTop, double
     const int ostali = brPoz - std::min(uZadnjem, (brPoz + brDijelova - 1) / brDijelova);
     std::vector<TDioIskaza> dijelovi;
     for (int i = 0; i + 1 < brDijelova; ++i)
-        dijelovi.push_back({ostali * i / (brDijelova - 1), ostali * (i + 1) / (brDijelova - 1),
-                            NajnizRed, false});
+        dijelovi.push_back(
+            {ostali * i / (brDijelova - 1), ostali * (i + 1) / (brDijelova - 1), NajnizRed, false});
     dijelovi.push_back({ostali, brPoz, NajnizRed, true});
     return dijelovi;
 }
 
-void IskazArmatureDio(TCrtez& crtez, const TUlaz& ulaz, const TModelArm& arm,
-                      const TDioIskaza& dio, double x0, double yTop) {
+void IskazArmatureDio(TCrtez& crtez, const TUlaz& ulaz, const TModelArm& arm, const TDioIskaza& dio,
+                      double x0, double yTop) {
     std::string naslov = "ISKAZ ARMATURE - " + SteelClassName(ulaz.KlasaC);
     if (dio.Od > 0) naslov += " (nastavak)";
     crtez.AddText(LayerTekst, naslov, x0, yTop, 3.5, AlignLeft, 0);

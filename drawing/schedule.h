@@ -30,8 +30,8 @@ struct TDioIskaza {
 std::vector<TDioIskaza> DijeloviIskaza(const TModelArm& arm, double yTop, double yBot);
 
 // One part with its title at (x0, yTop); a part after the first is titled as a continuation.
-void IskazArmatureDio(TCrtez& crtez, const TUlaz& ulaz, const TModelArm& arm,
-                      const TDioIskaza& dio, double x0, double yTop);
+void IskazArmatureDio(TCrtez& crtez, const TUlaz& ulaz, const TModelArm& arm, const TDioIskaza& dio,
+                      double x0, double yTop);
 
 // The pictogram of a mark's shape fitted into the box (x, y, w, h) [sheet mm].
 void IkonaOblika(TCrtez& crtez, const TPozicija& poz, double x, double y, double w, double h);

@@ -159,7 +159,8 @@ void OznakePresjeka(TCrtez& c, const TUlaz& u, const TModelArm& arm, const TZona
          Pt(sx + k * BoundaryRowPosition(u, z, 0), gore - MjereSpone(u, z, k).cb)},
         {PozicijeZone(u, arm, z, OblikRavna, z.Dv),
          Pt(sx + k * WebBarPosition(u, z, z.Nv / 2), gore - OdmakHrpta(u, z, k))},
-        {PozicijeZone(u, arm, z, OblikC, z.Dh), Pt(sx + k * xh, gore - OdmakHorizontalnih(u, z, k))},
+        {PozicijeZone(u, arm, z, OblikC, z.Dh),
+         Pt(sx + k * xh, gore - OdmakHorizontalnih(u, z, k))},
     };
     OznakePozicija(c, oznake, sy + OznakeIznad, PresjekX, DesniRubPresjeka);
 }
@@ -200,16 +201,16 @@ void PresjeciZona(TCrtez& c, const TUlaz& u, const TRez& rez, const TModelArm& a
         OznakePresjeka(c, u, arm, z, sx, mj.Sy, m.Presjek);
         c.AddText(LayerTekst,
                   "Rubni element: " + Cijeli(z.Nb) + "@" + FormatComma(z.Db, 0) + ", spone @" +
-                      FormatComma(z.Dw, 0) + "/" + Centimetri(z.Sw) + " cm, lc = " +
-                      FormatComma(z.Lc, 2) + " m",
+                      FormatComma(z.Dw, 0) + "/" + Centimetri(z.Sw) +
+                      " cm, lc = " + FormatComma(z.Lc, 2) + " m",
                   sx, mj.Ys - 3, VisinaOpisa, AlignLeft, 0);
         c.AddText(LayerTekst,
                   "Hrbat: vert. @" + FormatComma(z.Dv, 0) + "/" + Centimetri(z.Sv) +
                       " cm, horiz. @" + FormatComma(z.Dh, 0) + "/" + Centimetri(z.Sh) +
                       " cm obostrano",
                   sx, mj.Ys - 7, VisinaOpisa, AlignLeft, 0);
-        c.AddText(LayerTekst, "Preklop l0 = " + FormatComma(z.L0 * 100, 0) + " cm", sx,
-                  mj.Ys - 11, VisinaOpisa, AlignLeft, 0);
+        c.AddText(LayerTekst, "Preklop l0 = " + FormatComma(z.L0 * 100, 0) + " cm", sx, mj.Ys - 11,
+                  VisinaOpisa, AlignLeft, 0);
         c.AddText(LayerTekst, "Detalj rubnog elementa M 1:" + Cijeli(md), sx, mj.Ys - 17,
                   VisinaOpisa, AlignLeft, 0);
         DetaljRubnog(c, u, z, sx + 6, mj.Yd, md);

@@ -135,8 +135,8 @@ void PutDiameterSign(TWmfW& wmf, const TCrtez& crtez, const TPrim& prim, double 
     const std::int64_t cy = Units(crtez.Height - (up ? prim.Y + e + 0.375 * h : prim.Y + r));
     const std::int64_t rr = WmfRadius(r);
     PutEllipse(wmf, cx, cy, rr);
-    wmf.PutRecord(WmfPolyline, {2, Word16(cx - rr), Word16(cy + rr), Word16(cx + rr),
-                                Word16(cy - rr)});
+    wmf.PutRecord(WmfPolyline,
+                  {2, Word16(cx - rr), Word16(cy + rr), Word16(cx + rr), Word16(cy - rr)});
 }
 
 // A text with diameter signs: its parts left-aligned one after the other, each sign drawn

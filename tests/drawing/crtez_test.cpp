@@ -184,10 +184,8 @@ TEST(Crtez, TextBoxes) {
         std::int32_t angle;
         TOkvir box;
     } const cases[] = {
-        {AlignLeft, 0, {10, 20, 10 + 5.56, 22}},
-        {AlignCenter, 0, {10 - 2.78, 20, 10 + 2.78, 22}},
-        {AlignRight, 0, {10 - 5.56, 20, 10, 22}},
-        {AlignCenter, 90, {8, 20 - 2.78, 10, 20 + 2.78}},
+        {AlignLeft, 0, {10, 20, 10 + 5.56, 22}},   {AlignCenter, 0, {10 - 2.78, 20, 10 + 2.78, 22}},
+        {AlignRight, 0, {10 - 5.56, 20, 10, 22}},  {AlignCenter, 90, {8, 20 - 2.78, 10, 20 + 2.78}},
         {AlignLeft, 180, {10 - 5.56, 18, 10, 20}},
     };
     for (const Case& c : cases) {

@@ -201,7 +201,8 @@ TEST(DijagramSila, HeightAxisWithLevels) {
     TUlaz u = p.Ulaz;
     u.N = 40;
     TRez rez = test::RezRazina(u);
-    for (int i = 1; i <= 40; ++i) rez.VEd[static_cast<size_t>(i)] = rez.NG[static_cast<size_t>(i)] = 10.0 * (41 - i);
+    for (int i = 1; i <= 40; ++i)
+        rez.VEd[static_cast<size_t>(i)] = rez.NG[static_cast<size_t>(i)] = 10.0 * (41 - i);
     EXPECT_TRUE(test::PreklopljeniTekstovi(DijagramSila(u, rez), test::TMjera::Popis).empty());
 }
 

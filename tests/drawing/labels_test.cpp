@@ -21,8 +21,8 @@ constexpr double Tol = 1e-9;
 
 TEST(Centimetri, DecimalsTheyHave) {
     const std::pair<double, const char*> slucajevi[] = {
-        {200, "20"}, {125, "12,5"}, {175, "17,5"}, {87.5, "8,75"}, {90, "9"},
-        {3000, "300"}, {3125, "312,5"}, {0, "0"}, {1000.4, "100,04"},
+        {200, "20"},   {125, "12,5"},   {175, "17,5"}, {87.5, "8,75"},     {90, "9"},
+        {3000, "300"}, {3125, "312,5"}, {0, "0"},      {1000.4, "100,04"},
     };
     for (const auto& [mm, cm] : slucajevi) EXPECT_EQ(Centimetri(mm), cm) << mm;
 }
@@ -74,9 +74,7 @@ TEST(SlozeniBlokovi, NearTheirWishesWithoutOverlap) {
 TEST(OznakePozicija, CircleOrOvalWithALeaderToTheBar) {
     TCrtez c(420, 297);
     // Two bars 1 mm apart: their marks are set apart along the row; an empty mark is left out.
-    OznakePozicija(c,
-                   {{"12", Pt(100, 50)}, {"1, 2", Pt(101, 50)}, {"", Pt(150, 50)}},
-                   60, 90, 200);
+    OznakePozicija(c, {{"12", Pt(100, 50)}, {"1, 2", Pt(101, 50)}, {"", Pt(150, 50)}}, 60, 90, 200);
     const std::vector<TPrim> krugovi = Elementi(c, KindCircle, LayerTekst);
     ASSERT_EQ(krugovi.size(), 1u);
     EXPECT_NEAR(krugovi[0].R, PolumjerOznake, Tol);

@@ -102,13 +102,14 @@ TEST(IskazArmature, LongScheduleIsSplitIntoParts) {
     // 71 - 7 - g marks; as few parts as hold them all share the marks evenly.
     const TSlucaj slucajevi[] = {
         {60, 3, {{0, 60, 229.0 / 70, true}}},
-        {61, 3, {{0, 61, 229.0 / 71, true}}}, // 3,225 mm
+        {61, 3, {{0, 61, 229.0 / 71, true}}},                // 3,225 mm
         {62, 3, {{0, 31, 3.2, false}, {31, 62, 3.2, true}}}, // 3,18 mm; 61 in a last part
         {80, 4, {{0, 40, 3.2, false}, {40, 80, 3.2, true}}},
         {150, 4, {{0, 50, 3.2, false}, {50, 100, 3.2, false}, {100, 150, 3.2, true}}},
     };
     for (const TSlucaj& s : slucajevi) {
-        const std::vector<TDioIskaza> dijelovi = DijeloviIskaza(Model(s.marks, s.groups), YTop, YBot);
+        const std::vector<TDioIskaza> dijelovi =
+            DijeloviIskaza(Model(s.marks, s.groups), YTop, YBot);
         ASSERT_EQ(dijelovi.size(), s.parts.size()) << s.marks << " marks";
         for (size_t i = 0; i < dijelovi.size(); ++i) {
             EXPECT_EQ(dijelovi[i].Od, s.parts[i].Od) << s.marks << " marks, part " << i;

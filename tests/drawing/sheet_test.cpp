@@ -5,16 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "calc/calculate.h"
 #include "crtez_upit.h"
 #include "drawing/dxf.h"
-#include "drawing/wmf.h"
 #include "drawing/labels.h"
+#include "drawing/wmf.h"
 #include "rucni_rez.h"
 
 namespace marvok {
@@ -135,7 +135,8 @@ TEST(NacrtArmature, TallWallContinuesOnFurtherSheets) {
     const std::vector<TCrtez> listovi = ListoviNacrta(p.Ulaz, p.Rez, p.Arm);
     ASSERT_EQ(listovi.size(), 3u);
     // 14 storeys fit the first sheet; three sheets then share the 320 m near 107 m each.
-    const char* dijelovi[][2] = {{"+0,00", "+104,00"}, {"+104,00", "+216,00"}, {"+216,00", "+320,00"}};
+    const char* dijelovi[][2] = {
+        {"+0,00", "+104,00"}, {"+104,00", "+216,00"}, {"+216,00", "+320,00"}};
     for (size_t l = 0; l < 3; ++l) {
         const TCrtez& c = listovi[l];
         EXPECT_EQ(c.Width, 420);
@@ -373,7 +374,7 @@ TEST(NacrtArmature, ZoneBoundaryIsDashed) {
     for (const TPrim& l : VodoravneLinije(c, LayerKote)) {
         const std::vector<TPt> t = Tocke(c, l);
         if (std::abs(t[0].Y - y) > Tol || t[0].X < X0 - 12 - Tol) continue; // not a tick
-        EXPECT_NEAR(t[1].X - t[0].X, 2, 0.5); // dashes of about 2 mm
+        EXPECT_NEAR(t[1].X - t[0].X, 2, 0.5);                               // dashes of about 2 mm
         od = std::min(od, t[0].X);
         doX = std::max(doX, t[1].X);
         ++crtice;
@@ -385,7 +386,7 @@ TEST(NacrtArmature, ZoneBoundaryIsDashed) {
 
 TEST(NacrtArmature, SectionScaleIsTheFirstThatFits) {
     const std::pair<double, int> slucajevi[] = {
-        {1.15, 10}, {2.0, 20}, {2.875, 25}, {4.0, 50},  {8.6, 75},
+        {1.15, 10},  {2.0, 20},   {2.875, 25},  {4.0, 50},   {8.6, 75},
         {11.5, 100}, {12.0, 150}, {17.25, 150}, {20.0, 200},
     };
     for (const auto& [lw, m] : slucajevi) {
@@ -404,8 +405,8 @@ TEST(NacrtArmature, SectionScaleIsTheFirstThatFits) {
 
 TEST(NacrtArmature, DetailScale) {
     // At 1:10 the detail and 2 mm take lc·100 + 12 mm, which must stay under 110 mm.
-    const std::pair<double, int> slucajevi[] = {{0.6, 10},  {0.97, 10},  {0.98, 20},
-                                                {1.05, 20}, {2.05, 20}, {2.15, 25}, {2.5, 25}};
+    const std::pair<double, int> slucajevi[] = {{0.6, 10},  {0.97, 10}, {0.98, 20}, {1.05, 20},
+                                                {2.05, 20}, {2.15, 25}, {2.5, 25}};
     for (const auto& [lc, md] : slucajevi) {
         const TCrtez c = Nacrt(JednaZona(8, 1, 3, 0.6, lc));
         const std::vector<TPrim> t = TekstoviOd(c, "Detalj rubnog elementa M 1:");
@@ -448,8 +449,8 @@ TEST(NacrtArmature, BarMarksInSectionsAndDetails) {
         double y; // centres of the row
         std::vector<std::string> oznake;
     } const redovi[] = {
-        {262 + 4.5, {"1", "3", "7"}},      // zone 1 section
-        {223 + 4.5, {"1", "8", "9"}},      // zone 1 detail, top at 198 + 25
+        {262 + 4.5, {"1", "3", "7"}},       // zone 1 section
+        {223 + 4.5, {"1", "8", "9"}},       // zone 1 detail, top at 198 + 25
         {172 + 4.5, {"1, 2", "3, 4", "7"}}, // zone 2: storey 5's bars are shorter
         {133 + 4.5, {"1, 2", "8", "9"}},
     };
@@ -467,7 +468,8 @@ TEST(NacrtArmature, BarMarksInSectionsAndDetails) {
     bool vodilica = false;
     for (const TPrim& l : Elementi(c, KindPolyline, LayerTekst)) {
         const std::vector<TPt> t = Tocke(c, l);
-        if (t.size() == 2 && std::abs(t[1].X - (175 + 0.9)) < Tol && std::abs(t[1].Y - (262 - 0.9)) < Tol)
+        if (t.size() == 2 && std::abs(t[1].X - (175 + 0.9)) < Tol &&
+            std::abs(t[1].Y - (262 - 0.9)) < Tol)
             vodilica = true;
     }
     EXPECT_TRUE(vodilica);
@@ -509,8 +511,7 @@ TEST(NacrtArmature, UserTextsAsTyped) {
     p.Ulaz.Projekt = std::string(150, 'm') + "@";
     p.Ulaz.Projektant = "ivana@firma.hr";
     const TCrtez c = Nacrt(p);
-    EXPECT_EQ(DxfText(Tekst(c, "NACRT ARMATURE ZIDA Z\\@1\\\\").Text),
-              "NACRT ARMATURE ZIDA Z@1\\");
+    EXPECT_EQ(DxfText(Tekst(c, "NACRT ARMATURE ZIDA Z\\@1\\\\").Text), "NACRT ARMATURE ZIDA Z@1\\");
     EXPECT_EQ(DxfText(Tekst(c, "POGLED ZIDA Z\\@1\\\\  M 1:75").Text), "POGLED ZIDA Z@1\\  M 1:75");
     const TPrim projektant = TekstoviOd(c, "Projektant: ")[0];
     EXPECT_EQ(DijeloviTeksta(projektant.Text).size(), 1u); // no diameter sign in it
@@ -558,8 +559,8 @@ void ExpectFitsWithoutOverlaps(const TCrtez& c, const std::string& zid) {
         EXPECT_TRUE(izvan.empty()) << zid << ", " << ime << ": " << izvan.size()
                                    << " outside the frames, first " << izvan[0];
         const std::vector<std::string> preklopi = test::PreklopljeniTekstovi(c, mjera);
-        EXPECT_TRUE(preklopi.empty()) << zid << ", " << ime << ": " << preklopi.size()
-                                      << " overlaps, first " << preklopi[0];
+        EXPECT_TRUE(preklopi.empty())
+            << zid << ", " << ime << ": " << preklopi.size() << " overlaps, first " << preklopi[0];
     }
     EXPECT_EQ(test::OkviriListova(c).size(), static_cast<size_t>(c.Width / 420)) << zid;
 }
@@ -574,7 +575,8 @@ TEST(NacrtArmature, EveryWallFitsItsFramesWithoutOverlaps) {
     razlicite.AgR = 0.05;
     razlicite.Fck = 50;
     razlicite.Dukt = false;
-    for (int i = 1; i <= 40; ++i) razlicite.Etaze[static_cast<size_t>(i)].H = 2 + (i * 7 % 13) / 2.0;
+    for (int i = 1; i <= 40; ++i)
+        razlicite.Etaze[static_cast<size_t>(i)].H = 2 + (i * 7 % 13) / 2.0;
     const struct {
         const char* ime;
         TProracun p;
@@ -605,7 +607,9 @@ TEST(NacrtArmature, EveryWallFitsItsFramesWithoutOverlaps) {
 // fits its sheets without overlaps.
 TEST(NacrtArmature, RandomWallsFitTheirFrames) {
     std::mt19937 gen(20261216);
-    auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); };
+    auto uni = [&](double a, double b) {
+        return std::uniform_real_distribution<double>(a, b)(gen);
+    };
     int nacrta = 0;
     for (int k = 0; k < 60; ++k) {
         TUlaz u;

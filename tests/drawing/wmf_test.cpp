@@ -348,7 +348,7 @@ TEST(Wmf, HugeAndNonFiniteValuesAreClamped) {
         {1e7, {2970, 0x7FFF, 0x8000, 0}}, // only the bottom edge comes back onto the sheet
         {HUGE_VAL, {0, 0x7FFF, 0x8000, 0}},
         {-1e300, {0x7FFF, 0x8000, 0x7FFF, 0x8000}}, // radius 1 around a far centre
-        {NAN, {1, 1, 0xFFFF, 0xFFFF}},               // radius 1 around (0, 0)
+        {NAN, {1, 1, 0xFFFF, 0xFFFF}},              // radius 1 around (0, 0)
     };
     for (const Case& c : cases) {
         TCrtez crtez(420, 297);
