@@ -414,7 +414,8 @@ void KriticnoPodrucje(TCrtez& c, const TRez& rez, const TRaspored& r) {
     const double yh = r.Y(Min(hcr, Razina(rez, r.Dio.Do)));
     const double x = r.x0 - KriticnoX;
     c.AddLine(LayerKote, x, r.yBaza, x, yh);
-    for (double y : {r.yBaza, yh}) c.AddLine(LayerKote, x - 2, y, x + 2, y);
+    // Its ends marked towards the wall, clear of the text beside the line.
+    for (double y : {r.yBaza, yh}) c.AddLine(LayerKote, x, y, x + 2, y);
     const std::string tekst = "kritično područje h_cr = " + FormatComma(rez.Hcr, 2) + " m";
     const double w = SirinaUCadu(tekst, VisinaOznake);
     c.AddText(LayerKote, tekst, x - 1, Max((r.yBaza + yh) / 2, r.yBaza + w / 2), VisinaOznake,

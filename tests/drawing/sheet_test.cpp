@@ -334,9 +334,9 @@ TEST(NacrtArmature, CriticalRegionMarker) {
     ASSERT_EQ(kote.size(), 6u);
     ExpectPoint(kote[0], X0 - 26, Y0);
     ExpectPoint(kote[1], X0 - 26, Y0 + 40);
-    ExpectPoint(kote[2], X0 - 28, Y0);
+    ExpectPoint(kote[2], X0 - 26, Y0); // its ends marked towards the wall
     ExpectPoint(kote[3], X0 - 24, Y0);
-    ExpectPoint(kote[4], X0 - 28, Y0 + 40);
+    ExpectPoint(kote[4], X0 - 26, Y0 + 40);
     ExpectPoint(kote[5], X0 - 24, Y0 + 40);
 }
 
