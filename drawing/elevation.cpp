@@ -287,10 +287,10 @@ void ObrisZida(TCrtez& c, const TRaspored& r, double yt, bool lomDolje, bool lom
 }
 
 // A dashed line on layer KOTE from x1 to x2, its dashes stretched a little so that one ends at
-// each end.
+// each end (and more on a line longer than any sheet, of at most 1000 dashes).
 void Crtkano(TCrtez& c, double x1, double x2, double y) {
-    const int n =
-        std::max(1, static_cast<int>(std::lround((x2 - x1 + Praznina) / (Crtica + Praznina))));
+    const double crtica = RoundHalfEven((x2 - x1 + Praznina) / (Crtica + Praznina));
+    const int n = std::isfinite(crtica) ? static_cast<int>(std::clamp(crtica, 1.0, 1000.0)) : 1;
     const double korak = (x2 - x1 + Praznina) / n;
     for (int i = 0; i < n; ++i) {
         const double x = x1 + i * korak;

@@ -637,7 +637,12 @@ TEST(NacrtArmature, RandomWallsFitTheirFrames) {
 // a metafile and a DXF file of finite numbers; the sanitizer build checks that no integer
 // overflows on the way.
 TEST(NacrtArmature, AbsurdSizesStillGiveWellFormedFiles) {
-    const TProracun slucajevi[] = {JednaZona(4, 5, 3, 1e9), JednaZona(1e6, 2, 3, 0.6)};
+    TProracun dvijeZone = JednaZona(1e6, 2, 3, 0.6);
+    dvijeZone.Rez.BrZona = 2;
+    dvijeZone.Rez.Zona[1].EtDo = 1;
+    dvijeZone.Rez.Zona[2] = test::ZonaPrimjera(2, 2, 250);
+    GradiModelArm(dvijeZone.Ulaz, dvijeZone.Rez, dvijeZone.Arm);
+    const TProracun slucajevi[] = {JednaZona(4, 5, 3, 1e9), dvijeZone};
     for (const TProracun& p : slucajevi) {
         const TCrtez c = Nacrt(p);
         EXPECT_GT(ToWmf(c).size(), 41u);
@@ -647,6 +652,9 @@ TEST(NacrtArmature, AbsurdSizesStillGiveWellFormedFiles) {
 }
 
 TEST(NacrtArmature, EmptyRecordsGiveAFramedSheet) {
+    TUlaz bezEtaza;
+    bezEtaza.N = 0;
+    EXPECT_EQ(NacrtArmature(bezEtaza, TRez{}, TModelArm{}).Width, 420);
     const TCrtez c = NacrtArmature(TUlaz{}, TRez{}, TModelArm{});
     EXPECT_EQ(c.Width, 420);
     Tekst(c, "NACRT ARMATURE ZIDA ");
