@@ -68,10 +68,6 @@ double OdmakHorizontalnih(const TUlaz& u, const TZona& z, double k) {
     return k * (z.Dh / 2000 + u.Cnom);
 }
 
-std::string Cijeli(int n) {
-    return std::to_string(n);
-}
-
 int BrojZona(const TRez& rez) {
     return std::clamp(rez.BrZona, 1, 2);
 }
@@ -194,14 +190,14 @@ void PresjeciZona(TCrtez& c, const TUlaz& u, const TRez& rez, const TModelArm& a
         const TMjestoZone& mj = mjesta[static_cast<size_t>(zi)];
         const int md = m.Detalj[static_cast<size_t>(zi)];
         c.AddText(LayerTekst,
-                  "PRESJEK ZONE " + Cijeli(zi) + "  (etaže " + Cijeli(z.EtOd) + "-" +
-                      Cijeli(z.EtDo) + ")  M 1:" + Cijeli(m.Presjek),
+                  "PRESJEK ZONE " + std::to_string(zi) + "  (etaže " + std::to_string(z.EtOd) +
+                      "-" + std::to_string(z.EtDo) + ")  M 1:" + std::to_string(m.Presjek),
                   sx, mj.Sy + 10, VisinaNaslova, AlignLeft, 0);
         PresjekZone(c, u, z, sx, mj.Sy - debljina, m.Presjek, true);
         OznakePresjeka(c, u, arm, z, sx, mj.Sy, m.Presjek);
         c.AddText(LayerTekst,
-                  "Rubni element: " + Cijeli(z.Nb) + "@" + FormatComma(z.Db, 0) + ", spone @" +
-                      FormatComma(z.Dw, 0) + "/" + Centimetri(z.Sw) +
+                  "Rubni element: " + std::to_string(z.Nb) + "@" + FormatComma(z.Db, 0) +
+                      ", spone @" + FormatComma(z.Dw, 0) + "/" + Centimetri(z.Sw) +
                       " cm, lc = " + FormatComma(z.Lc, 2) + " m",
                   sx, mj.Ys - 3, VisinaOpisa, AlignLeft, 0);
         c.AddText(LayerTekst,
@@ -211,7 +207,7 @@ void PresjeciZona(TCrtez& c, const TUlaz& u, const TRez& rez, const TModelArm& a
                   sx, mj.Ys - 7, VisinaOpisa, AlignLeft, 0);
         c.AddText(LayerTekst, "Preklop l0 = " + FormatComma(z.L0 * 100, 0) + " cm", sx, mj.Ys - 11,
                   VisinaOpisa, AlignLeft, 0);
-        c.AddText(LayerTekst, "Detalj rubnog elementa M 1:" + Cijeli(md), sx, mj.Ys - 17,
+        c.AddText(LayerTekst, "Detalj rubnog elementa M 1:" + std::to_string(md), sx, mj.Ys - 17,
                   VisinaOpisa, AlignLeft, 0);
         DetaljRubnog(c, u, z, sx + 6, mj.Yd, md);
         OznakeDetalja(c, u, arm, z, sx + 6, mj.Yd, md);
@@ -226,7 +222,8 @@ void Zaglavlje(TCrtez& c, const TUlaz& u, int list, int brListova) {
     for (double y : {24.0, 34.0}) c.AddLine(LayerOkvir, 292, y, 410, y);
     double sirinaNaslova = Sirina;
     if (brListova > 1) {
-        const std::string oznakaLista = "list " + Cijeli(list) + "/" + Cijeli(brListova);
+        const std::string oznakaLista =
+            "list " + std::to_string(list) + "/" + std::to_string(brListova);
         c.AddText(LayerTekst, oznakaLista, X + Sirina, 37, 2.8, AlignRight, 0);
         sirinaNaslova -= TextWidth(oznakaLista, 2.8) + 3;
     }
