@@ -1,10 +1,13 @@
 // The display list: appending elements, layer colours and the text-width estimate.
 #include "drawing/crtez.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "core/codec.h"
+#include "core/numbers.h"
 
 namespace marvok {
 
@@ -81,7 +84,22 @@ void TCrtez::AddDimV(std::string_view s, double x, double y1, double y2) {
     AddLine(LayerKote, x, y1, x, y2);
     for (double y : {y1, y2})
         AddLine(LayerKote, x - TickHalf, y - TickHalf, x + TickHalf, y + TickHalf);
-    AddText(LayerKote, s, x - TickHalf, (y1 + y2) / 2, DimTextH, AlignCenter, 90);
+    if (!s.empty()) AddText(LayerKote, s, x - TickHalf, (y1 + y2) / 2, DimTextH, AlignCenter, 90);
+}
+
+void TCrtez::AddCrtez(const TCrtez& other, double dx, double dy) {
+    for (const TPrim& prim : other.Prims) {
+        TPrim moved = prim;
+        moved.X += dx;
+        moved.Y += dy;
+        if (prim.Kind == KindPolyline) {
+            moved.FirstPt = PtCount();
+            const std::span<const TPt> points = PrimPoints(other, prim);
+            moved.NumPts = static_cast<std::int32_t>(points.size());
+            for (const TPt& p : points) Pts.push_back(Pt(p.X + dx, p.Y + dy));
+        }
+        Prims.push_back(moved);
+    }
 }
 
 TPt Pt(double x, double y) {
@@ -119,10 +137,63 @@ double CharWidth(char32_t ch) {
     return 0.53; // other letters and signs, code points from 125 up, Croatian letters
 }
 
-double TextWidth(std::string_view s, double h) {
+std::string DoslovniTekst(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '@' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+std::vector<std::string> DijeloviTeksta(std::string_view text) {
+    std::vector<std::string> parts(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size())
+            parts.back() += text[++i];
+        else if (text[i] == '@')
+            parts.emplace_back();
+        else
+            parts.back() += text[i];
+    }
+    return parts;
+}
+
+double PlainTextWidth(std::string_view s, double h) {
     double width = 0;
     for (char32_t ch : DecodeUtf8(s)) width += CharWidth(ch) * h;
     return width;
+}
+
+double TextWidth(std::string_view s, double h) {
+    const std::vector<std::string> parts = DijeloviTeksta(s);
+    double width = CharWidth(U'@') * h * static_cast<double>(parts.size() - 1);
+    for (const std::string& part : parts) width += PlainTextWidth(part, h);
+    return width;
+}
+
+TOkvir OkvirTeksta(const TPrim& text) {
+    return OkvirTeksta(text, TextWidth(text.Text, text.TextH));
+}
+
+TOkvir OkvirTeksta(const TPrim& text, double w) {
+    const double shift = text.Align == AlignCenter ? w / 2 : text.Align == AlignRight ? w : 0;
+    // The corners along the run (u) and up from the baseline (v), turned by the angle.
+    const double angle = text.Angle * Pi / 180;
+    const double cs = std::cos(angle), sn = std::sin(angle);
+    TOkvir box{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (double u : {-shift, w - shift})
+        for (double v : {0.0, text.TextH}) {
+            const double x = text.X + u * cs - v * sn;
+            const double y = text.Y + u * sn + v * cs;
+            box = {std::min(box.X1, x), std::min(box.Y1, y), std::max(box.X2, x),
+                   std::max(box.Y2, y)};
+        }
+    return box;
+}
+
+bool Preklapaju(const TOkvir& a, const TOkvir& b) {
+    return a.X1 < b.X2 && b.X1 < a.X2 && a.Y1 < b.Y2 && b.Y1 < a.Y2;
 }
 
 } // namespace marvok

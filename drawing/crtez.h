@@ -48,7 +48,7 @@ struct TPrim {
     bool Closed = false; // polyline: the last vertex joins the first
     std::int32_t Align = AlignLeft;
     std::int32_t Angle = 0; // text rotation [degrees, counter-clockwise]
-    std::string Text;       // UTF-8; "@" stands for the diameter sign
+    std::string Text;       // UTF-8 display-list text (see DijeloviTeksta)
 };
 
 struct TRgb {
@@ -81,8 +81,11 @@ public:
                  std::int32_t align, std::int32_t angle);
     // Horizontal dimension on layer KOTE: line, oblique ticks, text s centred above.
     void AddDimH(std::string_view s, double x1, double x2, double y);
-    // Vertical dimension on layer KOTE: line, oblique ticks, text s turned by 90 on its left.
+    // Vertical dimension on layer KOTE: line, oblique ticks, text s turned by 90 on its left;
+    // an empty s gives the line and ticks alone.
     void AddDimV(std::string_view s, double x, double y1, double y2);
+    // Every element of `other`, shifted by (dx, dy) [mm].
+    void AddCrtez(const TCrtez& other, double dx, double dy);
 
     double Width = 0;  // [mm]
     double Height = 0; // [mm]
@@ -98,9 +101,38 @@ std::span<const TPt> PrimPoints(const TCrtez& crtez, const TPrim& prim);
 // Screen and metafile colour of a layer.
 TRgb LayerColor(int layer);
 
+// Display-list texts are UTF-8. An "@" stands for the diameter sign, which every writer draws
+// as its own sign. A backslash takes the next character literally: "\@" is an at sign and "\\"
+// a backslash. Texts typed by the user (wall label, project, building, designer) enter the list
+// through DoslovniTekst, so that an "@" they hold stays an "@" in every output.
+
+// The user's text s escaped so that the list shows it exactly as typed.
+std::string DoslovniTekst(std::string_view s);
+// The text as shown, cut at each diameter sign: n parts around n - 1 signs, escapes resolved.
+std::vector<std::string> DijeloviTeksta(std::string_view text);
+
 // Width of one character as a fraction of the text height, an estimate of Arial's proportions.
 double CharWidth(char32_t ch);
-// Width [mm] of the UTF-8 text s at height h [mm], counted character by character.
+// Width [mm] of the UTF-8 text s, as shown, at height h [mm], counted character by character.
+double PlainTextWidth(std::string_view s, double h);
+// Width [mm] of the display-list text s at height h [mm]: its parts, and 0,75 h for each
+// diameter sign (the width of the "@" that stands for it).
 double TextWidth(std::string_view s, double h);
+
+// An axis-parallel box on the sheet [mm], X1 <= X2 and Y1 <= Y2.
+struct TOkvir {
+    double X1 = 0;
+    double Y1 = 0;
+    double X2 = 0;
+    double Y2 = 0;
+};
+// The box a text element takes by the TextWidth estimate: from its baseline up by its height and
+// along its run as long as its width, placed by its alignment and turned about its insertion
+// point by its angle.
+TOkvir OkvirTeksta(const TPrim& text);
+// The same box for a run `length` [mm] long, as another writer's measure of the text gives it.
+TOkvir OkvirTeksta(const TPrim& text, double length);
+// True when the two boxes share an area, not only an edge.
+bool Preklapaju(const TOkvir& a, const TOkvir& b);
 
 } // namespace marvok

@@ -13,6 +13,7 @@
 #include "calc/section.h"
 #include "calc/seismic.h"
 #include "core/numbers.h"
+#include "drawing/labels.h"
 #include "drawing/sheet.h"
 
 namespace marvok {
@@ -63,6 +64,53 @@ std::array<TDijagram, 3> Dijagrami(const TUlaz& u, const TRez& rez, int n) {
     return d;
 }
 
+// Text height of the load scheme [mm].
+constexpr double VisinaSheme = 2.5;
+
+// Which of the levels od..n, drawn at y0 + s z, have their texts of height h written.
+std::vector<bool> PisuRazine(const TRez& rez, int od, int n, double y0, double s, double h) {
+    std::vector<double> y;
+    for (int i = od; i <= n; ++i) y.push_back(y0 + s * rez.Z[static_cast<size_t>(i)]);
+    std::vector<bool> pise(static_cast<size_t>(od), false);
+    for (bool p : TekstoviRazina(y, h)) pise.push_back(p);
+    return pise;
+}
+
+// The height, at most h, at which the text is at most `sirina` long [mm].
+double UDuljinu(const std::string& tekst, double h, double sirina) {
+    const double w = TextWidth(tekst, h);
+    return w > sirina ? h * sirina / w : h;
+}
+
+// An arrow from `od` to `vrh`: its shaft and an open head at the tip.
+void Strelica(TCrtez& c, std::uint8_t layer, TPt od, TPt vrh) {
+    c.AddLine(layer, od.X, od.Y, vrh.X, vrh.Y);
+    const double d = std::hypot(vrh.X - od.X, vrh.Y - od.Y);
+    if (!(d > 0)) return;
+    const double ux = (vrh.X - od.X) / d, uy = (vrh.Y - od.Y) / d;
+    const double l = Min(2, d / 2); // head length; half of it to each side
+    const TPt glava[] = {Pt(vrh.X - l * ux - l / 2 * uy, vrh.Y - l * uy + l / 2 * ux), vrh,
+                         Pt(vrh.X - l * ux + l / 2 * uy, vrh.Y - l * uy - l / 2 * ux)};
+    c.AddPolyline(layer, glava, false, false);
+}
+
+// The height axis of the force diagrams: the wall's levels from its base at y = 10, each
+// with a tick and, where it keeps clear of the one below, its level [m].
+void VisinskaOs(TCrtez& c, const TRez& rez, int n, double s) {
+    constexpr double X = 14;
+    constexpr double H = 2.0;
+    c.AddLine(LayerBeton, X, 10, X, 10 + rez.Hw * s);
+    c.AddText(LayerTekst, "z [m]", 3, 94, 3.0, AlignLeft, 0);
+    const std::vector<bool> pise = PisuRazine(rez, 0, n, 10, s, H);
+    for (int i = 0; i <= n; ++i) {
+        const double y = 10 + s * rez.Z[static_cast<size_t>(i)];
+        c.AddLine(LayerPomocno, X - 1, y, X + 1, y);
+        if (pise[static_cast<size_t>(i)])
+            c.AddText(LayerTekst, FormatComma(rez.Z[static_cast<size_t>(i)], 2), X - 1.5,
+                      y - H / 2 + 0.3, H, AlignRight, 0);
+    }
+}
+
 } // namespace
 
 TCrtez ShemaOpterecenja(const TUlaz& ulaz, const TRez& rez) {
@@ -73,23 +121,33 @@ TCrtez ShemaOpterecenja(const TUlaz& ulaz, const TRez& rez) {
     const double w = Min(ulaz.Lw * s, 36);
     c.AddRect(LayerBeton, 66, 8, 66 + w, 8 + rez.Hw * s);
     c.AddLine(LayerBeton, 52, 8, 80 + w, 8);
+    const std::vector<bool> pise = PisuRazine(rez, 1, n, 8, s, VisinaSheme);
     for (int i = 1; i <= n; ++i) {
         const TEtaza& e = ulaz.Etaze[static_cast<size_t>(i)];
         const double yi = 8 + s * rez.Z[static_cast<size_t>(i)];
         c.AddLine(LayerPomocno, 60, yi, 72 + w, yi);
-        c.AddLine(LayerArmatura, 92 + w, yi, 74 + w, yi);
-        const TPt glava[] = {Pt(76 + w, yi + 1), Pt(74 + w, yi), Pt(76 + w, yi - 1)};
-        c.AddPolyline(LayerArmatura, glava, false, false);
+        // The slab reactions press down on the wall at its level: an arrow along the wall's
+        // axis, as long as the storey above leaves room for.
+        const double iznad =
+            i < n ? s * (rez.Z[static_cast<size_t>(i) + 1] - rez.Z[static_cast<size_t>(i)]) : 7.5;
+        Strelica(c, LayerArmatura, Pt(66 + w / 2, yi + Min(6, 0.8 * iznad)), Pt(66 + w / 2, yi));
+        // The lateral forces act at the level: seismic forces of the lateral force method and
+        // wind, an arrow onto the wall's face.
+        std::string bocne;
+        if (ulaz.MetodaPotres == 0)
+            bocne = "F=" + FormatComma(rez.FE[static_cast<size_t>(i)], 0) + " kN";
+        if (e.W != 0) bocne += (bocne.empty() ? "W=" : ", W=") + FormatComma(e.W, 0) + " kN";
+        if (!bocne.empty()) Strelica(c, LayerKote, Pt(44, yi), Pt(66, yi));
+        if (!pise[static_cast<size_t>(i)]) continue;
         c.AddText(LayerTekst,
                   "G=" + FormatComma(e.G, 1) + ", Q=" + FormatComma(e.Q, 1) +
                       " kN/m, e=" + FormatComma(e.Ekc * 100, 0) + " cm",
-                  94 + w, yi - 1, 2.5, AlignLeft, 0);
-        c.AddText(LayerTekst, "z=" + FormatComma(rez.Z[static_cast<size_t>(i)], 2) + " m", 58,
-                  yi - 1, 2.5, AlignRight, 0);
-        // Manually entered seismic forces have no storey forces to show.
-        if (ulaz.MetodaPotres == 0)
-            c.AddText(LayerKote, "F=" + FormatComma(rez.FE[static_cast<size_t>(i)], 0) + " kN", 36,
-                      yi - 1, 2.5, AlignRight, 0);
+                  74 + w, yi - 1, VisinaSheme, AlignLeft, 0);
+        c.AddText(LayerTekst, "z=" + FormatComma(rez.Z[static_cast<size_t>(i)], 2) + " m", 17,
+                  yi - 1, VisinaSheme, AlignRight, 0);
+        if (!bocne.empty())
+            c.AddText(LayerKote, bocne, 42, yi - 1, UDuljinu(bocne, VisinaSheme, 24), AlignRight,
+                      0);
     }
     c.AddDimH("lw = " + FormatComma(ulaz.Lw, 2) + " m", 66, 66 + w, 4);
     return c;
@@ -99,14 +157,16 @@ TCrtez DijagramSila(const TUlaz& ulaz, const TRez& rez) {
     TCrtez c(SirinaSlike, 100);
     const int n = BrojEtaza(ulaz);
     const double s = 80 / rez.Hw;
+    VisinskaOs(c, rez, n, s);
     const std::array<TDijagram, 3> dijagrami = Dijagrami(ulaz, rez, n);
     for (size_t d = 0; d < dijagrami.size(); ++d) {
         const TDijagram& dg = dijagrami[d];
-        const double x0 = 12 + 56.0 * static_cast<double>(d);
+        const double x0 = 24 + 48.0 * static_cast<double>(d);
         // Values all below 1 keep a small diagram instead of dividing by zero.
         const double f = 36 / Max(dg.Najveca, 1);
         c.AddLine(LayerBeton, x0, 10, x0, 10 + rez.Hw * s);
         c.AddText(LayerTekst, dg.Naslov, x0, 94, 3.0, AlignLeft, 0);
+        TOkvir zadnji{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
         for (int i = 1; i <= n; ++i) {
             const auto ii = static_cast<size_t>(i);
             const double yb = 10 + s * rez.Z[ii - 1];
@@ -115,13 +175,23 @@ TCrtez DijagramSila(const TUlaz& ulaz, const TRez& rez) {
             const double vt = dg.Vrh[ii];
             const TPt tocke[] = {Pt(x0, yb), Pt(x0 + f * vb, yb), Pt(x0 + f * vt, yt), Pt(x0, yt)};
             c.AddPolyline(LayerArmatura, tocke, false, false);
-            c.AddText(LayerTekst, FormatComma(vb, 0), x0 + f * vb + 1, yb + 1, 2.2, AlignLeft, 0);
+            // A value is written where it keeps clear of the last one written.
+            TPrim t;
+            t.Text = FormatComma(vb, 0);
+            t.X = x0 + f * vb + 1;
+            t.Y = yb + 1;
+            t.TextH = 2.2;
+            const TOkvir okvir = OkvirTeksta(t);
+            if (!Preklapaju(okvir, zadnji)) {
+                c.AddText(LayerTekst, t.Text, t.X, t.Y, t.TextH, AlignLeft, 0);
+                zadnji = okvir;
+            }
             if (d == 2) // the moment of the analysis beside its design envelope
                 c.AddLine(LayerKote, x0 + f * rez.ME[ii], yb, x0 + f * IznadVrha(rez.ME, i + 1, n),
                           yt);
         }
     }
-    c.AddText(LayerKote, "plavo: M iz analize; crveno: ovojnica", 124, 3, 2.3, AlignLeft, 0);
+    c.AddText(LayerKote, "plavo: M iz analize; crveno: ovojnica", 120, 3, 2.3, AlignLeft, 0);
     return c;
 }
 
@@ -161,13 +231,18 @@ TCrtez DijagramSpektra(const TUlaz& ulaz, const TRez& rez) {
         c.AddLine(LayerPomocno, X0, y, 16.5, y);
         c.AddText(LayerTekst, FormatComma(v, 2), 15.5, y - 0.8, 2.3, AlignRight, 0);
     }
-    const double xt = X0 + sx * rez.T1;
-    const double yt = Y0 + sy * rez.SdT1;
+    // A period beyond the abscissa is marked at its end; the text gives the true value and
+    // turns to the left of the mark where it would run out of the picture.
+    constexpr double XKraj = 163;
+    const double xt = std::clamp(X0 + sx * rez.T1, X0, XKraj);
+    const double yt = Y0 + sy * std::clamp(rez.SdT1, 0.0, 1.05 * sdMax);
     c.AddLine(LayerKote, xt, Y0, xt, yt);
     c.AddCircle(LayerKote, true, xt, yt, 0.8);
-    c.AddText(LayerKote,
-              "T1 = " + FormatComma(rez.T1, 3) + " s; Sd = " + FormatComma(rez.SdT1, 3) + " m/s2",
-              xt + 2, 13.5 + sy * rez.SdT1, 2.5, AlignLeft, 0);
+    const std::string t1 =
+        "T1 = " + FormatComma(rez.T1, 3) + " s; Sd = " + FormatComma(rez.SdT1, 3) + " m/s2";
+    const bool lijevo = xt + 2 + TextWidth(t1, 2.5) > SirinaSlike - 2;
+    c.AddText(LayerKote, t1, lijevo ? xt - 2 : xt + 2, yt + 1.5, 2.5,
+              lijevo ? AlignRight : AlignLeft, 0);
     return c;
 }
 
@@ -229,7 +304,7 @@ TCrtez InterakcijskiDijagram(const TUlaz& ulaz, const TRez& rez, int z) {
 TCrtez SkicaPresjeka(const TUlaz& ulaz, const TRez& rez, int z) {
     TCrtez c(SirinaSlike, 30);
     const int m =
-        PrvoMjerilo({10, 20, 25, 50, 75, 100}, 50, [&](int mj) { return Stane(ulaz.Lw, mj, 160); });
+        PrvoMjerilo(Mjerila, Mjerila.back(), [&](int mj) { return Stane(ulaz.Lw, mj, 160); });
     PresjekZone(c, ulaz, rez.Zona[static_cast<size_t>(std::clamp(z, 1, 2))], 5, 12, m, true);
     c.AddDimH("lw = " + FormatComma(ulaz.Lw, 2) + " m;  M 1:" + std::to_string(m), 5,
               5 + ulaz.Lw * 1000 / m, 8);

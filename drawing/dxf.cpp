@@ -1,8 +1,11 @@
 // DXF writer: header, line-type, layer and style tables, then one entity per element.
 #include "drawing/dxf.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
+#include <vector>
 
 #include "core/codec.h"
 #include "core/file_io.h"
@@ -29,12 +32,21 @@ const TDxfLayer& LayerOf(int layer) {
     return Layers[static_cast<std::size_t>(layer >= 0 && layer < 5 ? layer : 5)];
 }
 
+// The largest coordinate written [mm]: a CAD program reads any finite number, but not "nan" or
+// "inf" nor a number of hundreds of digits.
+constexpr double LargestReal = 1e9;
+
+// A real value clamped to +-LargestReal after the arithmetic that made it; not a number as 0.
+std::string Real(double v, int decimals) {
+    return FormatPoint(std::isnan(v) ? 0 : std::clamp(v, -LargestReal, LargestReal), decimals);
+}
+
 // Coordinates and radii with 3 decimals, text heights and extents with 2.
 std::string Coord(double v) {
-    return FormatPoint(v, 3);
+    return Real(v, 3);
 }
 std::string Size(double v) {
-    return FormatPoint(v, 2);
+    return Real(v, 2);
 }
 
 void PutPoint(std::string& out, int code, double x, double y) {
@@ -168,13 +180,12 @@ std::string DxfLayer(int layer) {
 
 std::string DxfText(std::string_view text) {
     std::string out;
-    for (char c : text) {
-        if (c == '@')
-            out += "%%c";
-        else if (static_cast<unsigned char>(c) < ' ')
-            out += ' '; // a group value is one line: a line break would end the pair early
-        else
-            out += c;
+    const std::vector<std::string> parts = DijeloviTeksta(text);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) out += "%%c";
+        for (char c : parts[i])
+            // A group value is one line: a line break would end the pair early.
+            out += static_cast<unsigned char>(c) < ' ' ? ' ' : c;
     }
     return out;
 }

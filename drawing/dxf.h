@@ -14,8 +14,8 @@ namespace marvok {
 void DxfPair(std::string& out, int code, std::string_view value);
 // DXF layer name of a display-list layer; every number above 4 is "POMOCNO".
 std::string DxfLayer(int layer);
-// The text with every "@" written as "%%c", the diameter control code, and every control
-// character (a line break of a pasted text) as a space.
+// The display-list text as shown, every diameter sign written as "%%c", the diameter control
+// code, and every control character (a line break of a pasted text) as a space.
 std::string DxfText(std::string_view text);
 // The bytes of the whole file (code page 1250).
 std::string DxfBytes(const TCrtez& crtez);

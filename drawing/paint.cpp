@@ -28,15 +28,11 @@ struct TMapping {
     int Py(double y) const { return RoundToInt(Oy + S * (Height - y)); }
 };
 
-// Every "@" becomes the diameter sign.
+// The text as shown, with the letter Ø for every diameter sign.
 std::string WithDiameterSign(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '@')
-            out += "\u00D8";
-        else
-            out += c;
-    }
+    const std::vector<std::string> parts = DijeloviTeksta(text);
+    std::string out = parts[0];
+    for (std::size_t i = 1; i < parts.size(); ++i) out += "\u00D8" + parts[i];
     return out;
 }
 

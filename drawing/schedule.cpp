@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "core/materials.h"
@@ -46,16 +47,59 @@ void Pravilo(TCrtez& crtez, std::uint8_t layer, double x0, double y) {
     crtez.AddLine(layer, x0, y, x0 + SirinaTablice, y);
 }
 
+int BrojPozicija(const TModelArm& arm) {
+    return std::clamp(arm.BrPoz, 0, static_cast<int>(arm.Pozicije.size()));
+}
+
+int BrojProfila(const TModelArm& arm) {
+    return std::clamp(arm.BrProf, 0, MaxProf);
+}
+
+// Rows from yTop - 3 down to yBot for the header, the marks, the diameter lines and the totals.
+double VisinaReda(int brPoz, int brProf, double yTop, double yBot) {
+    return Max(Min((yTop - 3 - yBot) / (brPoz + brProf + DodatniRedovi), NajvisiRed), NajnizRed);
+}
+
 } // namespace
 
 void IskazArmature(TCrtez& crtez, const TUlaz& ulaz, const TModelArm& arm, double x0, double yTop,
                    double yBot) {
-    crtez.AddText(LayerTekst, "ISKAZ ARMATURE - " + SteelClassName(ulaz.KlasaC), x0, yTop, 3.5,
-                  AlignLeft, 0);
-    const int brPoz = std::clamp(arm.BrPoz, 0, static_cast<int>(arm.Pozicije.size()));
-    const int brProf = std::clamp(arm.BrProf, 0, MaxProf);
+    const int brPoz = BrojPozicija(arm);
+    const TDioIskaza cijeli{0, brPoz, VisinaReda(brPoz, BrojProfila(arm), yTop, yBot), true};
+    IskazArmatureDio(crtez, ulaz, arm, cijeli, x0, yTop);
+}
+
+std::vector<TDioIskaza> DijeloviIskaza(const TModelArm& arm, double yTop, double yBot) {
+    const int brPoz = BrojPozicija(arm);
+    const int brProf = BrojProfila(arm);
+    const double visina = yTop - 3 - yBot;
+    if (visina / (brPoz + brProf + DodatniRedovi) >= NajnizRed)
+        return {{0, brPoz, VisinaReda(brPoz, brProf, yTop, yBot), true}};
+    // Rows of the smallest height: a part holds its header and marks, the last one the totals
+    // too (at least one mark on every part, so that the split always ends). As few parts as
+    // hold them all, the marks shared out evenly.
+    const int redova = static_cast<int>(std::floor(visina / NajnizRed + 1e-9));
+    const int uDijelu = std::max(redova - 1, 1);
+    const int uZadnjem = std::max(redova - brProf - DodatniRedovi, 1);
+    int brDijelova = 1;
+    while ((brDijelova - 1) * uDijelu + uZadnjem < brPoz) ++brDijelova;
+    const int ostali = brPoz - std::min(uZadnjem, (brPoz + brDijelova - 1) / brDijelova);
+    std::vector<TDioIskaza> dijelovi;
+    for (int i = 0; i + 1 < brDijelova; ++i)
+        dijelovi.push_back(
+            {ostali * i / (brDijelova - 1), ostali * (i + 1) / (brDijelova - 1), NajnizRed, false});
+    dijelovi.push_back({ostali, brPoz, NajnizRed, true});
+    return dijelovi;
+}
+
+void IskazArmatureDio(TCrtez& crtez, const TUlaz& ulaz, const TModelArm& arm, const TDioIskaza& dio,
+                      double x0, double yTop) {
+    std::string naslov = "ISKAZ ARMATURE - " + SteelClassName(ulaz.KlasaC);
+    if (dio.Od > 0) naslov += " (nastavak)";
+    crtez.AddText(LayerTekst, naslov, x0, yTop, 3.5, AlignLeft, 0);
+    const int brProf = BrojProfila(arm);
     double y = yTop - 3;
-    const double r = Max(Min((y - yBot) / (brPoz + brProf + DodatniRedovi), NajvisiRed), NajnizRed);
+    const double r = dio.R;
     const double t = Min(r / 2, NajvisiTekst);
     const double baza = 0.75 * r; // from a row's top rule down to its text baseline
 
@@ -66,7 +110,7 @@ void IskazArmature(TCrtez& crtez, const TUlaz& ulaz, const TModelArm& arm, doubl
     y -= r;
     Pravilo(crtez, LayerTekst, x0, y);
 
-    for (int p = 0; p < brPoz; ++p) {
+    for (int p = std::max(dio.Od, 0); p < std::min(dio.Do, BrojPozicija(arm)); ++p) {
         const TPozicija& poz = arm.Pozicije[static_cast<size_t>(p)];
         const std::array<std::string, 6> celije = TekstoviReda(poz);
         for (size_t c = 0; c < celije.size(); ++c)
@@ -77,6 +121,7 @@ void IskazArmature(TCrtez& crtez, const TUlaz& ulaz, const TModelArm& arm, doubl
         Pravilo(crtez, LayerPomocno, x0, y);
     }
     for (double rub : Rubovi) crtez.AddLine(LayerTekst, x0 + rub, yTop - 3, x0 + rub, y);
+    if (!dio.Zadnji) return;
 
     y -= 1.5;
     for (int g = 0; g < brProf; ++g) {

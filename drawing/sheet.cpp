@@ -1,6 +1,6 @@
-// The reinforcement drawing sheet (A3 landscape): elevation of the wall with its bars, levels,
-// dimensions, bar labels and critical region; plan section and boundary-element detail of every
-// zone; title block; bar schedule.
+// The reinforcement drawing (A3 landscape sheets): elevation of the wall (elevation.cpp); plan
+// section and boundary-element detail of every zone with their bar marks; title block; bar
+// schedule; the sheets side by side.
 #include "drawing/sheet.h"
 
 #include <algorithm>
@@ -11,40 +11,34 @@
 #include "calc/candidates.h"
 #include "core/materials.h"
 #include "core/numbers.h"
+#include "drawing/elevation.h"
+#include "drawing/labels.h"
 #include "drawing/schedule.h"
 
 namespace marvok {
 
 namespace {
 
-// A3 landscape [mm].
-constexpr double SirinaLista = 420;
-constexpr double VisinaLista = 297;
-
-// The elevation is centred in the band x = 52 .. 132 and stands on the foundation at y = 30;
-// its height with the foundation and 0,8 m of room must stay within 232 mm.
-constexpr double PojasX = 52;
-constexpr double SirinaPojasa = 80;
-constexpr double DnoTemelja = 30;
-constexpr double VisinaPogleda = 232;
-constexpr double ProstorIznad = 0.8; // [m]
-// Bars of odd storeys are shifted by this much, so that laps show side by side [mm].
-constexpr double PomakNeparnih = 0.35;
-// The vertical leg of a starter bar leans this much to the right at its top, so that it stays
-// visible beside the straight bar it laps with [mm].
-constexpr double PomakVrhaStartera = 0.2;
-// Horizontal bars are drawn only across the middle of the wall.
-constexpr double HorizOd = 0.32;
-constexpr double HorizDo = 0.68;
-
-// Zone sections: left edge, top edge of the first one, the widest section [mm].
+// Zone sections: left edge, top edge of the first one, the widest section, the right edge of
+// their column and its lowest point [mm].
 constexpr double PresjekX = 175;
 constexpr double PresjekY = 262;
 constexpr double SirinaPresjeka = 115;
+constexpr double DesniRubPresjeka = 290;
+constexpr double DnoPresjeka = 12;
+// The detail (boundary element, 10 cm of web) and 2 mm more stay under this width, so that it
+// ends, 6 mm indented, clear of the schedule [mm].
+constexpr double SirinaDetalja = 110;
+// Marks in circles sit this far above the section or detail they name [mm].
+constexpr double OznakeIznad = 4.5;
 
-constexpr double VisinaOznake = 2.2;  // bar labels, levels
 constexpr double VisinaOpisa = 2.6;   // section texts
 constexpr double VisinaNaslova = 3.2; // section titles
+
+// The bar schedule in the right-hand column; the title block below it.
+constexpr double IskazX = 295;
+constexpr double IskazVrh = 280;
+constexpr double IskazDno = 48;
 
 // Hoop, cover and bar offsets of a zone's section at k sheet millimetres per metre: the hoop
 // runs from (a, a) to (b, c) and the boundary bars lie cb from the faces.
@@ -64,216 +58,214 @@ TMjereSpone MjereSpone(const TUlaz& u, const TZona& z, double k) {
     return m;
 }
 
-// The placements of the model that are in use.
-std::span<const TSipka> Sipke(const TModelArm& arm) {
-    return std::span(arm.Sipke).first(
-        static_cast<size_t>(std::clamp(arm.BrSipki, 0, static_cast<int>(arm.Sipke.size()))));
+// Offset of the web bars from the faces at k sheet millimetres per metre.
+double OdmakHrpta(const TUlaz& u, const TZona& z, double k) {
+    return k * (z.Dh / 1000 + u.Cnom + z.Dv / 2000);
 }
 
-std::string Cijeli(int n) {
-    return std::to_string(n);
+// Offset of the horizontal bars from the faces.
+double OdmakHorizontalnih(const TUlaz& u, const TZona& z, double k) {
+    return k * (z.Dh / 2000 + u.Cnom);
 }
 
-// "P" + the mark of the first bar of that storey, shape and diameter. Texts that start with a
-// one-letter literal are appended piece by piece: "P" + std::string trips a false -Wrestrict
-// of GCC 12.
-std::string Oznaka(const TModelArm& arm, int etaza, int oblik, double fi) {
-    std::string t = "P";
-    t += Cijeli(BrojPozicije(arm, etaza, oblik, fi));
-    return t;
+int BrojZona(const TRez& rez) {
+    return std::clamp(rez.BrZona, 1, 2);
 }
 
-// A level text: "+" and the level [m] with 2 decimals.
-std::string Kota(double z) {
-    std::string t = "+";
-    t += FormatComma(z, 2);
-    return t;
+// The marks of a zone's bars of one shape and diameter, over all its storeys.
+std::string PozicijeZone(const TUlaz& u, const TModelArm& arm, const TZona& z, int oblik,
+                         double fi) {
+    std::vector<int> marks;
+    for (int s = std::max(z.EtOd, 1); s <= std::min(z.EtDo, std::clamp(u.N, 0, MaxEtaza)); ++s)
+        marks.push_back(BrojPozicije(arm, s, oblik, fi));
+    return PopisPozicija(marks);
 }
 
-// Where the elevation sits: scale, sheet millimetres per metre and the wall's corner.
-struct TPogled {
-    int M = 0;
-    double k = 0;
-    double lw = 0;
-    double hf = 0;
-    double x0 = 0;
-    double y0 = 0;
+// The scales of the zone sections and of each zone's detail.
+struct TMjerilaPresjeka {
+    int Presjek = 0;
+    std::array<int, 3> Detalj{}; // [z] for zone z
 };
 
-TPogled Pogled(const TUlaz& u, const TRez& rez) {
-    TPogled p;
-    p.M = PrvoMjerilo({20, 25, 50, 75, 100, 150, 200}, 200, [&](int m) {
-        return Stane(rez.Hw + u.Hf + ProstorIznad, m, VisinaPogleda) &&
-               Stane(u.Lw, m, SirinaPojasa);
-    });
-    p.k = 1000.0 / p.M;
-    p.lw = u.Lw * p.k;
-    p.hf = u.Hf * p.k;
-    p.x0 = (SirinaPojasa - p.lw) / 2 + PojasX;
-    p.y0 = DnoTemelja + p.hf;
-    return p;
+// The section of a zone: its top edge, the top of its detail and its detail's lower edge.
+struct TMjestoZone {
+    double Sy = 0;
+    double Ys = 0; // 8 mm below the section, where its texts start
+    double Yd = 0; // the detail's lower edge
+};
+
+// Where each zone goes in the column at these scales, from the top down.
+std::array<TMjestoZone, 3> MjestaZona(const TUlaz& u, const TRez& rez, const TMjerilaPresjeka& m) {
+    std::array<TMjestoZone, 3> mjesta{};
+    double sy = PresjekY;
+    for (int zi = 1; zi <= BrojZona(rez); ++zi) {
+        TMjestoZone& z = mjesta[static_cast<size_t>(zi)];
+        z.Sy = sy;
+        z.Ys = sy - u.Bw * 1000 / m.Presjek - 8;
+        z.Yd = z.Ys - 26 - u.Bw * 1000 / m.Detalj[static_cast<size_t>(zi)];
+        sy = z.Yd - 26;
+    }
+    return mjesta;
 }
 
-double Razina(const TRez& rez, const TPogled& p, int i) {
-    return p.y0 + rez.Z[static_cast<size_t>(i)] * p.k;
+// The next smaller scale of the series; the smallest stays.
+int ManjeMjerilo(int m) {
+    const auto it = std::upper_bound(Mjerila.begin(), Mjerila.end(), m);
+    return it == Mjerila.end() ? m : *it;
 }
 
-// Wall, foundation, storey levels with their texts and the two overall dimensions.
-void ZidITemelj(TCrtez& c, const TUlaz& u, const TRez& rez, const TPogled& p, int n) {
-    const double ht = rez.Hw * p.k;
-    c.AddRect(LayerBeton, p.x0, p.y0, p.x0 + p.lw, p.y0 + ht);
-    c.AddRect(LayerBeton, p.x0 - 8, p.y0 - p.hf, p.x0 + p.lw + 8, p.y0);
-    for (int i = 1; i <= n; ++i) {
-        const double yi = Razina(rez, p, i);
-        c.AddLine(LayerPomocno, p.x0 - 12, yi, p.x0 + p.lw + 12, yi);
-        c.AddText(LayerKote, Kota(rez.Z[static_cast<size_t>(i)]), p.x0 - 13, yi + 0.8, VisinaOznake,
-                  AlignRight, 0);
+// The largest scales at which the sections fit the column's width, each detail its own; a
+// column that then runs below its lowest point takes smaller details, the thickest first, and
+// last a smaller section.
+TMjerilaPresjeka MjerilaPresjeka(const TUlaz& u, const TRez& rez) {
+    TMjerilaPresjeka m;
+    m.Presjek = PrvoMjerilo(Mjerila, Mjerila.back(),
+                            [&](int mj) { return Stane(u.Lw, mj, SirinaPresjeka); });
+    for (int zi = 1; zi <= BrojZona(rez); ++zi) {
+        const double lc = rez.Zona[static_cast<size_t>(zi)].Lc;
+        m.Detalj[static_cast<size_t>(zi)] = PrvoMjerilo(Mjerila, Mjerila.back(), [&](int mj) {
+            return (lc + 0.1) * 1000 / mj + 2 < SirinaDetalja;
+        });
     }
-    c.AddText(LayerKote, Kota(0), p.x0 - 13, p.y0 + 0.8, VisinaOznake, AlignRight, 0);
-    c.AddDimH(FormatComma(u.Lw * 100, 0), p.x0, p.x0 + p.lw, p.y0 - p.hf - 5);
-    c.AddDimV(FormatComma(rez.Hw * 100, 0), p.x0 + p.lw + 16, p.y0, p.y0 + ht);
+    const int zadnja = BrojZona(rez);
+    for (int korak = 0; korak < 2 * static_cast<int>(Mjerila.size()); ++korak) {
+        const double yd = MjestaZona(u, rez, m)[static_cast<size_t>(zadnja)].Yd;
+        // The detail's dimension runs 5 mm below it, its ticks 0,8 mm further.
+        if (yd - 5.8 >= DnoPresjeka) break;
+        int& najveci = m.Detalj[1] <= m.Detalj[static_cast<size_t>(zadnja)]
+                           ? m.Detalj[1]
+                           : m.Detalj[static_cast<size_t>(zadnja)];
+        if (najveci < Mjerila.back())
+            najveci = ManjeMjerilo(najveci);
+        else
+            m.Presjek = ManjeMjerilo(m.Presjek);
+    }
+    return m;
 }
 
-// The bars of storey i seen from the -Y face, and their labels.
-void SipkeEtaze(TCrtez& c, const TUlaz& u, const TRez& rez, const TModelArm& arm, const TPogled& p,
-                int i) {
-    const TZona& z = rez.Zona[static_cast<size_t>(ZonaEtaze(rez, i))];
-    const double yb = Razina(rez, p, i - 1);
-    const double yt = Razina(rez, p, i);
-    const double h = u.Etaze[static_cast<size_t>(i)].H;
-
-    const double s = i % 2 == 1 ? PomakNeparnih : 0;
-    for (const TSipka& b : Sipke(arm)) {
-        if (b.Etaza != i || b.Oblik != OblikRavna || !(b.Toc[0].Y < 0)) continue;
-        const double x = p.x0 + p.k * b.Toc[0].X + s;
-        c.AddLine(LayerArmatura, x, p.y0 + p.k * b.Toc[0].Z, x, p.y0 + p.k * b.Toc[1].Z);
-    }
-    const int brHoriz = BrojRazina(h - 0.05, z.Sh / 1000);
-    for (int n = 0; n < brHoriz; ++n) {
-        const double y = yb + p.k * (n * z.Sh / 1000 + z.Sh / 2000);
-        c.AddLine(LayerArmatura, p.x0 + HorizOd * p.lw, y, p.x0 + HorizDo * p.lw, y);
-    }
-    const int brSpona = BrojRazina(h - 0.02, z.Sw / 1000);
-    for (int n = 0; n < brSpona; ++n) {
-        const double y = yb + p.k * (n * z.Sw / 1000 + z.Sw / 2000);
-        c.AddLine(LayerArmatura, p.x0 + p.k * u.Cnom, y, p.x0 + p.k * (z.Lc - u.Cnom), y);
-        c.AddLine(LayerArmatura, p.x0 + p.lw - p.k * (z.Lc - u.Cnom), y, p.x0 + p.lw - p.k * u.Cnom,
-                  y);
-    }
-
-    const double x = p.x0 + p.lw + 19;
-    const double ym = (yb + yt) / 2;
-    const struct {
-        double dy;
-        std::string text;
-    } oznake[] = {
-        {3.6,
-         Oznaka(arm, i, OblikRavna, z.Db) + " " + Cijeli(2 * z.Nb) + "@" + FormatComma(z.Db, 0)},
-        {0.6, Oznaka(arm, i, OblikRavna, z.Dv) + " @" + FormatComma(z.Dv, 0) + "/" +
-                  FormatComma(z.Sv / 10, 0)},
-        {-2.4, Oznaka(arm, i, OblikC, z.Dh) + " @" + FormatComma(z.Dh, 0) + "/" +
-                   FormatComma(z.Sh / 10, 0)},
-        {-5.4, Oznaka(arm, i, OblikSpona, z.Dw) + " @" + FormatComma(z.Dw, 0) + "/" +
-                   FormatComma(z.Sw / 10, 1)},
+// The marks of a zone's section above it: boundary bars at the left end, web bars in the
+// middle, horizontal bars between the last web bar and the right boundary element.
+void OznakePresjeka(TCrtez& c, const TUlaz& u, const TModelArm& arm, const TZona& z, double sx,
+                    double sy, int m) {
+    const double k = 1000.0 / m;
+    const double gore = sy; // the section's top face
+    const double xh = (WebBarPosition(u, z, z.Nv - 1) + u.Lw - z.Lc) / 2;
+    const std::vector<TOznakaPozicije> oznake = {
+        {PozicijeZone(u, arm, z, OblikRavna, z.Db),
+         Pt(sx + k * BoundaryRowPosition(u, z, 0), gore - MjereSpone(u, z, k).cb)},
+        {PozicijeZone(u, arm, z, OblikRavna, z.Dv),
+         Pt(sx + k * WebBarPosition(u, z, z.Nv / 2), gore - OdmakHrpta(u, z, k))},
+        {PozicijeZone(u, arm, z, OblikC, z.Dh),
+         Pt(sx + k * xh, gore - OdmakHorizontalnih(u, z, k))},
     };
-    for (const auto& o : oznake)
-        c.AddText(LayerTekst, o.text, x, ym + o.dy, VisinaOznake, AlignLeft, 0);
+    OznakePozicija(c, oznake, sy + OznakeIznad, PresjekX, DesniRubPresjeka);
 }
 
-// Starter bars of the -Y face (foot, corner, top of the vertical leg) and their label.
-void Starteri(TCrtez& c, const TRez& rez, const TModelArm& arm, const TPogled& p) {
-    for (const TSipka& b : Sipke(arm)) {
-        if (b.Oblik != OblikL || !(b.Toc[0].Y < 0)) continue;
-        const TPt tocke[] = {
-            Pt(p.x0 + p.k * b.Toc[0].X, p.y0 + p.k * b.Toc[0].Z),
-            Pt(p.x0 + p.k * b.Toc[1].X, p.y0 + p.k * b.Toc[1].Z),
-            Pt(p.x0 + p.k * b.Toc[1].X + PomakVrhaStartera, p.y0 + p.k * b.Toc[2].Z),
-        };
-        c.AddPolyline(LayerArmatura, tocke, false, false);
-    }
-    const TZona& z1 = rez.Zona[1];
-    c.AddText(LayerTekst,
-              Oznaka(arm, 0, OblikL, z1.Db) + ", " + Oznaka(arm, 0, OblikL, z1.Dv) + " iz temelja",
-              p.x0 + p.lw + 19, p.y0 - p.hf / 2, VisinaOznake, AlignLeft, 0);
-}
-
-// The critical region (zone 1) marked left of the levels, its text turned by 90°.
-void KriticnoPodrucje(TCrtez& c, const TRez& rez, const TPogled& p) {
-    const double yh = Razina(rez, p, std::clamp(rez.Zona[1].EtDo, 0, MaxEtaza));
-    const double x = p.x0 - 26;
-    c.AddLine(LayerKote, x, p.y0, x, yh);
-    for (double y : {p.y0, yh}) c.AddLine(LayerKote, p.x0 - 28, y, p.x0 - 24, y);
-    c.AddText(LayerKote, "kritično područje (hcr = " + FormatComma(rez.Hcr, 2) + " m)", p.x0 - 27,
-              (p.y0 + yh) / 2, VisinaOznake, AlignCenter, 90);
+// The marks of a zone's detail above it: boundary bars, hoop and cross-tie.
+void OznakeDetalja(TCrtez& c, const TUlaz& u, const TModelArm& arm, const TZona& z, double x0,
+                   double yd, int m) {
+    const double k = 1000.0 / m;
+    const double bw = k * u.Bw;
+    const TMjereSpone s = MjereSpone(u, z, k);
+    const double x1 = BoundaryRowPosition(u, z, 0);
+    const double x2 = z.NbRed >= 2 ? BoundaryRowPosition(u, z, 1) : z.Lc - x1;
+    std::vector<TOznakaPozicije> oznake = {
+        {PozicijeZone(u, arm, z, OblikRavna, z.Db), Pt(x0 + k * x1, yd + bw - s.cb)},
+        {PozicijeZone(u, arm, z, OblikSpona, z.Dw), Pt(x0 + k * (x1 + x2) / 2, yd + s.c)},
+    };
+    if (z.NbRed > 2)
+        oznake.push_back({PozicijeZone(u, arm, z, OblikVeza, z.Dw), Pt(x0 + k * x2, yd + bw / 2)});
+    OznakePozicija(c, oznake, yd + bw + OznakeIznad, PresjekX, DesniRubPresjeka);
 }
 
 // Section, description and boundary-element detail of every zone, from the top of the column
-// downwards.
-void PresjeciZona(TCrtez& c, const TUlaz& u, const TRez& rez) {
-    const int m2 = PrvoMjerilo({10, 20, 25, 50, 75, 100}, 50,
-                               [&](int m) { return Stane(u.Lw, m, SirinaPresjeka); });
-    const double debljina = u.Bw * 1000 / m2;
+// downwards, with the bar marks.
+void PresjeciZona(TCrtez& c, const TUlaz& u, const TRez& rez, const TModelArm& arm) {
+    const TMjerilaPresjeka m = MjerilaPresjeka(u, rez);
+    const std::array<TMjestoZone, 3> mjesta = MjestaZona(u, rez, m);
+    const double debljina = u.Bw * 1000 / m.Presjek;
     const double sx = PresjekX;
-    double sy = PresjekY;
-    for (int zi = 1; zi <= std::clamp(rez.BrZona, 1, 2); ++zi) {
+    for (int zi = 1; zi <= BrojZona(rez); ++zi) {
         const TZona& z = rez.Zona[static_cast<size_t>(zi)];
+        const TMjestoZone& mj = mjesta[static_cast<size_t>(zi)];
+        const int md = m.Detalj[static_cast<size_t>(zi)];
         c.AddText(LayerTekst,
-                  "PRESJEK ZONE " + Cijeli(zi) + "  (etaže " + Cijeli(z.EtOd) + "-" +
-                      Cijeli(z.EtDo) + ")  M 1:" + Cijeli(m2),
-                  sx, sy + 10, VisinaNaslova, AlignLeft, 0);
-        PresjekZone(c, u, z, sx, sy - debljina, m2, true);
-        const double ys = sy - debljina - 8;
+                  "PRESJEK ZONE " + std::to_string(zi) + "  (etaže " + std::to_string(z.EtOd) +
+                      "-" + std::to_string(z.EtDo) + ")  M 1:" + std::to_string(m.Presjek),
+                  sx, mj.Sy + 10, VisinaNaslova, AlignLeft, 0);
+        PresjekZone(c, u, z, sx, mj.Sy - debljina, m.Presjek, true);
+        OznakePresjeka(c, u, arm, z, sx, mj.Sy, m.Presjek);
         c.AddText(LayerTekst,
-                  "Rubni element: " + Cijeli(z.Nb) + "@" + FormatComma(z.Db, 0) + ", spone @" +
-                      FormatComma(z.Dw, 0) + "/" + FormatComma(z.Sw / 10, 1) +
+                  "Rubni element: " + std::to_string(z.Nb) + "@" + FormatComma(z.Db, 0) +
+                      ", spone @" + FormatComma(z.Dw, 0) + "/" + Centimetri(z.Sw) +
                       " cm, lc = " + FormatComma(z.Lc, 2) + " m",
-                  sx, ys - 3, VisinaOpisa, AlignLeft, 0);
+                  sx, mj.Ys - 3, VisinaOpisa, AlignLeft, 0);
         c.AddText(LayerTekst,
-                  "Hrbat: vert. @" + FormatComma(z.Dv, 0) + "/" + FormatComma(z.Sv / 10, 1) +
-                      " cm, horiz. @" + FormatComma(z.Dh, 0) + "/" + FormatComma(z.Sh / 10, 1) +
+                  "Hrbat: vert. @" + FormatComma(z.Dv, 0) + "/" + Centimetri(z.Sv) +
+                      " cm, horiz. @" + FormatComma(z.Dh, 0) + "/" + Centimetri(z.Sh) +
                       " cm obostrano",
-                  sx, ys - 7, VisinaOpisa, AlignLeft, 0);
-        c.AddText(LayerTekst, "Preklop l0 = " + FormatComma(z.L0 * 100, 0) + " cm", sx, ys - 11,
+                  sx, mj.Ys - 7, VisinaOpisa, AlignLeft, 0);
+        c.AddText(LayerTekst, "Preklop l0 = " + FormatComma(z.L0 * 100, 0) + " cm", sx, mj.Ys - 11,
                   VisinaOpisa, AlignLeft, 0);
-        // At 1:10 the detail (boundary element, 10 cm of web, dimension) takes lc·100 + 12 mm
-        // of the column; from 110 mm on it is drawn at 1:20.
-        const int md = z.Lc * 100 + 12 >= 110 ? 20 : 10;
-        c.AddText(LayerTekst, "Detalj rubnog elementa M 1:" + Cijeli(md), sx, ys - 17, VisinaOpisa,
-                  AlignLeft, 0);
-        const double yd = ys - 26 - u.Bw * 1000 / md;
-        DetaljRubnog(c, u, z, sx + 6, yd, md);
-        sy = yd - 26;
+        c.AddText(LayerTekst, "Detalj rubnog elementa M 1:" + std::to_string(md), sx, mj.Ys - 17,
+                  VisinaOpisa, AlignLeft, 0);
+        DetaljRubnog(c, u, z, sx + 6, mj.Yd, md);
+        OznakeDetalja(c, u, arm, z, sx + 6, mj.Yd, md);
     }
 }
 
-void Zaglavlje(TCrtez& c, const TUlaz& u) {
+// The title block; on a drawing of several sheets it names the sheet.
+void Zaglavlje(TCrtez& c, const TUlaz& u, int list, int brListova) {
+    constexpr double X = 295;
+    constexpr double Sirina = 112; // to 2 mm inside the frame
     c.AddRect(LayerOkvir, 292, 10, 410, 44);
     for (double y : {24.0, 34.0}) c.AddLine(LayerOkvir, 292, y, 410, y);
-    c.AddText(LayerTekst, "NACRT ARMATURE ZIDA " + u.Oznaka, 295, 37, 4.0, AlignLeft, 0);
-    c.AddText(LayerTekst, "Građevina: " + u.Gradjevina, 295, 28, 2.8, AlignLeft, 0);
-    c.AddText(LayerTekst, "Projekt: " + u.Projekt, 295, 18, 2.8, AlignLeft, 0);
-    c.AddText(LayerTekst,
-              "Projektant: " + u.Projektant + "   Beton " + ConcreteClassName(u.Fck) + ", " +
-                  SteelClassName(u.KlasaC) + ", c = " + FormatComma(u.Cnom * 1000, 0) + " mm",
-              295, 13, 2.8, AlignLeft, 0);
+    double sirinaNaslova = Sirina;
+    if (brListova > 1) {
+        const std::string oznakaLista =
+            "list " + std::to_string(list) + "/" + std::to_string(brListova);
+        c.AddText(LayerTekst, oznakaLista, X + Sirina, 37, 2.8, AlignRight, 0);
+        sirinaNaslova -= TextWidth(oznakaLista, 2.8) + 3;
+    }
+    // The user's texts keep their "@" and shrink, when long, to the block's width.
+    auto tekst = [&](const std::string& t, double y, double h, double sirina) {
+        c.AddText(LayerTekst, t, X, y, VisinaUSirinu(t, h, sirina), AlignLeft, 0);
+    };
+    tekst("NACRT ARMATURE ZIDA " + DoslovniTekst(u.Oznaka), 37, 4.0, sirinaNaslova);
+    tekst("Građevina: " + DoslovniTekst(u.Gradjevina), 28, 2.8, Sirina);
+    tekst("Projekt: " + DoslovniTekst(u.Projekt), 18, 2.8, Sirina);
+    tekst("Projektant: " + DoslovniTekst(u.Projektant) + "   Beton " + ConcreteClassName(u.Fck) +
+              ", " + SteelClassName(u.KlasaC) + ", c = " + FormatComma(u.Cnom * 1000, 0) + " mm",
+          13, 2.8, Sirina);
 }
 
 } // namespace
 
+std::vector<TCrtez> ListoviNacrta(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm) {
+    const TPogledZida pogled = PogledZida(ulaz, rez, arm);
+    const std::vector<TDioIskaza> iskaz = DijeloviIskaza(arm, IskazVrh, IskazDno);
+    const int brPogleda = static_cast<int>(pogled.Dijelovi.size());
+    const int brIskaza = static_cast<int>(iskaz.size());
+    const int brListova = std::max(brPogleda, brIskaza);
+    std::vector<TCrtez> listovi;
+    for (int p = 0; p < brListova; ++p) {
+        TCrtez& c = listovi.emplace_back(SirinaLista, VisinaLista);
+        c.AddRect(LayerOkvir, 20, 10, 410, 287);
+        if (p < brPogleda) CrtajPogled(c, ulaz, rez, arm, pogled, p);
+        if (p == 0) PresjeciZona(c, ulaz, rez, arm);
+        Zaglavlje(c, ulaz, p + 1, brListova);
+        if (p < brIskaza)
+            IskazArmatureDio(c, ulaz, arm, iskaz[static_cast<size_t>(p)], IskazX, IskazVrh);
+    }
+    return listovi;
+}
+
 TCrtez NacrtArmature(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm) {
-    TCrtez c(SirinaLista, VisinaLista);
-    c.AddRect(LayerOkvir, 20, 10, 410, 287);
-    const TPogled p = Pogled(ulaz, rez);
-    c.AddText(LayerTekst, "POGLED ZIDA " + ulaz.Oznaka + "  M 1:" + Cijeli(p.M), 26, 280, 3.5,
-              AlignLeft, 0);
-    const int n = std::clamp(ulaz.N, 0, MaxEtaza);
-    ZidITemelj(c, ulaz, rez, p, n);
-    for (int i = 1; i <= n; ++i) SipkeEtaze(c, ulaz, rez, arm, p, i);
-    Starteri(c, rez, arm, p);
-    KriticnoPodrucje(c, rez, p);
-    PresjeciZona(c, ulaz, rez);
-    Zaglavlje(c, ulaz);
-    IskazArmature(c, ulaz, arm, 295, 280, 48);
+    std::vector<TCrtez> listovi = ListoviNacrta(ulaz, rez, arm);
+    if (listovi.size() == 1) return std::move(listovi[0]);
+    TCrtez c(SirinaLista * static_cast<double>(listovi.size()), VisinaLista);
+    for (size_t p = 0; p < listovi.size(); ++p)
+        c.AddCrtez(listovi[p], SirinaLista * static_cast<double>(p), 0);
     return c;
 }
 
@@ -302,13 +294,13 @@ void PresjekZone(TCrtez& crtez, const TUlaz& ulaz, const TZona& zona, double x0,
         crtez.AddRect(LayerArmatura, x0 + lw - s.b, y0 + s.a, x0 + lw - s.a, y0 + s.c);
     }
 
-    const double cw = k * (zona.Dh / 1000 + ulaz.Cnom + zona.Dv / 2000);
+    const double cw = OdmakHrpta(ulaz, zona, k);
     for (int n = 0; n < zona.Nv; ++n) {
         const double x = x0 + k * WebBarPosition(ulaz, zona, n);
         crtez.AddCircle(LayerArmatura, true, x, y0 + cw, rw);
         crtez.AddCircle(LayerArmatura, true, x, y0 + bw - cw, rw);
     }
-    const double ch = k * (zona.Dh / 2000 + ulaz.Cnom);
+    const double ch = OdmakHorizontalnih(ulaz, zona, k);
     for (double y : {y0 + ch, y0 + bw - ch})
         crtez.AddLine(LayerArmatura, x0 + k * ulaz.Cnom, y, x0 + k * (ulaz.Lw - ulaz.Cnom), y);
 }
@@ -333,8 +325,7 @@ void DetaljRubnog(TCrtez& crtez, const TUlaz& ulaz, const TZona& zona, double x0
     crtez.AddDimV(FormatComma(ulaz.Bw * 100, 0), x0 - 4, y0, y0 + bw);
 }
 
-int PrvoMjerilo(std::initializer_list<int> mjerila, int inace,
-                const std::function<bool(int)>& stane) {
+int PrvoMjerilo(std::span<const int> mjerila, int inace, const std::function<bool(int)>& stane) {
     for (int m : mjerila)
         if (stane(m)) return m;
     return inace;

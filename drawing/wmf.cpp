@@ -3,6 +3,8 @@
 #include "drawing/wmf.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,9 +56,25 @@ void AppendBytes(std::vector<int>& params, std::string_view bytes) {
     }
 }
 
-// Metafile Y grows downwards from the top of the sheet.
+// Millimetres -> logical units as Mm10, in 64 bits and within +-1e15 (not a number as 0), so
+// that sums and differences of a few of them never overflow.
+std::int64_t Units(double mm) {
+    constexpr double Limit = 1e15;
+    const double u = RoundHalfEven(10 * mm);
+    return std::isnan(u) ? 0 : static_cast<std::int64_t>(std::clamp(u, -Limit, Limit));
+}
+
+// A 16-bit parameter: the value, formed in 64 bits, clamped to the signed range of a word.
+int Word16(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, INT16_MIN, INT16_MAX));
+}
+
+// Metafile X and Y [logical units] of a sheet point; Y grows downwards from the top.
+int WmfX(double x) {
+    return Word16(Units(x));
+}
 int WmfY(const TCrtez& crtez, double y) {
-    return Mm10(crtez.Height - y);
+    return Word16(Units(crtez.Height - y));
 }
 
 void SetElementBrush(TWmfW& wmf, const TPrim& prim, std::int32_t color) {
@@ -66,9 +84,14 @@ void SetElementBrush(TWmfW& wmf, const TPrim& prim, std::int32_t color) {
         wmf.SetBrush(WmfWhite, BrushHollow);
 }
 
-// ELLIPSE takes bottom, right, top, left.
-void PutEllipse(TWmfW& wmf, int cx, int cy, int r) {
-    wmf.PutRecord(WmfEllipse, {cy + r, cx + r, cy - r, cx - r});
+// ELLIPSE takes bottom, right, top, left of the circle of radius r around (cx, cy).
+void PutEllipse(TWmfW& wmf, std::int64_t cx, std::int64_t cy, std::int64_t r) {
+    wmf.PutRecord(WmfEllipse, {Word16(cy + r), Word16(cx + r), Word16(cy - r), Word16(cx - r)});
+}
+
+// Metafile radius of a circle [mm]: at least one logical unit.
+std::int64_t WmfRadius(double r) {
+    return std::max<std::int64_t>(Units(r), 1);
 }
 
 void PutPolyline(TWmfW& wmf, const TCrtez& crtez, const TPrim& prim, std::int32_t color) {
@@ -79,7 +102,7 @@ void PutPolyline(TWmfW& wmf, const TCrtez& crtez, const TPrim& prim, std::int32_
     // A POLYGON closes itself, so the first point is not repeated.
     std::vector<int> params = {static_cast<int>(points.size())};
     for (const TPt& p : points) {
-        params.push_back(Mm10(p.X));
+        params.push_back(WmfX(p.X));
         params.push_back(WmfY(crtez, p.Y));
     }
     wmf.PutRecord(prim.Closed ? WmfPolygon : WmfPolyline, params);
@@ -88,53 +111,64 @@ void PutPolyline(TWmfW& wmf, const TCrtez& crtez, const TPrim& prim, std::int32_
 void PutCircle(TWmfW& wmf, const TCrtez& crtez, const TPrim& prim, std::int32_t color) {
     wmf.SetPen(color, LayerPenWidth(prim.Layer));
     SetElementBrush(wmf, prim, color);
-    PutEllipse(wmf, Mm10(prim.X), WmfY(crtez, prim.Y), std::max(Mm10(prim.R), 1));
+    PutEllipse(wmf, Units(prim.X), Units(crtez.Height - prim.Y), WmfRadius(prim.R));
 }
 
 // Part of a text at offset e [mm] along its baseline, which runs upwards at 90 degrees.
 void PutTextAt(TWmfW& wmf, const TCrtez& crtez, const TPrim& prim, double e, std::string_view s) {
     if (prim.Angle == 90)
-        wmf.TextOut(Mm10(prim.X), WmfY(crtez, prim.Y + e), s);
+        wmf.TextOut(WmfX(prim.X), WmfY(crtez, prim.Y + e), s);
     else
-        wmf.TextOut(Mm10(prim.X + e), WmfY(crtez, prim.Y), s);
+        wmf.TextOut(WmfX(prim.X + e), WmfY(crtez, prim.Y), s);
 }
 
-// A text with "@": the part before the first "@", the diameter sign drawn as a circle with a
-// stroke (no font of the player is sure to hold the letter), then the rest.
-void PutTextWithDiameter(TWmfW& wmf, const TCrtez& crtez, const TPrim& prim, std::size_t at,
-                         std::int32_t color) {
-    const std::string_view text = prim.Text;
-    const std::string_view s1 = text.substr(0, at), s2 = text.substr(at + 1);
+// The diameter sign at offset e [mm] along the baseline of a text of height h: a circle with a
+// stroke (no font of the player is sure to hold the letter).
+void PutDiameterSign(TWmfW& wmf, const TCrtez& crtez, const TPrim& prim, double e,
+                     std::int32_t color) {
     const double h = prim.TextH;
-    const double wt = TextWidth(text, h);
-    double e = prim.Align == AlignCenter ? -wt / 2 : prim.Align == AlignRight ? -wt : 0;
-    wmf.SetTextAlign(AlignBaseLeft);
-    PutTextAt(wmf, crtez, prim, e, s1);
-    e += TextWidth(s1, h);
     wmf.SetPen(color, DiameterPen);
     wmf.SetBrush(WmfWhite, BrushHollow);
     const double r = 0.36 * h;
     const bool up = prim.Angle == 90;
-    const int cx = Mm10(up ? prim.X - r : prim.X + e + 0.375 * h);
-    const int cy = WmfY(crtez, up ? prim.Y + e + 0.375 * h : prim.Y + r);
-    const int rr = std::max(Mm10(r), 1);
+    const std::int64_t cx = Units(up ? prim.X - r : prim.X + e + 0.375 * h);
+    const std::int64_t cy = Units(crtez.Height - (up ? prim.Y + e + 0.375 * h : prim.Y + r));
+    const std::int64_t rr = WmfRadius(r);
     PutEllipse(wmf, cx, cy, rr);
-    wmf.PutRecord(WmfPolyline, {2, cx - rr, cy + rr, cx + rr, cy - rr});
-    e += 0.75 * h;
-    PutTextAt(wmf, crtez, prim, e, s2);
+    wmf.PutRecord(WmfPolyline,
+                  {2, Word16(cx - rr), Word16(cy + rr), Word16(cx + rr), Word16(cy - rr)});
+}
+
+// A text with diameter signs: its parts left-aligned one after the other, each sign drawn
+// between two parts, the whole placed by its width estimate.
+void PutTextWithDiameters(TWmfW& wmf, const TCrtez& crtez, const TPrim& prim,
+                          const std::vector<std::string>& parts, std::int32_t color) {
+    const double h = prim.TextH;
+    const double wt = TextWidth(prim.Text, h);
+    double e = prim.Align == AlignCenter ? -wt / 2 : prim.Align == AlignRight ? -wt : 0;
+    wmf.SetTextAlign(AlignBaseLeft);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            PutDiameterSign(wmf, crtez, prim, e, color);
+            e += CharWidth(U'@') * h;
+        }
+        PutTextAt(wmf, crtez, prim, e, parts[i]);
+        e += PlainTextWidth(parts[i], h);
+    }
 }
 
 void PutText(TWmfW& wmf, const TCrtez& crtez, const TPrim& prim, std::int32_t color) {
-    wmf.SetFont(Mm10(prim.TextH), prim.Angle);
+    wmf.SetFont(Word16(Units(prim.TextH)), prim.Angle);
     wmf.SetTextColor(color);
-    if (const std::size_t at = prim.Text.find('@'); at != std::string::npos) {
-        PutTextWithDiameter(wmf, crtez, prim, at, color);
+    const std::vector<std::string> parts = DijeloviTeksta(prim.Text);
+    if (parts.size() > 1) {
+        PutTextWithDiameters(wmf, crtez, prim, parts, color);
         return;
     }
     wmf.SetTextAlign(prim.Align == AlignCenter  ? AlignBaseCenter
                      : prim.Align == AlignRight ? AlignBaseRight
                                                 : AlignBaseLeft);
-    PutTextAt(wmf, crtez, prim, 0, prim.Text);
+    PutTextAt(wmf, crtez, prim, 0, parts[0]);
 }
 
 } // namespace
@@ -212,8 +246,9 @@ void TWmfW::SetFont(std::int32_t height, std::int32_t angle) {
     FontAngle = angle;
     // LOGFONT: a negative height asks for the character height; escapement and orientation
     // in tenths of a degree; italic/underline, strike-out/charset, precisions, quality/pitch.
-    std::vector<int> params = {-height,          0, angle * 10, angle * 10, FontWeight, 0,
-                               StrikeOutCharSet, 0, 0};
+    const int size = Word16(-static_cast<std::int64_t>(height));
+    const int tenths = Word16(static_cast<std::int64_t>(angle % 360) * 10);
+    std::vector<int> params = {size, 0, tenths, tenths, FontWeight, 0, StrikeOutCharSet, 0, 0};
     AppendBytes(params, std::string_view(FontFace, sizeof FontFace - 1));
     params.resize(params.size() + (FontFaceBytes - (sizeof FontFace - 1)) / 2, 0);
     PutRecord(WmfCreateFontIndirect, params);
@@ -233,8 +268,10 @@ void TWmfW::SetTextAlign(std::int32_t flags) {
 }
 
 void TWmfW::TextOut(int x, int y, std::string_view s) {
-    const std::string bytes = Utf8ToCp1250(s);
+    std::string bytes = Utf8ToCp1250(s);
     if (bytes.empty()) return;
+    // The string length is a 16-bit field.
+    if (bytes.size() > static_cast<std::size_t>(INT16_MAX)) bytes.resize(INT16_MAX);
     std::vector<int> params = {static_cast<int>(bytes.size())};
     AppendBytes(params, bytes);
     params.push_back(y);
@@ -246,7 +283,7 @@ TWordArr ToWmf(const TCrtez& crtez) {
     TWmfW wmf;
     wmf.PutRecord(WmfSetMapMode, {MapAnisotropic});
     wmf.PutRecord(WmfSetWindowOrg, {0, 0});
-    wmf.PutRecord(WmfSetWindowExt, {Mm10(crtez.Height), Mm10(crtez.Width)});
+    wmf.PutRecord(WmfSetWindowExt, {Word16(Units(crtez.Height)), Word16(Units(crtez.Width))});
     wmf.PutRecord(WmfSetBkMode, {BkTransparent});
     wmf.SetBrush(WmfWhite, BrushHollow);
     for (const TPrim& prim : crtez.Prims) {

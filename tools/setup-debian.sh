@@ -10,8 +10,8 @@ build_packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark
 # Croatian texts of Qt's own dialogs (buttons "Da", "Ne", "U redu").
 run_packages=(qt6-translations-l10n)
 # The real readers that the test suite opens our files with.
-test_packages=(python3 python3-ezdxf libwmf-bin fonts-urw-base35 libreoffice-writer-nogui
-               poppler-utils)
+test_packages=(python3 python3-ezdxf python3-matplotlib libwmf-bin fonts-urw-base35
+               libreoffice-writer-nogui poppler-utils)
 
 wanted=("${build_packages[@]}")
 case "${1:-build}" in

@@ -17,7 +17,7 @@ import sys
 SHAPES = {0x0324: "polygon", 0x0325: "polyline", 0x0418: "ellipse", 0x0521: "text"}
 # Texts that must come through libwmf in code page 1250, by file name.
 TEXTS = {
-    "sample.wmf": ["Građevina: Čakovec"],
+    "sample.wmf": ["Građevina: Čakovec", "NACRT ARMATURE ZIDA Z@1 2"],
     "primjer_nacrt.wmf": ["Građevina: Primjer", "NACRT ARMATURE ZIDA Z1", "POGLED ZIDA Z1  M 1:75"],
     "zid12_nacrt.wmf": ["Građevina: Poslovni toranj, Čakovec – ŽĆĐ", "Projektant: Ivana Šimić"],
     "primjer_shema.wmf": ["G=35,0, Q=10,0 kN/m, e=5 cm", "F=143 kN"],

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace marvok {
@@ -151,6 +152,83 @@ TEST(Crtez, TextWidthCountsCharacters) {
     // Two Croatian letters are four UTF-8 bytes but two characters.
     EXPECT_NEAR(TextWidth("čĐ", 10), 10.6, 1e-12);
     EXPECT_EQ(TextWidth("", 3), 0);
+    // An escaped at sign is as wide as a diameter sign, an escaped backslash as one backslash.
+    EXPECT_NEAR(TextWidth("\\@\\\\", 10), 7.5 + 5.3, 1e-12);
+    EXPECT_NEAR(PlainTextWidth("\\@", 10), 5.3 + 7.5, 1e-12);
+}
+
+// "@" is the diameter sign; a user's text keeps its own "@" and "\\" through DoslovniTekst,
+// whatever stands before or after it.
+TEST(Crtez, TextPartsAroundDiameterSigns) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> parts;
+    } const cases[] = {
+        {"P1 20@14", {"P1 20", "14"}},
+        {"@8/@10", {"", "8/", "10"}},
+        {"16@", {"16", ""}},
+        {"ZIDA " + DoslovniTekst("Z@1"), {"ZIDA Z@1"}},
+        {"@" + DoslovniTekst("@a\\") + "@", {"", "@a\\", ""}},
+        {DoslovniTekst("\\") + "@12", {"\\", "12"}},
+        {"kraj\\", {"kraj\\"}}, // a lone backslash at the end is itself
+    };
+    for (const Case& c : cases) EXPECT_EQ(DijeloviTeksta(c.text), c.parts) << c.text;
+    EXPECT_EQ(DoslovniTekst("a@b\\c"), "a\\@b\\\\c");
+}
+
+// A text's box: baseline up by the height, along the run by the width, shifted by alignment and
+// turned with the text.
+TEST(Crtez, TextBoxes) {
+    struct Case {
+        std::int32_t align;
+        std::int32_t angle;
+        TOkvir box;
+    } const cases[] = {
+        {AlignLeft, 0, {10, 20, 10 + 5.56, 22}},   {AlignCenter, 0, {10 - 2.78, 20, 10 + 2.78, 22}},
+        {AlignRight, 0, {10 - 5.56, 20, 10, 22}},  {AlignCenter, 90, {8, 20 - 2.78, 10, 20 + 2.78}},
+        {AlignLeft, 180, {10 - 5.56, 18, 10, 20}},
+    };
+    for (const Case& c : cases) {
+        TPrim t;
+        t.Kind = KindText;
+        t.Text = "55555";
+        t.X = 10;
+        t.Y = 20;
+        t.TextH = 2;
+        t.Align = c.align;
+        t.Angle = c.angle;
+        const TOkvir b = OkvirTeksta(t);
+        EXPECT_NEAR(b.X1, c.box.X1, 1e-9) << c.angle;
+        EXPECT_NEAR(b.Y1, c.box.Y1, 1e-9) << c.angle;
+        EXPECT_NEAR(b.X2, c.box.X2, 1e-9) << c.angle;
+        EXPECT_NEAR(b.Y2, c.box.Y2, 1e-9) << c.angle;
+    }
+    EXPECT_TRUE(Preklapaju({0, 0, 2, 2}, {1, 1, 3, 3}));
+    EXPECT_FALSE(Preklapaju({0, 0, 2, 2}, {2, 0, 3, 2})); // a shared edge only
+}
+
+TEST(Crtez, AddCrtezShiftsEveryElement) {
+    TCrtez list(100, 50);
+    list.AddLine(LayerBeton, 0, 0, 1, 1);
+    list.AddCircle(LayerArmatura, true, 5, 6, 1);
+    list.AddText(LayerTekst, "a", 7, 8, 2, AlignLeft, 0);
+    TCrtez sheets(200, 50);
+    sheets.AddRect(LayerOkvir, 0, 0, 1, 1);
+    sheets.AddCrtez(list, 100, 2);
+    ASSERT_EQ(sheets.PrimCount(), 4);
+    const auto line = PrimPoints(sheets, sheets.Prims[1]);
+    ASSERT_EQ(line.size(), 2u);
+    EXPECT_EQ(line[0].X, 100);
+    EXPECT_EQ(line[1].Y, 3);
+    EXPECT_EQ(sheets.Prims[2].X, 105);
+    EXPECT_EQ(sheets.Prims[3].Y, 10);
+    EXPECT_EQ(sheets.Prims[3].Text, "a");
+}
+
+TEST(Crtez, DimensionWithoutText) {
+    TCrtez crtez(100, 50);
+    crtez.AddDimV("", 40, 10, 20);
+    EXPECT_EQ(crtez.PrimCount(), 3);
 }
 
 } // namespace

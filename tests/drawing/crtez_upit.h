@@ -2,6 +2,7 @@
 // elements of a kind and layer, texts by content, and the worked example calculated.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,22 @@ std::vector<TPt> Tocke(const TCrtez& crtez, const TPrim& prim);
 // Open two-point polylines on `layer` whose ends share their X (vertical) or Y (horizontal).
 std::vector<TPrim> OkomiteLinije(const TCrtez& crtez, int layer);
 std::vector<TPrim> VodoravneLinije(const TCrtez& crtez, int layer);
+
+// The sheet frames of a drawing: its closed four-cornered polylines on layer OKVIR of
+// 390 x 277 mm, one on each sheet.
+std::vector<TOkvir> OkviriListova(const TCrtez& crtez);
+
+// How texts are measured: by the display list's own estimate (TextWidth), or as a CAD
+// program draws them (SirinaUCadu, longer).
+enum class TMjera { Popis, Cad };
+
+// A description of every element that does not lie inside one of the sheet frames; texts by
+// their box (OkvirTeksta) under that measure.
+std::vector<std::string> IzvanOkvira(const TCrtez& crtez, TMjera mjera);
+
+// A description of every pair of texts whose boxes overlap, and of every text that overlaps the
+// circle or oval of a bar mark other than its own (a mark's number lies inside its outline).
+std::vector<std::string> PreklopljeniTekstovi(const TCrtez& crtez, TMjera mjera);
 
 // An input, its calculated result and its bar model.
 struct TProracun {

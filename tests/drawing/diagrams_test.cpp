@@ -76,42 +76,76 @@ TEST(ShemaOpterecenja, StoreyLoadsLevelsAndForces) {
     // 4 x 15 m: 24,53 mm wide; storey 1 at y = 8 + 92/15 x 3.
     const double w = 4 * 92 / 15.0;
     const double y1 = 8 + 92 / 15.0 * 3;
+    const double etaza = 92 / 15.0 * 3;
     const TPrim z = Tekst(c, "z=3,00 m");
-    EXPECT_NEAR(z.X, 58, Tol);
+    EXPECT_NEAR(z.X, 17, Tol);
     EXPECT_NEAR(z.Y, y1 - 1, Tol);
     EXPECT_EQ(z.Align, AlignRight);
     const std::vector<TPrim> opt = test::Tekstovi(c, "G=35,0, Q=10,0 kN/m, e=5 cm");
     ASSERT_EQ(opt.size(), 5u);
-    EXPECT_NEAR(opt[0].X, 94 + w, Tol);
+    EXPECT_NEAR(opt[0].X, 74 + w, Tol);
     EXPECT_EQ(opt[0].TextH, 2.5);
     EXPECT_EQ(opt[0].Layer, LayerTekst);
-    // The lateral forces of the worked example from storey 1 up.
-    const char* sile[] = {"F=31 kN", "F=62 kN", "F=93 kN", "F=124 kN", "F=143 kN"};
+    // The lateral forces of the worked example from storey 1 up, with its wind of 12 kN.
+    const char* sile[] = {"F=31 kN, W=12 kN", "F=62 kN, W=12 kN", "F=93 kN, W=12 kN",
+                          "F=124 kN, W=12 kN", "F=143 kN, W=12 kN"};
     for (const char* f : sile) {
         const TPrim t = Tekst(c, f);
         EXPECT_EQ(t.Layer, LayerKote);
         EXPECT_EQ(t.Align, AlignRight);
-        EXPECT_EQ(t.X, 36);
+        EXPECT_EQ(t.X, 42);
     }
-    // The arrow of storey 1 points at the wall: shaft, then an open head.
-    const std::vector<TPrim> strelice = Elementi(c, KindPolyline, LayerArmatura);
-    ASSERT_EQ(strelice.size(), 10u);
-    const std::vector<TPt> shaft = Tocke(c, strelice[0]);
-    ExpectPoint(shaft[0], 92 + w, y1);
-    ExpectPoint(shaft[1], 74 + w, y1);
-    const std::vector<TPt> glava = Tocke(c, strelice[1]);
+    // The slab reactions: a vertical arrow down the wall's axis onto each level, 6 mm long
+    // (0,8 of the storey above), its open head at the level.
+    const std::vector<TPrim> crvene = Elementi(c, KindPolyline, LayerArmatura);
+    ASSERT_EQ(crvene.size(), 10u);
+    ExpectPoint(Tocke(c, crvene[0])[0], 66 + w / 2, y1 + std::min(6.0, 0.8 * etaza));
+    ExpectPoint(Tocke(c, crvene[0])[1], 66 + w / 2, y1);
+    const std::vector<TPt> glava = Tocke(c, crvene[1]);
     ASSERT_EQ(glava.size(), 3u);
-    ExpectPoint(glava[0], 76 + w, y1 + 1);
-    ExpectPoint(glava[1], 74 + w, y1);
-    EXPECT_FALSE(strelice[1].Closed);
+    ExpectPoint(glava[0], 66 + w / 2 + 1, y1 + 2);
+    ExpectPoint(glava[1], 66 + w / 2, y1);
+    ExpectPoint(glava[2], 66 + w / 2 - 1, y1 + 2);
+    EXPECT_FALSE(crvene[1].Closed);
+    // The lateral forces: a horizontal arrow onto the wall's face at each level.
+    std::vector<TPrim> plave;
+    for (const TPrim& e : Elementi(c, KindPolyline, LayerKote))
+        if (Tocke(c, e)[0].Y > 6) plave.push_back(e); // not the length's dimension
+    ASSERT_EQ(plave.size(), 10u);
+    ExpectPoint(Tocke(c, plave[0])[0], 44, y1);
+    ExpectPoint(Tocke(c, plave[0])[1], 66, y1);
+    ExpectPoint(Tocke(c, plave[1])[0], 64, y1 + 1);
 }
 
 TEST(ShemaOpterecenja, ManualSeismicInputShowsNoForces) {
     TUlaz u = Zid(4, 5, 3);
     u.MetodaPotres = 1;
-    const TCrtez c = ShemaOpterecenja(u, test::RezRazina(u));
+    for (TEtaza& e : u.Etaze) e.W = 0;
+    TCrtez c = ShemaOpterecenja(u, test::RezRazina(u));
     EXPECT_TRUE(TekstoviOd(c, "F=").empty());
+    EXPECT_TRUE(Elementi(c, KindPolyline, LayerKote).size() == 3u); // the dimension alone
     EXPECT_EQ(TekstoviOd(c, "z=").size(), 5u);
+    // Wind alone still has its arrows.
+    u.Etaze[2].W = 8;
+    c = ShemaOpterecenja(u, test::RezRazina(u));
+    Tekst(c, "W=8 kN");
+    EXPECT_EQ(Elementi(c, KindPolyline, LayerKote).size(), 3u + 2u);
+}
+
+// Forty storeys 2,3 mm apart: every level keeps its arrows, but only texts that keep clear of
+// the last ones written are written, the top level's always.
+TEST(ShemaOpterecenja, CrowdedLevelsKeepTheirTextsApart) {
+    const TProracun& p = Primjer();
+    TUlaz u = p.Ulaz;
+    u.N = 40;
+    const TRez rez = test::RezRazina(u);
+    const TCrtez c = ShemaOpterecenja(u, rez);
+    EXPECT_EQ(Elementi(c, KindPolyline, LayerArmatura).size(), 80u);
+    EXPECT_TRUE(test::PreklopljeniTekstovi(c, test::TMjera::Popis).empty());
+    const std::vector<TPrim> z = TekstoviOd(c, "z=");
+    EXPECT_GT(z.size(), 15u);
+    EXPECT_LT(z.size(), 40u);
+    Tekst(c, "z=120,00 m");
 }
 
 TEST(DijagramSila, TitlesAxesAndScales) {
@@ -121,31 +155,55 @@ TEST(DijagramSila, TitlesAxesAndScales) {
     const char* naslovi[] = {"N [kN] (G+psi2 Q)", "V_Ed [kN]", "M_Ed [kNm]"};
     for (int d = 0; d < 3; ++d) {
         const TPrim t = Tekst(c, naslovi[d]);
-        EXPECT_EQ(t.X, 12 + 56 * d);
+        EXPECT_EQ(t.X, 24 + 48 * d);
         EXPECT_EQ(t.Y, 94);
         EXPECT_EQ(t.TextH, 3.0);
     }
     Tekst(c, "plavo: M iz analize; crveno: ovojnica");
+    // The height axis first, then the axes of the three diagrams.
     const std::vector<TPrim> osi = Elementi(c, KindPolyline, LayerBeton);
-    ASSERT_EQ(osi.size(), 3u);
-    ExpectPoint(Tocke(c, osi[2])[1], 124, 90);
+    ASSERT_EQ(osi.size(), 4u);
+    ExpectPoint(Tocke(c, osi[0])[1], 14, 90);
+    ExpectPoint(Tocke(c, osi[3])[1], 120, 90);
 
     // Each diagram's largest value is drawn 36 mm from its axis: the base of storey 1.
     const std::vector<TPrim> krivulje = Elementi(c, KindPolyline, LayerArmatura);
     ASSERT_EQ(krivulje.size(), 15u);
     for (int d = 0; d < 3; ++d) {
         const std::vector<TPt> t = Tocke(c, krivulje[static_cast<size_t>(5 * d)]);
-        ExpectPoint(t[1], 12 + 56 * d + 36, 10);
+        ExpectPoint(t[1], 24 + 48 * d + 36, 10);
     }
     // The top storey's design moment falls to 0 at the top of the wall.
     const std::vector<TPt> vrh = Tocke(c, krivulje[14]);
-    ExpectPoint(vrh[2], 124, 90);
+    ExpectPoint(vrh[2], 120, 90);
     // The analysis moment beside it, storey by storey.
     const std::vector<TPrim> plave = Elementi(c, KindPolyline, LayerKote);
     ASSERT_EQ(plave.size(), 5u);
     const double f = 36 / p.Rez.MEd[1];
-    ExpectPoint(Tocke(c, plave[0])[0], 124 + f * p.Rez.ME[1], 10);
-    ExpectPoint(Tocke(c, plave[4])[1], 124, 90);
+    ExpectPoint(Tocke(c, plave[0])[0], 120 + f * p.Rez.ME[1], 10);
+    ExpectPoint(Tocke(c, plave[4])[1], 120, 90);
+}
+
+// The height axis: a tick at every level and its level in metres beside it.
+TEST(DijagramSila, HeightAxisWithLevels) {
+    const TProracun& p = Primjer();
+    const TCrtez c = DijagramSila(p.Ulaz, p.Rez);
+    Tekst(c, "z [m]");
+    const char* razine[] = {"0,00", "3,00", "6,00", "9,00", "12,00", "15,00"};
+    for (int i = 0; i <= 5; ++i) {
+        const TPrim t = Tekst(c, razine[i]);
+        EXPECT_NEAR(t.X, 12.5, Tol);
+        EXPECT_NEAR(t.Y, 10 + 16 * i - 0.7, Tol);
+        EXPECT_EQ(t.Align, AlignRight);
+    }
+    EXPECT_EQ(Elementi(c, KindPolyline, LayerPomocno).size(), 6u);
+    // Forty storeys: no text overlaps another.
+    TUlaz u = p.Ulaz;
+    u.N = 40;
+    TRez rez = test::RezRazina(u);
+    for (int i = 1; i <= 40; ++i)
+        rez.VEd[static_cast<size_t>(i)] = rez.NG[static_cast<size_t>(i)] = 10.0 * (41 - i);
+    EXPECT_TRUE(test::PreklopljeniTekstovi(DijagramSila(u, rez), test::TMjera::Popis).empty());
 }
 
 TEST(DijagramSila, ValuesBelowOneUseOneAsMaximum) {
@@ -156,14 +214,14 @@ TEST(DijagramSila, ValuesBelowOneUseOneAsMaximum) {
     const std::vector<TPrim> krivulje = Elementi(c, KindPolyline, LayerArmatura);
     ASSERT_EQ(krivulje.size(), 6u);
     const std::vector<TPt> n = Tocke(c, krivulje[0]);
-    ExpectPoint(n[1], 12 + 36 * 0.6, 10);
-    ExpectPoint(n[2], 12 + 36 * 0.6, 50);
-    ExpectPoint(n[3], 12, 50);
+    ExpectPoint(n[1], 24 + 36 * 0.6, 10);
+    ExpectPoint(n[2], 24 + 36 * 0.6, 50);
+    ExpectPoint(n[3], 24, 50);
     // Shear and moment are zero: their diagrams collapse onto the axis.
-    for (const TPt& t : Tocke(c, krivulje[2])) EXPECT_EQ(t.X, 68);
+    for (const TPt& t : Tocke(c, krivulje[2])) EXPECT_EQ(t.X, 72);
     const std::vector<TPrim> vrijednosti = test::Tekstovi(c, "1");
     ASSERT_EQ(vrijednosti.size(), 2u);
-    ExpectPoint(Pt(vrijednosti[0].X, vrijednosti[0].Y), 12 + 21.6 + 1, 11);
+    ExpectPoint(Pt(vrijednosti[0].X, vrijednosti[0].Y), 24 + 21.6 + 1, 11);
 }
 
 TEST(DijagramSpektra, WorkedExample) {
@@ -200,6 +258,25 @@ TEST(DijagramSpektra, WorkedExample) {
     Tekst(c, "Sd [m/s2]");
 }
 
+// A period beyond the 3 s of the abscissa, however long, is marked at its end; its text, turned
+// to the left of the mark, stays inside the picture.
+TEST(DijagramSpektra, LongPeriodIsMarkedAtTheEnd) {
+    for (double t1 : {4.0, 1e7}) {
+        TProracun p = Primjer();
+        p.Rez.T1 = t1;
+        p.Rez.SdT1 = 0.1;
+        const TCrtez c = DijagramSpektra(p.Ulaz, p.Rez);
+        const std::vector<TPrim> tocka = Elementi(c, KindCircle, LayerKote);
+        ASSERT_EQ(tocka.size(), 1u);
+        EXPECT_NEAR(tocka[0].X, 163, Tol);
+        const std::vector<TPrim> t = TekstoviOd(c, "T1 = ");
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0].Align, AlignRight);
+        EXPECT_NEAR(t[0].X, 161, Tol);
+        EXPECT_GE(OkvirTeksta(t[0]).X1, 0);
+    }
+}
+
 TEST(DijagramSpektra, ZeroSpectrumIsDrawnAgainstOne) {
     const TUlaz u = Zid(4, 5, 3);
     TRez rez = test::RezRazina(u);
@@ -217,15 +294,15 @@ TEST(DijagramSpektra, ZeroSpectrumIsDrawnAgainstOne) {
 }
 
 // The curve's frame: left, lowest and highest points and the M axis at N = 0.
-struct TOkvir {
+struct TOkvirKrivulje {
     double xMax = 0;
     double yMin = 1e9;
     double yMax = -1e9;
     double yOsM = 0;
 };
 
-TOkvir Okvir(const TCrtez& c) {
-    TOkvir o;
+TOkvirKrivulje Okvir(const TCrtez& c) {
+    TOkvirKrivulje o;
     const std::vector<TPrim> krivulje = Elementi(c, KindPolyline, LayerKote);
     EXPECT_EQ(krivulje.size(), 1u);
     for (const TPt& t : Tocke(c, krivulje[0])) {
@@ -246,7 +323,7 @@ TEST(InterakcijskiDijagram, CurveFillsItsFrame) {
     const TProracun& p = Primjer();
     const TCrtez c = InterakcijskiDijagram(p.Ulaz, p.Rez, 2);
     EXPECT_EQ(c.Height, 95);
-    const TOkvir o = Okvir(c);
+    const TOkvirKrivulje o = Okvir(c);
     EXPECT_NEAR(o.xMax, 22 + 135 / 1.05, Tol);
     EXPECT_NEAR(o.yMin, 12, Tol); // the largest tension
     EXPECT_NEAR(o.yMax, 82, Tol); // the largest compression
@@ -284,7 +361,7 @@ TEST(InterakcijskiDijagram, FrameHoldsTheOrigin) {
     // A design point at M = 0, N = 0 lies on the crossing of the axes.
     p.Rez.Komb[1][1] = TKomb{0, 0, 0, false};
     TCrtez c = InterakcijskiDijagram(p.Ulaz, p.Rez, 1);
-    const TOkvir o = Okvir(c);
+    const TOkvirKrivulje o = Okvir(c);
     const TPrim nula = Elementi(c, KindCircle, LayerTekst)[0];
     ExpectPoint(Pt(nula.X, nula.Y), 22, o.yOsM);
 
@@ -299,7 +376,7 @@ TEST(InterakcijskiDijagram, FrameHoldsTheOrigin) {
 
 TEST(SkicaPresjeka, ScaleFromTheWallLength) {
     const std::pair<double, int> slucajevi[] = {
-        {1.6, 10}, {3.0, 20}, {4.0, 25}, {8.0, 50}, {16.0, 100}, {17.0, 50},
+        {1.6, 10}, {3.0, 20}, {4.0, 25}, {8.0, 50}, {16.0, 100}, {17.0, 150}, {20.0, 150},
     };
     for (const auto& [lw, m] : slucajevi) {
         const TProracun& p = Primjer();
@@ -311,7 +388,7 @@ TEST(SkicaPresjeka, ScaleFromTheWallLength) {
         const TPrim t = Tekst(c, kota);
         EXPECT_NEAR(t.X, 5 + lw * 500 / m, Tol) << kota;
         EXPECT_NEAR(t.Y, 8.8, Tol);
-        // The section's concrete from (5, 12); beyond 16 m it runs past the 170 mm picture.
+        // The section's concrete from (5, 12).
         const std::vector<TPrim> beton = Elementi(c, KindPolyline, LayerBeton);
         ASSERT_EQ(beton.size(), 1u);
         ExpectPoint(Tocke(c, beton[0])[0], 5, 12);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <sys/stat.h>
 #include <utility>
@@ -183,6 +184,30 @@ TEST(Dxf, DiameterSignBecomesAControlCode) {
     EXPECT_EQ(DxfText("@8/@10"), "%%c8/%%c10");
     EXPECT_EQ(DxfText("Građevina"), "Građevina");
     EXPECT_EQ(DxfText("Zid\r\nZ1\t"), "Zid  Z1 ");
+    // The user's own at signs and backslashes stay as typed, beside a diameter sign.
+    EXPECT_EQ(DxfText("ZIDA " + DoslovniTekst("Z@1\\") + " 2@16"), "ZIDA Z@1\\ 2%%c16");
+}
+
+// A coordinate that is not finite or is absurdly large is written as a finite number of at
+// most 1e9 mm, never as "nan" or "inf".
+TEST(Dxf, NonFiniteAndHugeValuesStayNumbers) {
+    TCrtez crtez(100, 100);
+    crtez.AddCircle(LayerArmatura, false, NAN, HUGE_VAL, -1e300);
+    crtez.AddText(LayerTekst, "x", 1e12, -HUGE_VAL, NAN, AlignLeft, 0);
+    EXPECT_EQ(Entities(crtez), (Pairs{{"0", "CIRCLE"},
+                                      {"8", "ARMATURA"},
+                                      {"10", "0.000"},
+                                      {"20", "1000000000.000"},
+                                      {"30", "0.0"},
+                                      {"40", "-1000000000.000"},
+                                      {"0", "TEXT"},
+                                      {"8", "TEKST"},
+                                      {"10", "1000000000.000"},
+                                      {"20", "-1000000000.000"},
+                                      {"30", "0.0"},
+                                      {"40", "0.00"},
+                                      {"1", "x"},
+                                      {"7", "STANDARD"}}));
 }
 
 TEST(Dxf, CroatianTextIsWrittenInCodePage1250) {

@@ -151,10 +151,10 @@ TEST(PaintCrtez, RotatedTextWithDiameterSign) {
 
 TEST(PaintCrtez, EveryDiameterSignIsReplaced) {
     TCrtez crtez(100, 100);
-    crtez.AddText(LayerArmatura, "P1 2@16, @8", 0, 0, 5, AlignLeft, 0);
+    crtez.AddText(LayerArmatura, "P1 2@16, @8 " + DoslovniTekst("a@b\\"), 0, 0, 5, AlignLeft, 0);
     const Calls calls = Paint(crtez, 100, 100);
     ASSERT_EQ(calls.size(), 4u);
-    EXPECT_EQ(calls[3], "text 0,94 P1 2\u00D816, \u00D88");
+    EXPECT_EQ(calls[3], "text 0,94 P1 2\u00D816, \u00D88 a@b\\");
 }
 
 } // namespace

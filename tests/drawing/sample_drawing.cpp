@@ -1,8 +1,9 @@
 // Writes the drawings for the checks with real readers (check_dxf.py, check_wmf.py) into the
 // folder given (made when missing): a display list with every element kind, every layer,
 // aligned and turned texts, the diameter sign and Croatian letters (sample.dxf, sample.wmf);
-// the reinforcement sheet as DXF and metafile and every diagram of the report as a metafile,
-// for the worked example and for a 12-storey wall whose two zones differ. Beside each file a
+// the reinforcement sheets as DXF and metafile and every diagram of the report as a metafile,
+// for the worked example, for a 12-storey wall whose two zones differ and for a 40-storey
+// tower drawn on three sheets. Beside each file a
 // NAME.counts.json holds the entities or records the display list must give.
 #include <cstdio>
 #include <exception>
@@ -10,6 +11,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "calc/calculate.h"
 #include "core/file_io.h"
@@ -65,7 +67,9 @@ TCrtez SampleDrawing() {
     crtez.AddLine(LayerOkvir, 95, 30, 195, 30);
     crtez.AddText(LayerTekst, "Građevina: Čakovec, ulica Šenoina 7 – ŽĆĐ čćšđž", 100, 22, 2.8,
                   AlignLeft, 0);
-    crtez.AddText(LayerTekst, "NACRT ARMATURE ZIDA Z1", 100, 40, 4, AlignLeft, 0);
+    // A user's at sign stays one beside the diameter signs.
+    crtez.AddText(LayerTekst, "NACRT ARMATURE ZIDA " + DoslovniTekst("Z@1") + " 2@16", 100, 40, 4,
+                  AlignLeft, 0);
     crtez.AddLine(9, 100, 50, 190, 50);
     crtez.AddText(9, "sloj 9", 190, 52, 2.5, AlignRight, 0);
     return crtez;
@@ -106,8 +110,8 @@ TBroj DxfEntities(const TCrtez& crtez) {
 }
 
 // Drawing records of the metafile: a POLYGON per closed and a POLYLINE per open polyline, an
-// ELLIPSE per circle, a TEXTOUT per text; a text with the diameter sign is written as the text
-// before it, a circle with its stroke, and the text after it (each part only when not empty).
+// ELLIPSE per circle, a TEXTOUT per text; a text with diameter signs is written part by part
+// (each part only when not empty) with a circle and its stroke for each sign.
 TBroj WmfShapes(const TCrtez& crtez) {
     TBroj n = {{"polygon", 0}, {"polyline", 0}, {"ellipse", 0}, {"text", 0}};
     for (const TPrim& p : crtez.Prims) {
@@ -116,14 +120,11 @@ TBroj WmfShapes(const TCrtez& crtez) {
         } else if (p.Kind == KindCircle) {
             ++n["ellipse"];
         } else if (p.Kind == KindText) {
-            const size_t at = p.Text.find('@');
-            if (at == std::string::npos) {
-                n["text"] += p.Text.empty() ? 0 : 1;
-                continue;
-            }
-            ++n["ellipse"];
-            ++n["polyline"];
-            n["text"] += (at > 0 ? 1 : 0) + (at + 1 < p.Text.size() ? 1 : 0);
+            const std::vector<std::string> parts = DijeloviTeksta(p.Text);
+            const int signs = static_cast<int>(parts.size()) - 1;
+            n["ellipse"] += signs;
+            n["polyline"] += signs;
+            for (const std::string& part : parts) n["text"] += part.empty() ? 0 : 1;
         }
     }
     return n;
@@ -139,7 +140,8 @@ void WriteWmf(const std::string& folder, const std::string& name, const TCrtez& 
     WriteFileAtomically(folder + "/" + name + ".wmf.counts.json", Json(WmfShapes(crtez)));
 }
 
-// The sheet as DXF and metafile and every diagram of the report, named after `ime`.
+// The drawing as DXF (all its sheets side by side) and as metafiles (the whole, and each sheet
+// of several as the report embeds it), and every diagram of the report, named after `ime`.
 void WriteWall(const std::string& folder, const std::string& ime, const TUlaz& ulaz) {
     TRez rez;
     Calculate(ulaz, rez);
@@ -149,6 +151,9 @@ void WriteWall(const std::string& folder, const std::string& ime, const TUlaz& u
     const TCrtez nacrt = NacrtArmature(ulaz, rez, arm);
     WriteDxf(folder, ime + "_nacrt", nacrt);
     WriteWmf(folder, ime + "_nacrt", nacrt);
+    const std::vector<TCrtez> listovi = ListoviNacrta(ulaz, rez, arm);
+    for (size_t l = 0; listovi.size() > 1 && l < listovi.size(); ++l)
+        WriteWmf(folder, ime + "_nacrt_" + std::to_string(l + 1), listovi[l]);
     WriteWmf(folder, ime + "_shema", ShemaOpterecenja(ulaz, rez));
     WriteWmf(folder, ime + "_sile", DijagramSila(ulaz, rez));
     WriteWmf(folder, ime + "_spektar", DijagramSpektra(ulaz, rez));
@@ -173,6 +178,23 @@ TUlaz Zid12() {
     return u;
 }
 
+// A 40-storey tower of 8 m storeys, 320 m high: its elevation continues on three sheets; its
+// boundary elements are 2,40 m long.
+TUlaz Zid40() {
+    TUlaz u;
+    FillExample(u);
+    u.N = 40;
+    for (TEtaza& e : u.Etaze) e.H = 8;
+    u.Lw = 16;
+    u.Bw = 0.6;
+    u.AgR = 0.05;
+    u.Dukt = false;
+    u.Fck = 50;
+    u.Oznaka = "Z40";
+    u.Gradjevina = "Toranj, Zagreb";
+    return u;
+}
+
 } // namespace
 } // namespace marvok
 
@@ -191,6 +213,7 @@ int main(int argc, char** argv) {
         marvok::FillExample(primjer);
         marvok::WriteWall(folder, "primjer", primjer);
         marvok::WriteWall(folder, "zid12", marvok::Zid12());
+        marvok::WriteWall(folder, "zid40", marvok::Zid40());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

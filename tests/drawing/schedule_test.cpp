@@ -90,6 +90,57 @@ TEST(IskazArmature, LongScheduleRunsBelowItsLowestLine) {
     EXPECT_LT(Tocke(c, sive.back())[0].Y, YBot);
 }
 
+// A schedule that fits its column in rows of 3,2 mm or more is one part; a longer one is split
+// into parts of rows 3,2 mm high, one per sheet, the last with the diameter lines and totals.
+TEST(IskazArmature, LongScheduleIsSplitIntoParts) {
+    struct TSlucaj {
+        int marks;
+        int groups;
+        std::vector<TDioIskaza> parts;
+    };
+    // 229 mm hold 71 rows of 3,2 mm: a part holds 70 marks and a header, the last part
+    // 71 - 7 - g marks; as few parts as hold them all share the marks evenly.
+    const TSlucaj slucajevi[] = {
+        {60, 3, {{0, 60, 229.0 / 70, true}}},
+        {61, 3, {{0, 61, 229.0 / 71, true}}},                // 3,225 mm
+        {62, 3, {{0, 31, 3.2, false}, {31, 62, 3.2, true}}}, // 3,18 mm; 61 in a last part
+        {80, 4, {{0, 40, 3.2, false}, {40, 80, 3.2, true}}},
+        {150, 4, {{0, 50, 3.2, false}, {50, 100, 3.2, false}, {100, 150, 3.2, true}}},
+    };
+    for (const TSlucaj& s : slucajevi) {
+        const std::vector<TDioIskaza> dijelovi =
+            DijeloviIskaza(Model(s.marks, s.groups), YTop, YBot);
+        ASSERT_EQ(dijelovi.size(), s.parts.size()) << s.marks << " marks";
+        for (size_t i = 0; i < dijelovi.size(); ++i) {
+            EXPECT_EQ(dijelovi[i].Od, s.parts[i].Od) << s.marks << " marks, part " << i;
+            EXPECT_EQ(dijelovi[i].Do, s.parts[i].Do) << s.marks << " marks, part " << i;
+            EXPECT_NEAR(dijelovi[i].R, s.parts[i].R, Tol) << s.marks << " marks, part " << i;
+            EXPECT_EQ(dijelovi[i].Zadnji, s.parts[i].Zadnji) << s.marks << " marks, part " << i;
+        }
+    }
+}
+
+TEST(IskazArmature, PartsStayAboveTheirLowestLine) {
+    TUlaz u;
+    FillExample(u);
+    const TModelArm m = Model(150, 4);
+    const std::vector<TDioIskaza> dijelovi = DijeloviIskaza(m, YTop, YBot);
+    for (size_t i = 0; i < dijelovi.size(); ++i) {
+        TCrtez c(420, 297);
+        IskazArmatureDio(c, u, m, dijelovi[i], X0, YTop);
+        Tekst(c, i == 0 ? "ISKAZ ARMATURE - B500B" : "ISKAZ ARMATURE - B500B (nastavak)");
+        for (const TPrim& p : c.Prims) {
+            const double y = p.Kind == KindText ? p.Y : Tocke(c, p).back().Y;
+            EXPECT_GE(y, YBot) << "part " << i << ": " << p.Text;
+        }
+        // The rows of this part's marks, and the totals on the last part only.
+        Tekst(c, std::to_string(dijelovi[i].Od + 1));
+        EXPECT_EQ(test::TekstoviOd(c, "UKUPNO").size(), dijelovi[i].Zadnji ? 1u : 0u);
+        EXPECT_EQ(test::VodoravneLinije(c, LayerPomocno).size(),
+                  static_cast<size_t>(dijelovi[i].Do - dijelovi[i].Od));
+    }
+}
+
 TEST(IskazArmature, EightColumnRules) {
     const TCrtez c = Iskaz(Model(9, 2));
     const std::vector<TPrim> okomite = test::OkomiteLinije(c, LayerTekst);

@@ -6,10 +6,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "calc/calculate.h"
 #include "crtez_upit.h"
+#include "drawing/dxf.h"
+#include "drawing/labels.h"
+#include "drawing/wmf.h"
 #include "rucni_rez.h"
 
 namespace marvok {
@@ -83,33 +88,85 @@ struct TSlucajMjerila {
     int m;
 };
 
+// The largest scale at which the wall and its foundation stand between y = 30 and y = 274 (3 mm
+// below the title with the top level's text) and its length fits the band of 80 mm.
 TEST(NacrtArmature, ElevationScaleIsTheFirstThatFits) {
     const TSlucajMjerila slucajevi[] = {
-        {5, 5, 3, 1, 75},        // 1:50 would need 336 mm of height; 1:75 needs 224 and 66,7
-        {1.5, 1, 3, 0.5, 20},    // 215 mm high, 75 mm long
-        {1.6, 1, 3.24, 0.6, 20}, // exactly 232 mm high (232,00000000000006 in doubles), 80 long
+        {5, 5, 3, 1, 75},        // 1:50 would need 320 mm of height; 1:75 needs 213 and 66,7
+        {1.5, 1, 3, 0.5, 20},    // 175 mm high, 75 mm long
+        {1.2, 1, 4.28, 0.6, 20}, // exactly 244 mm high (244,00000000000003 in doubles)
         {2, 1, 3, 0.5, 25},      // 100 mm long at 1:20
         {8, 5, 3, 0.6, 100},     // 106,7 mm long at 1:75
-        {4, 10, 3, 0.6, 150},    // 314 mm high at 1:100
-        {4, 40, 3, 0.6, 200},    // 607 mm high at 1:200: fits nowhere
-        {20, 5, 3, 0.6, 200},    // 100 mm long at 1:200: fits nowhere
+        {4, 10, 3, 0.6, 150},    // 306 mm high at 1:100
+        {4, 40, 3, 0.6, 500},    // 302 mm high at 1:400, 241 at 1:500
+        {20, 5, 3, 0.6, 250},    // 100 mm long at 1:200
     };
     for (const TSlucajMjerila& s : slucajevi) {
         const TCrtez c = Nacrt(JednaZona(s.lw, s.n, s.h, s.hf));
+        EXPECT_EQ(c.Width, 420) << "one sheet";
         const std::vector<TPrim> naslov = TekstoviOd(c, "POGLED ZIDA Z1  M 1:");
         ASSERT_EQ(naslov.size(), 1u);
         EXPECT_EQ(MjeriloNaslova(naslov[0].Text), s.m) << "Lw " << s.lw << ", N " << s.n;
         ExpectText(naslov[0], 26, 280, 3.5);
-        // The wall is centred in the band x = 52..132 even where it runs over it.
+        // The wall is centred in the band x = 52..132, unless its labels, 19 mm from its right
+        // face, would then come closer than 1 mm to the sections at x = 175 (as a CAD program
+        // draws them; the starter bars' label is the longest).
         const double k = 1000.0 / s.m;
+        const double lw = s.lw * k;
+        std::string starteri;
+        for (const TPrim& t : Elementi(c, KindText))
+            if (t.Text.ends_with(" iz temelja")) starteri = t.Text;
+        const double x0 = std::min((80 - lw) / 2 + 52, 174 - 19 - SirinaUCadu(starteri, 2.2) - lw);
         const std::vector<TPrim> beton = Elementi(c, KindPolyline, LayerBeton);
         ASSERT_GE(beton.size(), 2u);
         const std::vector<TPt> zid = Tocke(c, beton[0]);
-        ExpectPoint(zid[0], (80 - s.lw * k) / 2 + 52, 30 + s.hf * k);
-        ExpectPoint(zid[2], (80 + s.lw * k) / 2 + 52, 30 + s.hf * k + s.n * s.h * k);
+        ASSERT_EQ(zid.size(), 4u);
+        ExpectPoint(zid[0], x0, 30 + s.hf * k);
+        ExpectPoint(zid[2], x0 + lw, 30 + s.hf * k + s.n * s.h * k);
         const std::vector<TPt> temelj = Tocke(c, beton[1]);
-        ExpectPoint(temelj[0], (80 - s.lw * k) / 2 + 52 - 8, 30);
+        ExpectPoint(temelj[0], x0 - 8, 30);
     }
+}
+
+// A wall that does not fit one sheet even at 1:500 continues on further sheets, the storeys
+// shared out evenly; each sheet has its frame and its title block naming it.
+TEST(NacrtArmature, TallWallContinuesOnFurtherSheets) {
+    const TProracun p = JednaZona(4, 40, 8, 0.6); // 320 m: 640 mm at 1:500
+    const std::vector<TCrtez> listovi = ListoviNacrta(p.Ulaz, p.Rez, p.Arm);
+    ASSERT_EQ(listovi.size(), 3u);
+    // 14 storeys fit the first sheet; three sheets then share the 320 m near 107 m each.
+    const char* dijelovi[][2] = {
+        {"+0,00", "+104,00"}, {"+104,00", "+216,00"}, {"+216,00", "+320,00"}};
+    for (size_t l = 0; l < 3; ++l) {
+        const TCrtez& c = listovi[l];
+        EXPECT_EQ(c.Width, 420);
+        EXPECT_EQ(c.Height, 297);
+        ASSERT_EQ(test::OkviriListova(c).size(), 1u);
+        EXPECT_EQ(test::OkviriListova(c)[0].X1, 20);
+        Tekst(c, "POGLED ZIDA Z1  M 1:500");
+        Tekst(c, "list " + std::to_string(l + 1) + "/3");
+        Tekst(c, "NACRT ARMATURE ZIDA Z1");
+        // The levels at the part's ends, the lowest and highest drawn.
+        for (const char* razina : dijelovi[l]) Tekst(c, razina);
+        EXPECT_EQ(TekstoviOd(c, "nastavak na listu ").size(), l < 2 ? 1u : 0u);
+        EXPECT_EQ(TekstoviOd(c, "nastavak s lista ").size(), l > 0 ? 1u : 0u);
+        // Sections and the schedule on the first sheet only, the foundation's starters too.
+        EXPECT_EQ(TekstoviOd(c, "PRESJEK ZONE").size(), l == 0 ? 1u : 0u);
+        EXPECT_EQ(TekstoviOd(c, "ISKAZ ARMATURE").size(), l == 0 ? 1u : 0u);
+        EXPECT_EQ(TekstoviOd(c, "P5, P6 iz temelja").size(), l == 0 ? 1u : 0u);
+    }
+    Tekst(listovi[0], "nastavak na listu 2");
+    Tekst(listovi[2], "nastavak s lista 2");
+    // The whole drawing: the sheets side by side, the second shifted by 420 mm.
+    const TCrtez c = Nacrt(p);
+    EXPECT_EQ(c.Width, 3 * 420);
+    EXPECT_EQ(c.PrimCount(),
+              listovi[0].PrimCount() + listovi[1].PrimCount() + listovi[2].PrimCount());
+    const std::vector<TOkvir> okviri = test::OkviriListova(c);
+    ASSERT_EQ(okviri.size(), 3u);
+    EXPECT_EQ(okviri[1].X1, 440);
+    EXPECT_EQ(okviri[2].X2, 1250);
+    EXPECT_EQ(Tekst(c, "list 2/3").X, Tekst(listovi[1], "list 2/3").X + 420);
 }
 
 TEST(NacrtArmature, WorkedExampleIsDrawnAt75) {
@@ -134,12 +191,21 @@ TEST(NacrtArmature, LevelsAndDimensions) {
         EXPECT_EQ(t.Layer, LayerKote);
         ExpectText(t, X0 - 13, Y0 + 3 * i * K75 + 0.8, 2.2, AlignRight);
     }
-    // Storey lines 12 mm beyond the wall on both sides.
-    const std::vector<TPrim> linije = VodoravneLinije(c, LayerPomocno);
-    ASSERT_GE(linije.size(), 5u);
+    // Storey lines 12 mm beyond the wall on both sides; the first level, the top of zone 1,
+    // is dashed instead.
+    std::vector<TPrim> linije;
+    for (const TPrim& l : VodoravneLinije(c, LayerPomocno))
+        if (Tocke(c, l)[0].X < 150) linije.push_back(l); // not the schedule's rules
+    ASSERT_EQ(linije.size(), 4u);
     const std::vector<TPt> prva = Tocke(c, linije[0]);
-    ExpectPoint(prva[0], X0 - 12, Y0 + 3 * K75);
-    ExpectPoint(prva[1], X0 + 4 * K75 + 12, Y0 + 3 * K75);
+    ExpectPoint(prva[0], X0 - 12, Y0 + 6 * K75);
+    ExpectPoint(prva[1], X0 + 4 * K75 + 12, Y0 + 6 * K75);
+    // Storey heights in centimetres beside the wall, 7 mm from its face.
+    std::vector<TPrim> visine;
+    for (const TPrim& t : test::Tekstovi(c, "300"))
+        if (t.Layer == LayerKote) visine.push_back(t);
+    ASSERT_EQ(visine.size(), 5u);
+    ExpectText(visine[0], X0 + 4 * K75 + 7 - 0.8, Y0 + 1.5 * K75, 2.2, AlignCenter, 90);
     // Length and height in centimetres without a unit.
     const TPrim duljina = Tekst(c, "400");
     EXPECT_NEAR(duljina.Y, Y0 - 8 - 5 + 0.8, Tol);
@@ -201,8 +267,8 @@ TEST(NacrtArmature, BarLabelsWithTheirMarks) {
     };
     // Storey 1 (zone 1, ym = y0 + 20 mm) and storey 5 (zone 2, shorter top bars, ym = y0 + 180).
     const TOznaka oznake[] = {
-        {"P1 20@14", Y0 + 20 + 3.6},  {"P3 @8/20", Y0 + 20 + 0.6},  {"P8 @8/9,0", Y0 + 20 - 5.4},
-        {"P2 20@14", Y0 + 180 + 3.6}, {"P4 @8/20", Y0 + 180 + 0.6}, {"P8 @8/25,0", Y0 + 180 - 5.4},
+        {"P1 20@14", Y0 + 20 + 3.6},  {"P3 @8/20", Y0 + 20 + 0.6},  {"P8 @8/9", Y0 + 20 - 5.4},
+        {"P2 20@14", Y0 + 180 + 3.6}, {"P4 @8/20", Y0 + 180 + 0.6}, {"P8 @8/25", Y0 + 180 - 5.4},
     };
     for (const TOznaka& o : oznake) {
         const std::vector<TPrim> t = test::Tekstovi(c, o.tekst);
@@ -215,6 +281,23 @@ TEST(NacrtArmature, BarLabelsWithTheirMarks) {
     }
     EXPECT_EQ(test::Tekstovi(c, "P7 @8/20").size(), 5u);
     EXPECT_EQ(test::Tekstovi(c, "P1 20@14").size(), 4u);
+}
+
+// A spacing is written with the decimals it has, in the elevation as in the section texts.
+TEST(NacrtArmature, SpacingsWithTheirDecimals) {
+    TProracun p = JednaZona(4, 2, 3, 0.6);
+    p.Rez.Zona[1].Sv = 125;
+    p.Rez.Zona[1].Sh = 175;
+    p.Rez.Zona[1].Sw = 87.5;
+    GradiModelArm(p.Ulaz, p.Rez, p.Arm);
+    const TCrtez c = Nacrt(p);
+    for (const char* razmak : {" @8/12,5", " @8/17,5", " @8/8,75"}) {
+        int n = 0;
+        for (const TPrim& t : Elementi(c, KindText)) n += t.Text.ends_with(razmak);
+        EXPECT_EQ(n, 2) << razmak; // one label in each storey
+    }
+    Tekst(c, "Rubni element: 10@14, spone @8/8,75 cm, lc = 0,60 m");
+    Tekst(c, "Hrbat: vert. @8/12,5 cm, horiz. @8/17,5 cm obostrano");
 }
 
 TEST(NacrtArmature, StarterBarsAndTheirLabel) {
@@ -236,10 +319,13 @@ TEST(NacrtArmature, StarterBarsAndTheirLabel) {
 
 TEST(NacrtArmature, CriticalRegionMarker) {
     const TCrtez c = Nacrt(Primjer());
-    const TPrim t = Tekst(c, "kritično područje (hcr = 3,00 m)");
+    const std::string tekst = "kritično područje h_cr = 3,00 m";
+    const TPrim t = Tekst(c, tekst);
     EXPECT_EQ(t.Layer, LayerKote);
-    // Zone 1 is storey 1: the marker runs from y0 to y0 + 40 mm, its text centred and turned.
-    ExpectText(t, X0 - 27, Y0 + 20, 2.2, AlignCenter, 90);
+    // hcr = 3 m: the marker runs from y0 to y0 + 40 mm, its text turned and centred on it, or
+    // starting at its base when a CAD program draws it longer than the marker.
+    ExpectText(t, X0 - 27, std::max(Y0 + 20, Y0 + SirinaUCadu(tekst, 2.2) / 2), 2.2, AlignCenter,
+               90);
     std::vector<TPt> kote;
     for (const TPrim& l : Elementi(c, KindPolyline, LayerKote)) {
         const std::vector<TPt> p = Tocke(c, l);
@@ -248,29 +334,67 @@ TEST(NacrtArmature, CriticalRegionMarker) {
     ASSERT_EQ(kote.size(), 6u);
     ExpectPoint(kote[0], X0 - 26, Y0);
     ExpectPoint(kote[1], X0 - 26, Y0 + 40);
-    ExpectPoint(kote[2], X0 - 28, Y0);
+    ExpectPoint(kote[2], X0 - 26, Y0); // its ends marked towards the wall
     ExpectPoint(kote[3], X0 - 24, Y0);
-    ExpectPoint(kote[4], X0 - 28, Y0 + 40);
+    ExpectPoint(kote[4], X0 - 26, Y0 + 40);
     ExpectPoint(kote[5], X0 - 24, Y0 + 40);
 }
 
-TEST(NacrtArmature, SingleZoneMarkerReachesTheTop) {
-    const TCrtez c = Nacrt(JednaZona(4, 5, 3, 0.6));
-    const TPrim t = Tekst(c, "kritično područje (hcr = 3,00 m)");
-    EXPECT_NEAR(t.Y, Y0 + 100, Tol); // half of the 200 mm high wall
+// The marker spans hcr, which need not end at a storey level; a text longer than the marker
+// starts at the base of the wall.
+TEST(NacrtArmature, CriticalRegionSpansHcr) {
+    TProracun p = JednaZona(4, 5, 3, 0.6);
+    p.Rez.Hcr = 1.5;
+    const TCrtez c = Nacrt(p);
+    const std::string tekst = "kritično područje h_cr = 1,50 m";
+    const TPrim t = Tekst(c, tekst);
+    EXPECT_NEAR(t.Y, Y0 + SirinaUCadu(tekst, 2.2) / 2, Tol); // longer than its 20 mm
+    std::vector<TPrim> marker;
+    for (const TPrim& l : OkomiteLinije(c, LayerKote))
+        if (Tocke(c, l)[0].X < X0 - 20) marker.push_back(l);
+    ASSERT_EQ(marker.size(), 1u);
+    ExpectPoint(Tocke(c, marker[0])[1], X0 - 26, Y0 + 1.5 * K75);
+    // One zone: no zone boundary.
+    EXPECT_TRUE(TekstoviOd(c, "zona ").empty());
     EXPECT_EQ(TekstoviOd(c, "PRESJEK ZONE ").size(), 1u);
+}
+
+// The boundary between the zones: a dashed line on layer KOTE at the top of zone 1, in place
+// of its storey line, "zona 1" below it and "zona 2" above, between the wall and the levels.
+TEST(NacrtArmature, ZoneBoundaryIsDashed) {
+    const TCrtez c = Nacrt(Primjer());
+    const double y = Y0 + 3 * K75;
+    const TPrim z1 = Tekst(c, "zona 1");
+    const TPrim z2 = Tekst(c, "zona 2");
+    ExpectText(z1, X0 - 1, y - 3, 2.2, AlignRight);
+    ExpectText(z2, X0 - 1, y + 0.8, 2.2, AlignRight);
+    EXPECT_EQ(z1.Layer, LayerKote);
+    double od = HUGE_VAL, doX = -HUGE_VAL;
+    int crtice = 0;
+    for (const TPrim& l : VodoravneLinije(c, LayerKote)) {
+        const std::vector<TPt> t = Tocke(c, l);
+        if (std::abs(t[0].Y - y) > Tol || t[0].X < X0 - 12 - Tol) continue; // not a tick
+        EXPECT_NEAR(t[1].X - t[0].X, 2, 0.5);                               // dashes of about 2 mm
+        od = std::min(od, t[0].X);
+        doX = std::max(doX, t[1].X);
+        ++crtice;
+    }
+    EXPECT_GT(crtice, 20);
+    EXPECT_NEAR(od, X0 - 12, Tol);
+    EXPECT_NEAR(doX, X0 + 4 * K75 + 12, Tol);
 }
 
 TEST(NacrtArmature, SectionScaleIsTheFirstThatFits) {
     const std::pair<double, int> slucajevi[] = {
-        {1.15, 10}, {2.0, 20}, {2.875, 25}, {4.0, 50}, {8.6, 75}, {11.5, 100}, {12.0, 50},
+        {1.15, 10},  {2.0, 20},   {2.875, 25},  {4.0, 50},   {8.6, 75},
+        {11.5, 100}, {12.0, 150}, {17.25, 150}, {20.0, 200},
     };
     for (const auto& [lw, m] : slucajevi) {
         const TCrtez c = Nacrt(JednaZona(lw, 1, 3, 0.6));
         const std::vector<TPrim> naslov = TekstoviOd(c, "PRESJEK ZONE 1  (etaže 1-1)  M 1:");
         ASSERT_EQ(naslov.size(), 1u);
         EXPECT_EQ(MjeriloNaslova(naslov[0].Text), m) << "Lw " << lw;
-        // The section's concrete outline; above 11,5 m it runs beyond the sheet.
+        // The section's concrete outline.
         const std::vector<TPrim> beton = Elementi(c, KindPolyline, LayerBeton);
         ASSERT_GE(beton.size(), 3u);
         const std::vector<TPt> t = Tocke(c, beton[2]);
@@ -280,9 +404,11 @@ TEST(NacrtArmature, SectionScaleIsTheFirstThatFits) {
 }
 
 TEST(NacrtArmature, DetailScale) {
-    const std::pair<double, int> slucajevi[] = {{0.6, 10}, {0.97, 10}, {0.98, 20}, {1.05, 20}};
+    // At 1:10 the detail and 2 mm take lc·100 + 12 mm, which must stay under 110 mm.
+    const std::pair<double, int> slucajevi[] = {{0.6, 10},  {0.97, 10}, {0.98, 20}, {1.05, 20},
+                                                {2.05, 20}, {2.15, 25}, {2.5, 25}};
     for (const auto& [lc, md] : slucajevi) {
-        const TCrtez c = Nacrt(JednaZona(6, 1, 3, 0.6, lc));
+        const TCrtez c = Nacrt(JednaZona(8, 1, 3, 0.6, lc));
         const std::vector<TPrim> t = TekstoviOd(c, "Detalj rubnog elementa M 1:");
         ASSERT_EQ(t.size(), 1u);
         EXPECT_EQ(MjeriloNaslova(t[0].Text), md) << "lc " << lc;
@@ -294,9 +420,9 @@ TEST(NacrtArmature, ZoneSectionsTextsAndPlaces) {
     // Zone 1: section 5 mm thick at 1:50, detail 25 mm thick at 1:10; zone 2 starts 26 mm
     // below the detail.
     ExpectText(Tekst(c, "PRESJEK ZONE 1  (etaže 1-1)  M 1:50"), 175, 272, 3.2);
-    ExpectText(Tekst(c, "Rubni element: 10@14, spone @8/9,0 cm, lc = 0,60 m"), 175, 246, 2.6);
-    ExpectText(Tekst(c, "Rubni element: 10@14, spone @8/25,0 cm, lc = 0,60 m"), 175, 156, 2.6);
-    EXPECT_EQ(test::Tekstovi(c, "Hrbat: vert. @8/20,0 cm, horiz. @8/20,0 cm obostrano").size(), 2u);
+    ExpectText(Tekst(c, "Rubni element: 10@14, spone @8/9 cm, lc = 0,60 m"), 175, 246, 2.6);
+    ExpectText(Tekst(c, "Rubni element: 10@14, spone @8/25 cm, lc = 0,60 m"), 175, 156, 2.6);
+    EXPECT_EQ(test::Tekstovi(c, "Hrbat: vert. @8/20 cm, horiz. @8/20 cm obostrano").size(), 2u);
     EXPECT_EQ(test::Tekstovi(c, "Preklop l0 = 80 cm").size(), 2u);
     const std::vector<TPrim> detalji = test::Tekstovi(c, "Detalj rubnog elementa M 1:10");
     ASSERT_EQ(detalji.size(), 2u);
@@ -312,6 +438,41 @@ TEST(NacrtArmature, ZoneSectionsTextsAndPlaces) {
         }
     }
     EXPECT_TRUE(nadjen);
+}
+
+// Bar marks in circles 4,5 mm above each section and detail, with leaders to the bars: in the
+// section the boundary bars, the web bars and the horizontal bars; in the detail the boundary
+// bars, the hoop and the cross-tie; a zone whose storeys have several marks of a bar lists them.
+TEST(NacrtArmature, BarMarksInSectionsAndDetails) {
+    const TCrtez c = Nacrt(Primjer());
+    struct TRed {
+        double y; // centres of the row
+        std::vector<std::string> oznake;
+    } const redovi[] = {
+        {262 + 4.5, {"1", "3", "7"}},       // zone 1 section
+        {223 + 4.5, {"1", "8", "9"}},       // zone 1 detail, top at 198 + 25
+        {172 + 4.5, {"1, 2", "3, 4", "7"}}, // zone 2: storey 5's bars are shorter
+        {133 + 4.5, {"1, 2", "8", "9"}},
+    };
+    for (const TRed& r : redovi) {
+        std::vector<std::string> oznake;
+        for (const TPrim& t : Elementi(c, KindText))
+            if (std::abs(t.Y + 0.36 * 2.2 - r.y) < Tol && t.X > 175) oznake.push_back(t.Text);
+        EXPECT_EQ(oznake, r.oznake) << r.y;
+    }
+    // The boundary bars' mark of zone 1: its leader from the circle down to the first bar of
+    // the section's upper face, 45 mm from the wall's end and the face at 1:50.
+    const std::vector<TPrim> krugovi = Elementi(c, KindCircle, LayerTekst);
+    ASSERT_FALSE(krugovi.empty());
+    EXPECT_NEAR(krugovi[0].R, PolumjerOznake, Tol);
+    bool vodilica = false;
+    for (const TPrim& l : Elementi(c, KindPolyline, LayerTekst)) {
+        const std::vector<TPt> t = Tocke(c, l);
+        if (t.size() == 2 && std::abs(t[1].X - (175 + 0.9)) < Tol &&
+            std::abs(t[1].Y - (262 - 0.9)) < Tol)
+            vodilica = true;
+    }
+    EXPECT_TRUE(vodilica);
 }
 
 TEST(NacrtArmature, TitleBlock) {
@@ -342,7 +503,158 @@ TEST(NacrtArmature, TitleBlock) {
     }
 }
 
+// The user's texts keep their own "@" and "\\" in every output, beside diameter signs; a text
+// too long for the title block shrinks to its width.
+TEST(NacrtArmature, UserTextsAsTyped) {
+    TProracun p = JednaZona(4, 5, 3, 0.6);
+    p.Ulaz.Oznaka = "Z@1\\";
+    p.Ulaz.Projekt = std::string(150, 'm') + "@";
+    p.Ulaz.Projektant = "ivana@firma.hr";
+    const TCrtez c = Nacrt(p);
+    EXPECT_EQ(DxfText(Tekst(c, "NACRT ARMATURE ZIDA Z\\@1\\\\").Text), "NACRT ARMATURE ZIDA Z@1\\");
+    EXPECT_EQ(DxfText(Tekst(c, "POGLED ZIDA Z\\@1\\\\  M 1:75").Text), "POGLED ZIDA Z@1\\  M 1:75");
+    const TPrim projektant = TekstoviOd(c, "Projektant: ")[0];
+    EXPECT_EQ(DijeloviTeksta(projektant.Text).size(), 1u); // no diameter sign in it
+    const TPrim projekt = TekstoviOd(c, "Projekt: ")[0];
+    EXPECT_LT(projekt.TextH, 2.8);
+    EXPECT_NEAR(OkvirTeksta(projekt, SirinaUCadu(projekt.Text, projekt.TextH)).X2, 295 + 112, 1e-6);
+    EXPECT_TRUE(test::IzvanOkvira(c, test::TMjera::Cad).empty());
+}
+
+// The worked example with other storeys, length, thickness, seismicity and concrete, calculated.
+TProracun Zid(int n, double h, double lw, double bw, double agR = 0.22, bool dukt = true,
+              double fck = 30) {
+    TUlaz u;
+    FillExample(u);
+    u.N = n;
+    for (TEtaza& e : u.Etaze) e.H = h;
+    u.Lw = lw;
+    u.Bw = bw;
+    u.AgR = agR;
+    u.Dukt = dukt;
+    u.Fck = fck;
+    return test::Izracunaj(u);
+}
+
+// A 20 m wall, longer than any the calculation yet accepts (its boundary elements would need
+// more bars than the catalogue holds): the worked example's reinforcement with boundary
+// elements of 3,0 m, 16 bars per face row, and 70 web bars per face.
+TProracun Zid20m() {
+    TProracun p = JednaZona(20, 10, 3, 0.6, 3.0);
+    p.Ulaz.Bw = 0.4;
+    p.Rez.Zona[1].Nb = 32;
+    p.Rez.Zona[1].NbRed = 16;
+    p.Rez.Zona[1].Nv = 70;
+    GradiModelArm(p.Ulaz, p.Rez, p.Arm);
+    return p;
+}
+
+// Every element of the drawing lies inside a sheet frame and no text overlaps another or a bar
+// mark's circle: measured by the display list's own text widths and by the longer widths of a
+// CAD program, which the DXF drawing shows.
+void ExpectFitsWithoutOverlaps(const TCrtez& c, const std::string& zid) {
+    for (test::TMjera mjera : {test::TMjera::Popis, test::TMjera::Cad}) {
+        const char* ime = mjera == test::TMjera::Popis ? "list's measure" : "CAD measure";
+        const std::vector<std::string> izvan = test::IzvanOkvira(c, mjera);
+        EXPECT_TRUE(izvan.empty()) << zid << ", " << ime << ": " << izvan.size()
+                                   << " outside the frames, first " << izvan[0];
+        const std::vector<std::string> preklopi = test::PreklopljeniTekstovi(c, mjera);
+        EXPECT_TRUE(preklopi.empty())
+            << zid << ", " << ime << ": " << preklopi.size() << " overlaps, first " << preklopi[0];
+    }
+    EXPECT_EQ(test::OkviriListova(c).size(), static_cast<size_t>(c.Width / 420)) << zid;
+}
+
+TEST(NacrtArmature, EveryWallFitsItsFramesWithoutOverlaps) {
+    // Storey heights from 2 to 8 m in turn, every storey its own marks.
+    TUlaz razlicite;
+    FillExample(razlicite);
+    razlicite.N = 40;
+    razlicite.Lw = 12;
+    razlicite.Bw = 0.6;
+    razlicite.AgR = 0.05;
+    razlicite.Fck = 50;
+    razlicite.Dukt = false;
+    for (int i = 1; i <= 40; ++i)
+        razlicite.Etaze[static_cast<size_t>(i)].H = 2 + (i * 7 % 13) / 2.0;
+    const struct {
+        const char* ime;
+        TProracun p;
+        size_t listova;
+    } zidovi[] = {
+        {"worked example", Primjer(), 1},
+        {"1 storey", Zid(1, 3, 4, 0.25), 1},
+        {"17 storeys", Zid(17, 3, 6, 0.3, 0.1), 1},
+        {"25 storeys, lc 2,25 m", Zid(25, 3, 8, 0.35, 0.1), 1},
+        {"40 storeys, Lw 12 m", Zid(40, 3, 12, 0.6, 0.05, true, 50), 1},
+        {"40 storeys of 8 m, lc 2,40 m", Zid(40, 8, 16, 0.6, 0.05, false, 50), 3},
+        {"40 storeys of 2 to 8 m", test::Izracunaj(razlicite), 2},
+        {"Lw 12 m", Zid(12, 3, 12, 0.3), 1},
+        {"Lw 20 m, lc 3,00 m", Zid20m(), 1},
+    };
+    for (const auto& z : zidovi) {
+        ASSERT_GT(z.p.Rez.BrProv + (z.p.Ulaz.Lw > 16 ? 1 : 0), 0) << z.ime;
+        const TCrtez c = Nacrt(z.p);
+        EXPECT_EQ(c.Width, 420.0 * static_cast<double>(z.listova)) << z.ime;
+        ExpectFitsWithoutOverlaps(c, z.ime);
+        for (const TCrtez& list : ListoviNacrta(z.p.Ulaz, z.p.Rez, z.p.Arm))
+            EXPECT_TRUE(test::IzvanOkvira(list, test::TMjera::Cad).empty()) << z.ime;
+    }
+}
+
+// Walls drawn at random from the ranges the input accepts (1 to 40 storeys of 2 to 8 m, walls
+// 1 to 20 m long and 0,15 to 0,60 m thick, any seismicity): every one the calculation accepts
+// fits its sheets without overlaps.
+TEST(NacrtArmature, RandomWallsFitTheirFrames) {
+    std::mt19937 gen(20261216);
+    auto uni = [&](double a, double b) {
+        return std::uniform_real_distribution<double>(a, b)(gen);
+    };
+    int nacrta = 0;
+    for (int k = 0; k < 60; ++k) {
+        TUlaz u;
+        FillExample(u);
+        u.N = std::uniform_int_distribution<int>(1, 40)(gen);
+        u.Lw = uni(1, 20);
+        u.Bw = uni(0.15, std::min(0.6, u.Lw / 4));
+        u.Hf = uni(0.3, 1.5);
+        u.AgR = uni(0, 0.3);
+        u.Fck = uni(0, 1) < 0.5 ? 30 : 50;
+        u.Dukt = uni(0, 1) < 0.5;
+        for (int i = 1; i <= MaxEtaza; ++i) u.Etaze[static_cast<size_t>(i)].H = uni(2, 8);
+        TProracun p;
+        p.Ulaz = u;
+        Calculate(p.Ulaz, p.Rez);
+        if (p.Rez.BrProv == 0) continue;
+        GradiModelArm(p.Ulaz, p.Rez, p.Arm);
+        ++nacrta;
+        ExpectFitsWithoutOverlaps(Nacrt(p), "random wall " + std::to_string(k));
+    }
+    EXPECT_GE(nacrta, 10);
+}
+
+// Sizes far outside any wall (a foundation of 1e9 m, a wall of 1000 km) still give a drawing,
+// a metafile and a DXF file of finite numbers; the sanitizer build checks that no integer
+// overflows on the way.
+TEST(NacrtArmature, AbsurdSizesStillGiveWellFormedFiles) {
+    TProracun dvijeZone = JednaZona(1e6, 2, 3, 0.6);
+    dvijeZone.Rez.BrZona = 2;
+    dvijeZone.Rez.Zona[1].EtDo = 1;
+    dvijeZone.Rez.Zona[2] = test::ZonaPrimjera(2, 2, 250);
+    GradiModelArm(dvijeZone.Ulaz, dvijeZone.Rez, dvijeZone.Arm);
+    const TProracun slucajevi[] = {JednaZona(4, 5, 3, 1e9), dvijeZone};
+    for (const TProracun& p : slucajevi) {
+        const TCrtez c = Nacrt(p);
+        EXPECT_GT(ToWmf(c).size(), 41u);
+        const std::string dxf = DxfBytes(c);
+        for (const char* los : {"nan", "inf"}) EXPECT_EQ(dxf.find(los), std::string::npos) << los;
+    }
+}
+
 TEST(NacrtArmature, EmptyRecordsGiveAFramedSheet) {
+    TUlaz bezEtaza;
+    bezEtaza.N = 0;
+    EXPECT_EQ(NacrtArmature(bezEtaza, TRez{}, TModelArm{}).Width, 420);
     const TCrtez c = NacrtArmature(TUlaz{}, TRez{}, TModelArm{});
     EXPECT_EQ(c.Width, 420);
     Tekst(c, "NACRT ARMATURE ZIDA ");

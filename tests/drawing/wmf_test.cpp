@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -311,15 +313,55 @@ TEST(Wmf, TextEndingInDiameterSignWritesNoSecondText) {
               (std::vector<int>{2, '1' | '6' << 8, 800, 53}));
 }
 
-TEST(Wmf, TwoDiameterSignsSplitAtTheFirst) {
-    TCrtez crtez(100, 100);
-    crtez.AddText(LayerArmatura, "@8/@10", 10, 20, 2.5, AlignLeft, 0);
-    const auto records = DrawingRecords(ToWmf(crtez));
-    EXPECT_EQ(OfFunction(records, WmfEllipse).size(), 1u);
-    const auto texts = OfFunction(records, WmfTextOut);
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].params,
-              (std::vector<int>{5, '8' | '/' << 8, '@' | '1' << 8, '0', 800, 119}));
+// Every sign of a text is drawn; an escaped "@" (a user's at sign) stays a letter.
+TEST(Wmf, EveryDiameterSignIsDrawn) {
+    struct Case {
+        const char* text;
+        size_t signs;
+        std::vector<std::vector<int>> texts; // TEXTOUT parameters
+    } const cases[] = {
+        // "8/" starts after the first sign (0,75 x 2,5 mm), "10" after "8/" and the second.
+        {"@8/@10", 2, {{2, '8' | '/' << 8, 800, 119}, {2, '1' | '0' << 8, 800, 158}}},
+        {"Z\\@1 \\\\", 0, {{5, 'Z' | '@' << 8, '1' | ' ' << 8, '\\', 800, 100}}},
+        {"\\@@8", 1, {{1, '@', 800, 100}, {1, '8', 800, 138}}},
+    };
+    for (const Case& c : cases) {
+        TCrtez crtez(100, 100);
+        crtez.AddText(LayerArmatura, c.text, 10, 20, 2.5, AlignLeft, 0);
+        const auto records = DrawingRecords(ToWmf(crtez));
+        EXPECT_EQ(OfFunction(records, WmfEllipse).size(), c.signs) << c.text;
+        EXPECT_EQ(OfFunction(records, WmfPolyline).size(), c.signs) << c.text;
+        std::vector<std::vector<int>> texts;
+        for (const Record& r : OfFunction(records, WmfTextOut)) texts.push_back(r.params);
+        EXPECT_EQ(texts, c.texts) << c.text;
+    }
+}
+
+// Coordinates far beyond a 16-bit word, infinite or not numbers at all, are clamped to the
+// word's range after the arithmetic (a centre plus a radius, a font size times ten), so that no
+// integer overflows on the way; the sanitizer build checks the "no overflow".
+TEST(Wmf, HugeAndNonFiniteValuesAreClamped) {
+    struct Case {
+        double v;
+        std::vector<int> ellipse; // bottom, right, top, left of a circle at (v, v), radius v
+    } const cases[] = {
+        {1e7, {2970, 0x7FFF, 0x8000, 0}}, // only the bottom edge comes back onto the sheet
+        {HUGE_VAL, {0, 0x7FFF, 0x8000, 0}},
+        {-1e300, {0x7FFF, 0x8000, 0x7FFF, 0x8000}}, // radius 1 around a far centre
+        {NAN, {1, 1, 0xFFFF, 0xFFFF}},              // radius 1 around (0, 0)
+    };
+    for (const Case& c : cases) {
+        TCrtez crtez(420, 297);
+        crtez.AddCircle(LayerKote, true, c.v, c.v, c.v);
+        crtez.AddLine(LayerBeton, c.v, -c.v, 10, 10);
+        crtez.AddText(LayerKote, "T1 = @", c.v, -c.v, c.v, AlignRight, 90);
+        crtez.AddText(LayerKote, "x", -c.v, c.v, 2.5, AlignCenter, 2147483647);
+        const auto records = Records(ToWmf(crtez));
+        const auto ellipses = OfFunction(records, WmfEllipse);
+        ASSERT_EQ(ellipses.size(), 2u) << c.v;
+        EXPECT_EQ(ellipses[0].params, c.ellipse) << c.v;
+        EXPECT_EQ(OfFunction(records, WmfTextOut).size(), 2u) << c.v;
+    }
 }
 
 TEST(Wmf, LargeListKeepsHeaderAndRecordsConsistent) {

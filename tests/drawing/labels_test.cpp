@@ -1,0 +1,118 @@
+// Texts and labels of the sheet: lengths in centimetres, lists of marks, circled marks with
+// leaders, blocks set apart, texts fitted to a width.
+#include "drawing/labels.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "crtez_upit.h"
+
+namespace marvok {
+namespace {
+
+using test::Elementi;
+using test::Tocke;
+
+constexpr double Tol = 1e-9;
+
+TEST(Centimetri, DecimalsTheyHave) {
+    const std::pair<double, const char*> slucajevi[] = {
+        {200, "20"},   {125, "12,5"},   {175, "17,5"}, {87.5, "8,75"},     {90, "9"},
+        {3000, "300"}, {3125, "312,5"}, {0, "0"},      {1000.4, "100,04"},
+    };
+    for (const auto& [mm, cm] : slucajevi) EXPECT_EQ(Centimetri(mm), cm) << mm;
+}
+
+TEST(PopisPozicija, RunsOfThreeOrMoreJoined) {
+    const std::pair<std::vector<int>, const char*> slucajevi[] = {
+        {{1}, "1"},
+        {{2, 1, 2}, "1, 2"},
+        {{1, 2, 3}, "1-3"},
+        {{2, 1, 5, 6, 7, 2}, "1, 2, 5-7"},
+        {{9, 3, 4, 5, 6, 11}, "3-6, 9, 11"},
+        {{0, 4}, "4"},
+        {{}, ""},
+        {{0}, ""},
+    };
+    for (const auto& [marks, text] : slucajevi) EXPECT_EQ(PopisPozicija(marks), text);
+}
+
+TEST(SlozeniBlokovi, NearTheirWishesWithoutOverlap) {
+    struct TSlucaj {
+        std::vector<double> wishes;
+        std::vector<double> lengths;
+        std::optional<std::vector<double>> centres;
+    };
+    const TSlucaj slucajevi[] = {
+        // Apart already: unmoved.
+        {{10, 30}, {4, 4}, std::vector<double>{10, 30}},
+        // Too close: the lower one moves down.
+        {{10, 12}, {4, 4}, std::vector<double>{7, 12}},
+        // Pushed against the lower end: both move up from it.
+        {{1, 2}, {4, 4}, std::vector<double>{2, 7}},
+        // Against the upper end: moved down below it.
+        {{99, 99}, {4, 4}, std::vector<double>{93, 98}},
+        // Exactly full.
+        {{50, 50}, {49.5, 49.5}, std::vector<double>{24.75, 75.25}},
+        // More than the range holds.
+        {{50, 50}, {50, 50}, std::nullopt},
+        {{}, {}, std::vector<double>{}},
+    };
+    for (const TSlucaj& s : slucajevi) {
+        const auto c = SlozeniBlokovi(s.wishes, s.lengths, 0, 100, 1);
+        ASSERT_EQ(c.has_value(), s.centres.has_value());
+        if (!c) continue;
+        ASSERT_EQ(c->size(), s.centres->size());
+        for (size_t i = 0; i < c->size(); ++i) EXPECT_NEAR((*c)[i], (*s.centres)[i], Tol) << i;
+    }
+}
+
+TEST(OznakePozicija, CircleOrOvalWithALeaderToTheBar) {
+    TCrtez c(420, 297);
+    // Two bars 1 mm apart: their marks are set apart along the row; an empty mark is left out.
+    OznakePozicija(c, {{"12", Pt(100, 50)}, {"1, 2", Pt(101, 50)}, {"", Pt(150, 50)}}, 60, 90, 200);
+    const std::vector<TPrim> krugovi = Elementi(c, KindCircle, LayerTekst);
+    ASSERT_EQ(krugovi.size(), 1u);
+    EXPECT_NEAR(krugovi[0].R, PolumjerOznake, Tol);
+    EXPECT_NEAR(krugovi[0].Y, 60, Tol);
+    EXPECT_FALSE(krugovi[0].Filled);
+    std::vector<TPrim> ovali;
+    for (const TPrim& p : Elementi(c, KindPolyline, LayerTekst))
+        if (p.Closed) ovali.push_back(p);
+    ASSERT_EQ(ovali.size(), 1u); // "1, 2" is longer than a circle holds
+    // The texts centred in their outlines, the outlines clear of each other.
+    const std::vector<TPrim> tekstovi = Elementi(c, KindText);
+    ASSERT_EQ(tekstovi.size(), 2u);
+    EXPECT_EQ(tekstovi[0].Align, AlignCenter);
+    EXPECT_NEAR(tekstovi[0].X, krugovi[0].X, Tol);
+    double ovalOd = HUGE_VAL, ovalDo = -HUGE_VAL;
+    for (const TPt& t : Tocke(c, ovali[0])) {
+        ovalOd = std::min(ovalOd, t.X);
+        ovalDo = std::max(ovalDo, t.X);
+    }
+    EXPECT_GE(ovalOd, krugovi[0].X + PolumjerOznake + 1 - 1e-6);
+    EXPECT_GE(ovalDo - ovalOd, SirinaUCadu("1, 2", 2.2));
+    // Each leader ends at its bar.
+    std::vector<TPt> krajevi;
+    for (const TPrim& p : Elementi(c, KindPolyline, LayerTekst))
+        if (!p.Closed) krajevi.push_back(Tocke(c, p)[1]);
+    ASSERT_EQ(krajevi.size(), 2u);
+    EXPECT_NEAR(krajevi[0].X, 100, Tol);
+    EXPECT_NEAR(krajevi[1].X, 101, Tol);
+    EXPECT_NEAR(krajevi[1].Y, 50, Tol);
+}
+
+TEST(VisinaUSirinu, LongTextsShrink) {
+    const double w = SirinaUCadu("NACRT", 4);
+    EXPECT_NEAR(w, TextWidth("NACRT", 4) / 0.716, Tol);
+    EXPECT_EQ(VisinaUSirinu("NACRT", 4, w + 1), 4);
+    EXPECT_NEAR(VisinaUSirinu("NACRT", 4, w / 2), 2, Tol);
+    EXPECT_EQ(VisinaUSirinu("", 4, 1), 4);
+}
+
+} // namespace
+} // namespace marvok
