@@ -132,8 +132,8 @@ void WriteOutputs(const TOpcije& o, const TRacun& r) {
             if (!o.Dxf.empty()) batch.Add(o.Dxf, DxfBytes(nacrt));
             if (!o.SheetWmf.empty()) batch.Add(o.SheetWmf, WmfBytes(ToWmf(nacrt)));
             if (!o.SheetPdf.empty())
-                batch.Add(o.SheetPdf,
-                          SheetPdf({nacrt}, "Nacrt armature zida " + r.Ulaz.Oznaka, datum));
+                batch.Add(o.SheetPdf, SheetPdf(ListoviNacrta(r.Ulaz, r.Rez, r.Arm),
+                                               "Nacrt armature zida " + r.Ulaz.Oznaka, datum));
         }
         if (!o.Report.empty()) batch.Add(o.Report, ReportText(r.Ulaz, r.Rez, r.Arm, datum));
         if (!o.Pdf.empty()) batch.Add(o.Pdf, ReportPdf(r.Ulaz, r.Rez, r.Arm, datum));

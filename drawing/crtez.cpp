@@ -113,6 +113,12 @@ std::span<const TPt> PrimPoints(const TCrtez& crtez, const TPrim& prim) {
                                                    static_cast<std::size_t>(prim.NumPts));
 }
 
+double LayerPen(int layer) {
+    if (layer == LayerBeton || layer == LayerOkvir) return 0.5;
+    if (layer == LayerArmatura) return 0.4;
+    return 0.2;
+}
+
 TRgb LayerColor(int layer) {
     switch (layer) {
     case LayerArmatura:

@@ -100,6 +100,9 @@ std::span<const TPt> PrimPoints(const TCrtez& crtez, const TPrim& prim);
 
 // Screen and metafile colour of a layer.
 TRgb LayerColor(int layer);
+// Pen width [mm] of a layer on paper: 0,5 mm for concrete and frame, 0,4 mm for bars, 0,2 mm
+// for everything else.
+double LayerPen(int layer);
 
 // Display-list texts are UTF-8. An "@" stands for the diameter sign, which every writer draws
 // as its own sign. A backslash takes the next character literally: "\@" is an at sign and "\\"

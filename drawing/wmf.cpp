@@ -40,11 +40,9 @@ int HighWord(std::int32_t v) {
     return (v >> 16) & 0xFFFF;
 }
 
-// Pen width [0.1 mm] of a layer: 0.5 mm for concrete and frame, 0.4 mm for bars, else 0.2 mm.
+// Pen width [0.1 mm] of a layer.
 std::int32_t LayerPenWidth(int layer) {
-    if (layer == LayerBeton || layer == LayerOkvir) return 5;
-    if (layer == LayerArmatura) return 4;
-    return 2;
+    return Mm10(LayerPen(layer));
 }
 
 // Appends the bytes two per word, first byte in the low half, an odd last byte padded.

@@ -10,14 +10,6 @@
 namespace marvok {
 namespace {
 
-// Pen width [mm] of a layer, as on the metafile: 0,5 mm for concrete and frame, 0,4 mm for
-// bars, 0,2 mm for everything else.
-double LayerPenMm(int layer) {
-    if (layer == LayerBeton || layer == LayerOkvir) return 0.5;
-    if (layer == LayerArmatura) return 0.4;
-    return 0.2;
-}
-
 // The smallest circle radius a writer draws [mm], one metafile unit.
 constexpr double LeastRadius = 0.1;
 
@@ -28,7 +20,7 @@ void SetColor(cairo_t* cr, TRgb c) {
 // Strokes the current path with the layer's pen, filling it first when `filled`.
 void FinishShape(cairo_t* cr, const TPrim& prim) {
     SetColor(cr, LayerColor(prim.Layer));
-    cairo_set_line_width(cr, LayerPenMm(prim.Layer));
+    cairo_set_line_width(cr, LayerPen(prim.Layer));
     if (prim.Filled) cairo_fill_preserve(cr);
     cairo_stroke(cr);
 }
@@ -78,14 +70,16 @@ void PaintText(cairo_t* cr, const TCrtez& crtez, const TPrim& prim) {
 } // namespace
 
 std::string DrawingText(const std::string& text) {
-    std::u32string shown = DecodeUtf8(text);
-    for (char32_t& ch : shown) {
-        if (ch == U'@')
-            ch = 0x00D8; // Ø
-        else if (ch < 0x20 || ch == 0x7F)
-            ch = U' '; // Pango draws no control character
+    std::string shown;
+    const std::vector<std::string> parts = DijeloviTeksta(text);
+    for (size_t k = 0; k < parts.size(); ++k) {
+        if (k > 0) shown += "\u00D8"; // Ø
+        for (char c : parts[k]) {
+            const auto b = static_cast<unsigned char>(c);
+            shown += b < 0x20 || b == 0x7F ? ' ' : c; // Pango draws no control character
+        }
     }
-    return EncodeUtf8(shown);
+    return EncodeUtf8(DecodeUtf8(shown));
 }
 
 void PaintCrtezCairo(cairo_t* cr, const TCrtez& crtez) {

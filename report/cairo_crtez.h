@@ -16,8 +16,8 @@ namespace marvok {
 // is drawn.
 void PaintCrtezCairo(cairo_t* cr, const TCrtez& crtez);
 
-// A drawing text as shown: every "@" is the diameter sign Ø, a control character a blank and a
-// byte that is not UTF-8 the replacement character.
+// A drawing text as shown: every diameter sign ("@") is Ø, escapes are resolved, a control
+// character is a blank and a byte that is not UTF-8 the replacement character.
 std::string DrawingText(const std::string& text);
 
 } // namespace marvok

@@ -46,8 +46,8 @@ void WriteReportPdf(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm,
 void WriteReportPdf(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm,
                     const std::string& path, const std::string& datum);
 
-// The drawing sheets (today NacrtArmature, one sheet) as a PDF, one page per sheet at the sheet's
-// own size and scale 1:1; `naslov` is the document title (e.g. "Nacrt armature zida Z1").
+// The drawing sheets (ListoviNacrta) as a PDF, one page per sheet at the sheet's own size and
+// scale 1:1; `naslov` is the document title (e.g. "Nacrt armature zida Z1").
 std::string SheetPdf(const std::vector<TCrtez>& sheets, const std::string& naslov,
                      const std::string& datum);
 // Writes SheetPdf dated today to `path`, replaced in one piece as WriteReport does.

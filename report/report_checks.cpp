@@ -300,7 +300,13 @@ void Chapter8(TDocument& doc, const TRez& r) {
 // The reinforcement drawing at full size, one A3 landscape page per sheet.
 void DrawingPage(TDocument& doc, const TUlaz& u, const TRez& r, const TModelArm& arm) {
     AddSection(doc, TPageFormat::A3Landscape);
-    AddSheet(doc, NacrtArmature(u, r, arm), "Nacrt armature");
+    const std::vector<TCrtez> listovi = ListoviNacrta(u, r, arm);
+    for (size_t p = 0; p < listovi.size(); ++p) {
+        const std::string list = listovi.size() == 1 ? std::string()
+                                                     : ", list " + std::to_string(p + 1) + "/" +
+                                                           std::to_string(listovi.size());
+        AddSheet(doc, listovi[p], "Nacrt armature" + list);
+    }
     AddSection(doc, TPageFormat::A4Portrait);
 }
 

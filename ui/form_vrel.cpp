@@ -38,6 +38,7 @@
 #include "core/project_file.h"
 #include "core/validation.h"
 #include "drawing/dxf.h"
+#include "drawing/sheet.h"
 #include "ifc/ifc_model.h"
 #include "report/report.h"
 #include "report/summary.h"
@@ -888,7 +889,7 @@ void TFormVrel::IspisNacrta() {
     printer.setFullPage(true);
     printer.setDocName(QtTekst(UlazProracuna.Oznaka + " – nacrt armature"));
     if (!Dijalozi->Ispis(printer)) return;
-    IspisiNacrt(printer, *Crtez, Pregled->font());
+    IspisiNacrt(printer, ListoviNacrta(UlazProracuna, Rez, Arm), Pregled->font());
     statusBar()->showMessage(printer.outputFileName().isEmpty()
                                  ? QString("Nacrt je poslan na ispis.")
                                  : "Zapisano: " + printer.outputFileName(),

@@ -188,17 +188,22 @@ QRect PodrucjeIspisa(const QPrinter& printer, const TCrtez& crtez) {
     return printer.pageRect(QPrinter::DevicePixel).toRect();
 }
 
-void IspisiNacrt(QPrinter& printer, const TCrtez& crtez, const QFont& font) {
+void IspisiNacrt(QPrinter& printer, const std::vector<TCrtez>& listovi, const QFont& font) {
     printer.setFullPage(true);
-    const QRect area = PodrucjeIspisa(printer, crtez);
     QPainter painter;
     if (!painter.begin(&printer))
         throw std::runtime_error("Ispis nije započeo: pisač nije spreman.");
     painter.setFont(font);
-    painter.translate(area.topLeft());
     const int pen = std::max(
         1, static_cast<int>(std::lround(SirinaLinijeIspisa * printer.resolution() / MmPoInchu)));
-    Oboji(painter, area.size(), crtez, pen);
+    for (size_t p = 0; p < listovi.size(); ++p) {
+        if (p > 0) printer.newPage();
+        const QRect area = PodrucjeIspisa(printer, listovi[p]);
+        painter.save();
+        painter.translate(area.topLeft());
+        Oboji(painter, area.size(), listovi[p], pen);
+        painter.restore();
+    }
     painter.end();
 }
 

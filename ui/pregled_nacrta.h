@@ -3,6 +3,8 @@
 // a note when the sheet no longer belongs to the input. And the sheet printed on paper.
 #pragma once
 
+#include <vector>
+
 #include <QPointF>
 #include <QRect>
 #include <QString>
@@ -70,8 +72,8 @@ private:
 // into which the sheet is scaled to fit.
 QRect PodrucjeIspisa(const QPrinter& printer, const TCrtez& crtez);
 
-// Prints the sheet on one page of `printer` (set to full-page mode) with texts in `font`'s face;
-// lines are 0,25 mm wide. Throws std::runtime_error when the printer cannot start.
-void IspisiNacrt(QPrinter& printer, const TCrtez& crtez, const QFont& font);
+// Prints the sheets one to a page of `printer` (set to full-page mode) with texts in `font`'s
+// face; lines are 0,25 mm wide. Throws std::runtime_error when the printer cannot start.
+void IspisiNacrt(QPrinter& printer, const std::vector<TCrtez>& listovi, const QFont& font);
 
 } // namespace marvok
