@@ -243,6 +243,17 @@ TCrtez DijagramSpektra(const TUlaz& ulaz, const TRez& rez) {
     const bool lijevo = xt + 2 + TextWidth(t1, 2.5) > SirinaSlike - 2;
     c.AddText(LayerKote, t1, lijevo ? xt - 2 : xt + 2, yt + 1.5, 2.5,
               lijevo ? AlignRight : AlignLeft, 0);
+    // The higher modes of a modal analysis: points on the curve, their periods in one line above
+    // the plot, where no other text stands.
+    std::string modovi;
+    for (int k = 2; k <= std::min(rez.BrModova, 3); ++k) {
+        const TMod& m = rez.Modovi[k];
+        c.AddCircle(LayerKote, true, std::clamp(X0 + sx * m.T, X0, XKraj),
+                    Y0 + sy * std::clamp(m.Sd, 0.0, 1.05 * sdMax), 0.6);
+        modovi += (modovi.empty() ? "Viši oblici: " : "; ") + std::string("T") +
+                  std::to_string(k) + " = " + FormatComma(m.T, 3) + " s";
+    }
+    if (!modovi.empty()) c.AddText(LayerKote, modovi, 40, 70, 2.5, AlignLeft, 0);
     return c;
 }
 

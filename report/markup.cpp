@@ -25,7 +25,8 @@ constexpr TSymbol Symbols[] = {
     {U'n', 957, "ni"},     {U'r', 961, "ro"},     {U's', 963, "sigma"},  {U'f', 966, "fi"},
     {U'y', 968, nullptr},  {U'w', 969, "omega"},  {U'D', 916, nullptr},  {U'S', 931, nullptr},
     {U'x', 183, nullptr},  {U'*', 215, nullptr},  {U'<', 8804, "<="},    {U'>', 8805, ">="},
-    {U'R', 8594, nullptr}, {U'v', 8730, nullptr}, {U'~', 8776, nullptr},
+    {U'R', 8594, nullptr}, {U'v', 8730, nullptr}, {U'~', 8776, nullptr}, {U'G', 915, nullptr},
+    {U'k', 958, "ksi"},
 };
 
 const TSymbol* FindSymbol(char32_t key) {

@@ -4,9 +4,11 @@
 #include "report/report.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 
+#include "calc/modal.h"
 #include "core/file_io.h"
 #include "core/materials.h"
 #include "core/numbers.h"
@@ -163,8 +165,9 @@ void SeismicParameters(TDocument& doc, const TUlaz& u, const TRez& r) {
     AddParagraph(doc, std::string("Razred duktilnosti: ") + (u.Dukt ? "DCM" : "DCL") +
                           "; faktor ponašanja q = q_{0}k_{w} = " + FormatComma(r.Q0, 2) + " `x " +
                           FormatComma(r.Kw, 2) + " = " + FormatComma(r.Qf, 2) + ".");
-    AddParagraph(doc, "Osnovni period: " + PeriodMethod(u.TMetoda) +
-                          "; T_{1} = " + FormatComma(r.T1, 3) +
+    const std::string period = u.MetodaPotres == 2 ? "prvi vlastiti oblik modalne analize"
+                                                   : PeriodMethod(u.TMetoda);
+    AddParagraph(doc, "Osnovni period: " + period + "; T_{1} = " + FormatComma(r.T1, 3) +
                           " s; S_{d}(T_{1}) = " + FormatComma(r.SdT1, 3) + " m/s^{2}.");
     AddFigure(doc, DijagramSpektra(u, r), "Slika 2. Proračunski spektar odziva", FigureWidth);
 }
@@ -188,6 +191,18 @@ TColumn EnvelopeColumn(const TRez& r) {
     return {1739, "M_{Ed,ovoj.} [kNm]", Number([&](int i) { return r.MEd[i]; }, 1)};
 }
 
+// Masses, storey forces, shears and moments of an analysis that finds the forces itself.
+void MassesAndStoreyForces(TDocument& doc, const TUlaz& u, const TRez& r) {
+    AddColumnsTable(doc,
+                    {StoreyColumn,
+                     {1720, "m_{i} [t]", Number([&](int i) { return r.Masa[i]; }, 1)},
+                     {1720, "F_{i} [kN]", Number([&](int i) { return r.FE[i]; }, 1)},
+                     ShearColumn(r),
+                     {1739, "M_{E} [kNm]", Number([&](int i) { return r.ME[i]; }, 1)},
+                     EnvelopeColumn(r)},
+                    1, StoreyCount(u));
+}
+
 // The lateral force method (EN 1998-1, 4.3.3.2): base shear, masses and storey forces.
 void LateralForceMethod(TDocument& doc, const TUlaz& u, const TRez& r) {
     AddParagraph(doc, "Metoda bočnih sila: F_{b} = S_{d}(T_{1})`x m`x`l = " +
@@ -197,14 +212,42 @@ void LateralForceMethod(TDocument& doc, const TUlaz& u, const TRez& r) {
                           "uvećano za slučajnu torziju `d = " +
                           FormatComma(u.Delta, 2) + ".");
     AddParagraph(doc, MassFormula(u));
+    MassesAndStoreyForces(doc, u, r);
+}
+
+// The modes of the modal analysis in period order with their running share of the mass.
+void ModeTable(TDocument& doc, const TRez& r) {
+    std::array<double, MaxEtaza + 1> cumulative{};
+    for (int k = 1; k <= r.BrModova; ++k) cumulative[k] = cumulative[k - 1] + r.Modovi[k].Udio;
+    const auto& m = r.Modovi;
     AddColumnsTable(doc,
-                    {StoreyColumn,
-                     {1720, "m_{i} [t]", Number([&](int i) { return r.Masa[i]; }, 1)},
-                     {1720, "F_{i} [kN]", Number([&](int i) { return r.FE[i]; }, 1)},
-                     ShearColumn(r),
-                     {1739, "M_{E} [kNm]", Number([&](int i) { return r.ME[i]; }, 1)},
-                     EnvelopeColumn(r)},
-                    1, StoreyCount(u));
+                    {{1000, "Oblik", Index},
+                     {1600, "T [s]", Number([&](int k) { return m[k].T; }, 3)},
+                     {1700, "S_{d} [m/s^{2}]", Number([&](int k) { return m[k].Sd; }, 3)},
+                     {1700, "m_{eff} [t]", Number([&](int k) { return m[k].MasaEff; }, 1)},
+                     {1600, "Udio [%]", Number([&](int k) { return 100 * m[k].Udio; }, 1)},
+                     {2038, "Kumulativno [%]", Number([&](int k) { return 100 * cumulative[k]; }, 1)}},
+                    1, r.BrModova);
+}
+
+// Modal response spectrum analysis (EN 1998-1, 4.3.3.3): the model, the modes, the CQC rule and
+// the combined storey forces.
+void ModalAnalysis(TDocument& doc, const TUlaz& u, const TRez& r) {
+    AddParagraph(doc, "Modalna analiza spektrom odziva (HRN EN 1998-1, 4.3.3.3): konzola s masama "
+                      "m_{i} u razinama etaža, krutosti 0,5EI i 0,5GA; svi vlastiti oblici iz "
+                      "K`f = `w^{2}M`f, normirani na `f^{T}M`f = 1; faktor sudjelovanja "
+                      "`G_{k} = `S_{i}m_{i}`f_{ik}, efektivna masa m_{eff,k} = `G_{k}^{2}. Sile oblika "
+                      "k: F_{ik} = `G_{k}`f_{ik}m_{i}S_{d}(T_{k})`d, `d = " +
+                          FormatComma(u.Delta, 2) + ".");
+    AddParagraph(doc, MassFormula(u));
+    ModeTable(doc, r);
+    AddParagraph(doc, "Kombinacija CQC (4.3.3.3.2), `k = " + FormatComma(100 * XiModal, 0) +
+                          " %: E = `v(`S_{k}`S_{l}`r_{kl}E_{k}E_{l}), `r_{kl} = 8`k^{2}(1+r)r^{1,5}/"
+                          "((1-r^{2})^{2}+4`k^{2}r(1+r)^{2}), r = `w_{l}/`w_{k}. Međukatni pomaci "
+                          "kombiniraju se po oblicima. F_{b} = V_{E,1} = " +
+                          FormatComma(r.Fb, 1) +
+                          " kN; F_{i} = V_{E,i} - V_{E,i+1} (za dijagrame).");
+    MassesAndStoreyForces(doc, u, r);
 }
 
 // The storey forces of the seismic design situation, under `intro`.
@@ -231,6 +274,9 @@ void SeismicForceBlock(TDocument& doc, const TUlaz& u, const TRez& r) {
         StoreyForces(doc, u, r,
                      "Unutarnje sile preuzete iz vlastitog modela (ručni unos, vrijednosti već "
                      "reducirane faktorom ponašanja).");
+        return;
+    case 2:
+        ModalAnalysis(doc, u, r);
         return;
     default:
         StoreyForces(doc, u, r, "Unutarnje sile potresne proračunske situacije po etažama:");

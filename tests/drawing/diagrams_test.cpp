@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculate.h"
 #include "calc/seismic.h"
 #include "core/numbers.h"
 #include "crtez_upit.h"
@@ -256,6 +257,24 @@ TEST(DijagramSpektra, WorkedExample) {
     EXPECT_NEAR(tocka[0].Y, 12 + sy * p.Rez.SdT1, Tol);
     Tekst(c, "T [s]");
     Tekst(c, "Sd [m/s2]");
+}
+
+// A modal analysis marks its second and third modes on the curve and names their periods above
+// the plot; the lateral force method has no such marks.
+TEST(DijagramSpektra, HigherModesOfTheModalAnalysis) {
+    TUlaz u;
+    FillExample(u);
+    u.MetodaPotres = 2;
+    TRez r;
+    Calculate(u, r);
+    ASSERT_EQ(r.BrModova, 5);
+    const TCrtez c = DijagramSpektra(u, r);
+    EXPECT_EQ(Elementi(c, KindCircle, LayerKote).size(), 3u); // T1, T2, T3
+    const TPrim modovi = Tekst(c, "Viši oblici: T2 = " + FormatComma(r.Modovi[2].T, 3) +
+                                      " s; T3 = " + FormatComma(r.Modovi[3].T, 3) + " s");
+    EXPECT_EQ(modovi.Layer, LayerKote);
+    EXPECT_EQ(Elementi(DijagramSpektra(Primjer().Ulaz, Primjer().Rez), KindCircle, LayerKote).size(),
+              1u);
 }
 
 // A period beyond the 3 s of the abscissa, however long, is marked at its end; its text, turned

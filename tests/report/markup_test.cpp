@@ -55,14 +55,15 @@ TEST(Markup, EveryEscapeOfTheTable) {
         {'a', 945},  {'b', 946},  {'g', 947},  {'d', 948},  {'e', 949},  {'q', 952},
         {'l', 955},  {'m', 956},  {'n', 957},  {'r', 961},  {'s', 963},  {'f', 966},
         {'y', 968},  {'w', 969},  {'D', 916},  {'S', 931},  {'x', 183},  {'*', 215},
-        {'<', 8804}, {'>', 8805}, {'R', 8594}, {'v', 8730}, {'~', 8776},
+        {'<', 8804}, {'>', 8805}, {'R', 8594}, {'v', 8730}, {'~', 8776}, {'G', 915},
+        {'k', 958},
     };
     for (auto [key, codePoint] : escapes) {
         EXPECT_EQ(MarkupToRtf(std::string("`") + key), "\\u" + std::to_string(codePoint) + "?")
             << key;
     }
     // Case-sensitive, and only the listed letters.
-    EXPECT_EQ(MarkupToRtf("`A`B`G`W`z"), "");
+    EXPECT_EQ(MarkupToRtf("`A`B`K`W`z"), "");
 }
 
 // A brace typed by a user must never unbalance the document.

@@ -312,13 +312,31 @@ TEST(Report, ManualSeismicForces) {
     EXPECT_FALSE(HoldsText(report, "Metoda bočnih sila: F_{b}"));
 }
 
-// A seismic method the report has no block of its own for shows its storey forces without
-// calling them entered by hand.
-TEST(Report, SeismicMethodWithoutABlockOfItsOwn) {
-    const std::string report = Report(Calculated([](TUlaz& u) { u.MetodaPotres = 2; }));
-    EXPECT_TRUE(HoldsText(report, "Unutarnje sile potresne proračunske situacije po etažama:"));
+// The modal analysis states its model and the CQC rule and lists its modes with the running share
+// of the mass: the worked example's five modes carry 69,1 + 22,3 + 6,3 + 1,9 + 0,4 = 100 %.
+TEST(Report, ModalAnalysis) {
+    const TWall w = Calculated([](TUlaz& u) { u.MetodaPotres = 2; });
+    const TRez& r = w.rez;
+    ASSERT_EQ(r.BrModova, 5);
+    const std::string report = Report(w);
+    EXPECT_TRUE(HoldsText(report, "Osnovni period: prvi vlastiti oblik modalne analize; T_{1} = "
+                                  "0,417 s"));
+    EXPECT_TRUE(HoldsText(report, "Modalna analiza spektrom odziva (HRN EN 1998-1, 4.3.3.3)"));
+    EXPECT_TRUE(HoldsText(report, "Kombinacija CQC (4.3.3.3.2), `k = 5 %"));
+    EXPECT_TRUE(HoldsText(report, "F_{b} = V_{E,1} = " + FormatComma(r.Fb, 1) + " kN"));
+    const std::vector<int> modes = {1000, 1600, 1700, 1700, 1600, 2038};
+    EXPECT_TRUE(Holds(report, Row(modes,
+                                  {"Oblik", "T [s]", "S_{d} [m/s^{2}]", "m_{eff} [t]", "Udio [%]",
+                                   "Kumulativno [%]"},
+                                  true) +
+                                  Row(modes, {"1", "0,417", "1,880", FormatComma(r.Modovi[1].MasaEff, 1),
+                                              "69,1", "69,1"})));
+    EXPECT_TRUE(Holds(report, Row(modes, {"5", FormatComma(r.Modovi[5].T, 3),
+                                          FormatComma(r.Modovi[5].Sd, 3),
+                                          FormatComma(r.Modovi[5].MasaEff, 1), "0,4", "100,0"})));
     EXPECT_FALSE(HoldsText(report, "ručni unos, vrijednosti"));
     EXPECT_FALSE(HoldsText(report, "Metoda bočnih sila: F_{b}"));
+    EXPECT_FALSE(HoldsText(report, "Ct = 0,05"));
 }
 
 TEST(Report, SecondOrderParagraphOnlyAboveOne) {
