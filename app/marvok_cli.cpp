@@ -53,10 +53,10 @@ struct TIzlaz {
 };
 std::vector<TIzlaz> AskedOutputs(const TOpcije& o) {
     std::vector<TIzlaz> asked;
-    for (const TIzlaz& out : {TIzlaz{"--json", &o.Json}, TIzlaz{"--dxf", &o.Dxf},
-                              TIzlaz{"--sheet-wmf", &o.SheetWmf}, TIzlaz{"--sheet-pdf", &o.SheetPdf},
-                              TIzlaz{"--report", &o.Report}, TIzlaz{"--pdf", &o.Pdf},
-                              TIzlaz{"--ifc", &o.Ifc}})
+    for (const TIzlaz& out :
+         {TIzlaz{"--json", &o.Json}, TIzlaz{"--dxf", &o.Dxf}, TIzlaz{"--sheet-wmf", &o.SheetWmf},
+          TIzlaz{"--sheet-pdf", &o.SheetPdf}, TIzlaz{"--report", &o.Report},
+          TIzlaz{"--pdf", &o.Pdf}, TIzlaz{"--ifc", &o.Ifc}})
         if (!out.Path->empty()) asked.push_back(out);
     return asked;
 }
@@ -64,7 +64,8 @@ std::vector<TIzlaz> AskedOutputs(const TOpcije& o) {
 // True when two paths name the same file: the same file on disk, or, for a file still to be
 // made, the same place once links and "." or ".." are resolved.
 bool SamePlace(const std::string& a, const std::string& b) {
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     if (stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0)
         return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
     std::error_code ea, eb;
@@ -177,8 +178,7 @@ int RunCalc(const TOpcije& o) {
 int RunExample(const std::string& path, bool force) {
     struct stat st {};
     if (!force && lstat(path.c_str(), &st) == 0) {
-        std::cerr << "Datoteka " << path
-                  << " već postoji; zamjenjuje se samo uz opciju --force.\n";
+        std::cerr << "Datoteka " << path << " već postoji; zamjenjuje se samo uz opciju --force.\n";
         return GreskaDatoteke;
     }
     TUlaz ulaz;
@@ -273,8 +273,9 @@ int main(int argc, char** argv) {
     // miss the command).
     const std::string_view first = argc > 1 ? argv[1] : "";
     if (argc > 1 && first != "example" && first != "calc" && first != "-h" && first != "--help") {
-        std::cerr << "Neispravan poziv: " << (first[0] == '-' ? "nepoznata opcija " : "nepoznata naredba ")
-                  << first << ".\n\n"
+        std::cerr << "Neispravan poziv: "
+                  << (first[0] == '-' ? "nepoznata opcija " : "nepoznata naredba ") << first
+                  << ".\n\n"
                   << app.help();
         return GreskaDatoteke;
     }

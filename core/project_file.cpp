@@ -94,7 +94,8 @@ std::string NotText(std::string_view bytes) {
     const bool utf8 = LooksLikeUtf8(bytes);
     for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        if (ControlCharacter(b) || (!utf8 && Cp1250Unassigned(b))) return "to nije tekstna datoteka";
+        if (ControlCharacter(b) || (!utf8 && Cp1250Unassigned(b)))
+            return "to nije tekstna datoteka";
     }
     return {};
 }
@@ -144,8 +145,8 @@ public:
     int Whole(const std::string& key, int fallback, std::vector<std::string>& missing) {
         const double x = Number(key, fallback, missing);
         const int n = RoundToInt(x);
-        if (n != x) Warn("„" + key + "=" + Taken(x) + "“ nije cijeli broj: uzeto je " +
-                         Taken(n) + ".");
+        if (n != x)
+            Warn("„" + key + "=" + Taken(x) + "“ nije cijeli broj: uzeto je " + Taken(n) + ".");
         return n;
     }
     void Warn(std::string text) { Upozorenja.push_back(std::move(text)); }
@@ -156,8 +157,7 @@ public:
         std::string keys;
         for (const std::string& k : missing) keys += (keys.empty() ? "" : ", ") + k;
         const std::string verb = missing.size() == 1 ? "edostaje ključ " : "edostaju ključevi ";
-        Warn(where + (where.empty() ? "N" : "n") + verb + keys +
-             ": " + consequence + ".");
+        Warn(where + (where.empty() ? "N" : "n") + verb + keys + ": " + consequence + ".");
     }
 
     std::vector<std::string> Upozorenja;

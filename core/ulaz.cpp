@@ -43,7 +43,7 @@ const std::array<TPoljeUlaza, 36> UlazPolja = {
     R("Psi0Q", &TUlaz::Psi0Q, 0, 1),
     R("Psi2Q", &TUlaz::Psi2Q, 0, 1),
     R("Psi0W", &TUlaz::Psi0W, 0, 1),
-    R("FiE", &TUlaz::FiE, 0.5, 1.0),  // EN 1998-1, Table 4.2
+    R("FiE", &TUlaz::FiE, 0.5, 1.0),   // EN 1998-1, Table 4.2
     R("Wmax", &TUlaz::Wmax, 0.1, 0.4), // EN 1992-1-1, Table 7.1N
     R("Puzanje", &TUlaz::Puzanje, 0, 4),
     R("ProgibN", &TUlaz::ProgibN, 100, 1000),
@@ -61,7 +61,7 @@ const std::array<TPoljeUlaza, 36> UlazPolja = {
     F("RegVis", &TUlaz::RegVis),
     I("TMetoda", &TUlaz::TMetoda, 0, 2),
     R("T1Rucno", &TUlaz::T1Rucno, 0.02, 6.0),
-    R("Ni", &TUlaz::Ni, 0.4, 0.5),              // EN 1998-1, 4.4.3.2(2)
+    R("Ni", &TUlaz::Ni, 0.4, 0.5),                 // EN 1998-1, 4.4.3.2(2)
     R("DriftLim", &TUlaz::DriftLim, 0.005, 0.010), // EN 1998-1, 4.4.3.2(1)
     I("N", &TUlaz::N, 1, MaxEtaza),
 };

@@ -43,8 +43,7 @@ TNaziv SplitLabel(std::string_view label) {
         n.Name = std::string(label);
     }
     for (size_t p; (p = n.Name.find("  ")) != std::string::npos;) n.Name.erase(p, 1);
-    while (!n.Name.empty() && (n.Name.back() == ' ' || n.Name.back() == '='))
-        n.Name.pop_back();
+    while (!n.Name.empty() && (n.Name.back() == ' ' || n.Name.back() == '=')) n.Name.pop_back();
     return n;
 }
 

@@ -250,8 +250,8 @@ TCrtez DijagramSpektra(const TUlaz& ulaz, const TRez& rez) {
         const TMod& m = rez.Modovi[k];
         c.AddCircle(LayerKote, true, std::clamp(X0 + sx * m.T, X0, XKraj),
                     Y0 + sy * std::clamp(m.Sd, 0.0, 1.05 * sdMax), 0.6);
-        modovi += (modovi.empty() ? "Viši oblici: " : "; ") + std::string("T") +
-                  std::to_string(k) + " = " + FormatComma(m.T, 3) + " s";
+        modovi += (modovi.empty() ? "Viši oblici: " : "; ") + std::string("T") + std::to_string(k) +
+                  " = " + FormatComma(m.T, 3) + " s";
     }
     if (!modovi.empty()) c.AddText(LayerKote, modovi, 40, 70, 2.5, AlignLeft, 0);
     return c;

@@ -165,8 +165,8 @@ void SeismicParameters(TDocument& doc, const TUlaz& u, const TRez& r) {
     AddParagraph(doc, std::string("Razred duktilnosti: ") + (u.Dukt ? "DCM" : "DCL") +
                           "; faktor ponašanja q = q_{0}k_{w} = " + FormatComma(r.Q0, 2) + " `x " +
                           FormatComma(r.Kw, 2) + " = " + FormatComma(r.Qf, 2) + ".");
-    const std::string period = u.MetodaPotres == 2 ? "prvi vlastiti oblik modalne analize"
-                                                   : PeriodMethod(u.TMetoda);
+    const std::string period =
+        u.MetodaPotres == 2 ? "prvi vlastiti oblik modalne analize" : PeriodMethod(u.TMetoda);
     AddParagraph(doc, "Osnovni period: " + period + "; T_{1} = " + FormatComma(r.T1, 3) +
                           " s; S_{d}(T_{1}) = " + FormatComma(r.SdT1, 3) + " m/s^{2}.");
     AddFigure(doc, DijagramSpektra(u, r), "Slika 2. Proračunski spektar odziva", FigureWidth);
@@ -220,33 +220,35 @@ void ModeTable(TDocument& doc, const TRez& r) {
     std::array<double, MaxEtaza + 1> cumulative{};
     for (int k = 1; k <= r.BrModova; ++k) cumulative[k] = cumulative[k - 1] + r.Modovi[k].Udio;
     const auto& m = r.Modovi;
-    AddColumnsTable(doc,
-                    {{1000, "Oblik", Index},
-                     {1600, "T [s]", Number([&](int k) { return m[k].T; }, 3)},
-                     {1700, "S_{d} [m/s^{2}]", Number([&](int k) { return m[k].Sd; }, 3)},
-                     {1700, "m_{eff} [t]", Number([&](int k) { return m[k].MasaEff; }, 1)},
-                     {1600, "Udio [%]", Number([&](int k) { return 100 * m[k].Udio; }, 1)},
-                     {2038, "Kumulativno [%]", Number([&](int k) { return 100 * cumulative[k]; }, 1)}},
-                    1, r.BrModova);
+    AddColumnsTable(
+        doc,
+        {{1000, "Oblik", Index},
+         {1600, "T [s]", Number([&](int k) { return m[k].T; }, 3)},
+         {1700, "S_{d} [m/s^{2}]", Number([&](int k) { return m[k].Sd; }, 3)},
+         {1700, "m_{eff} [t]", Number([&](int k) { return m[k].MasaEff; }, 1)},
+         {1600, "Udio [%]", Number([&](int k) { return 100 * m[k].Udio; }, 1)},
+         {2038, "Kumulativno [%]", Number([&](int k) { return 100 * cumulative[k]; }, 1)}},
+        1, r.BrModova);
 }
 
 // Modal response spectrum analysis (EN 1998-1, 4.3.3.3): the model, the modes, the CQC rule and
 // the combined storey forces.
 void ModalAnalysis(TDocument& doc, const TUlaz& u, const TRez& r) {
-    AddParagraph(doc, "Modalna analiza spektrom odziva (HRN EN 1998-1, 4.3.3.3): konzola s masama "
-                      "m_{i} u razinama etaža, krutosti 0,5EI i 0,5GA; svi vlastiti oblici iz "
-                      "K`f = `w^{2}M`f, normirani na `f^{T}M`f = 1; faktor sudjelovanja "
-                      "`G_{k} = `S_{i}m_{i}`f_{ik}, efektivna masa m_{eff,k} = `G_{k}^{2}. Sile oblika "
-                      "k: F_{ik} = `G_{k}`f_{ik}m_{i}S_{d}(T_{k})`d, `d = " +
-                          FormatComma(u.Delta, 2) + ".");
+    AddParagraph(doc,
+                 "Modalna analiza spektrom odziva (HRN EN 1998-1, 4.3.3.3): konzola s masama "
+                 "m_{i} u razinama etaža, krutosti 0,5EI i 0,5GA; svi vlastiti oblici iz "
+                 "K`f = `w^{2}M`f, normirani na `f^{T}M`f = 1; faktor sudjelovanja "
+                 "`G_{k} = `S_{i}m_{i}`f_{ik}, efektivna masa m_{eff,k} = `G_{k}^{2}. Sile oblika "
+                 "k: F_{ik} = `G_{k}`f_{ik}m_{i}S_{d}(T_{k})`d, `d = " +
+                     FormatComma(u.Delta, 2) + ".");
     AddParagraph(doc, MassFormula(u));
     ModeTable(doc, r);
-    AddParagraph(doc, "Kombinacija CQC (4.3.3.3.2), `k = " + FormatComma(100 * XiModal, 0) +
-                          " %: E = `v(`S_{k}`S_{l}`r_{kl}E_{k}E_{l}), `r_{kl} = 8`k^{2}(1+r)r^{1,5}/"
-                          "((1-r^{2})^{2}+4`k^{2}r(1+r)^{2}), r = `w_{l}/`w_{k}. Međukatni pomaci "
-                          "kombiniraju se po oblicima. F_{b} = V_{E,1} = " +
-                          FormatComma(r.Fb, 1) +
-                          " kN; F_{i} = V_{E,i} - V_{E,i+1} (za dijagrame).");
+    AddParagraph(doc,
+                 "Kombinacija CQC (4.3.3.3.2), `k = " + FormatComma(100 * XiModal, 0) +
+                     " %: E = `v(`S_{k}`S_{l}`r_{kl}E_{k}E_{l}), `r_{kl} = 8`k^{2}(1+r)r^{1,5}/"
+                     "((1-r^{2})^{2}+4`k^{2}r(1+r)^{2}), r = `w_{l}/`w_{k}. Međukatni pomaci "
+                     "kombiniraju se po oblicima. F_{b} = V_{E,1} = " +
+                     FormatComma(r.Fb, 1) + " kN; F_{i} = V_{E,i} - V_{E,i+1} (za dijagrame).");
     MassesAndStoreyForces(doc, u, r);
 }
 

@@ -236,7 +236,11 @@ TEST(Cli, MeaninglessInputIsRefused) {
         {"ProgibN = 0,4", [](TUlaz& u) { u.ProgibN = 0.4; }},
         {"DriftLim = 1e308", [](TUlaz& u) { u.DriftLim = 1e308; }},
         {"AuA1 = 1e308", [](TUlaz& u) { u.AuA1 = 1e308; }},
-        {"T1 = 1e7 s", [](TUlaz& u) { u.TMetoda = 2; u.T1Rucno = 1e7; }},
+        {"T1 = 1e7 s",
+         [](TUlaz& u) {
+             u.TMetoda = 2;
+             u.T1Rucno = 1e7;
+         }},
     };
     for (const auto& c : cases) {
         test::TempDir dir;
@@ -256,11 +260,15 @@ TEST(Cli, DamagedProjectFiles) {
     test::TempDir dir;
     ASSERT_EQ(Cli(dir, "example " + dir.Path("Z1.vrel")).status, 0);
     const std::string whole = test::ReadBytes(dir.Path("Z1.vrel"));
-    test::WriteBytes(dir.Path("cut.vrel"), whole.substr(0, whole.find("E1.Ekc=") + 4)); // cut inside a key
+    test::WriteBytes(dir.Path("cut.vrel"),
+                     whole.substr(0, whole.find("E1.Ekc=") + 4)); // cut inside a key
     test::WriteBytes(dir.Path("empty.vrel"), "");
-    test::WriteBytes(dir.Path("utf16.vrel"), std::string("\xFF\xFEL\0w\0=\0" "5\0", 10));
+    test::WriteBytes(dir.Path("utf16.vrel"), std::string("\xFF\xFEL\0w\0=\0"
+                                                         "5\0",
+                                                         10));
     std::string random(1 << 20, ' ');
-    for (size_t k = 0; k < random.size(); ++k) random[k] = static_cast<char>((k * 2654435761u) >> 13);
+    for (size_t k = 0; k < random.size(); ++k)
+        random[k] = static_cast<char>((k * 2654435761u) >> 13);
     test::WriteBytes(dir.Path("random.vrel"), random);
 
     for (const char* name : {"empty.vrel", "utf16.vrel", "random.vrel"}) {

@@ -45,15 +45,16 @@ struct Writer {
 std::vector<Writer> Writers() {
     return {
         {"project", [](const std::string& p) { SpremiProjekt(Example().ulaz, p); }},
-        {"report", [](const std::string& p) {
+        {"report",
+         [](const std::string& p) {
              WriteReport(Example().ulaz, Example().rez, Example().arm, p);
          }},
-        {"dxf", [](const std::string& p) {
+        {"dxf",
+         [](const std::string& p) {
              SpremiDxf(NacrtArmature(Example().ulaz, Example().rez, Example().arm), p);
          }},
-        {"ifc", [](const std::string& p) {
-             IzveziIfc(Example().ulaz, Example().rez, Example().arm, p);
-         }},
+        {"ifc",
+         [](const std::string& p) { IzveziIfc(Example().ulaz, Example().rez, Example().arm, p); }},
     };
 }
 
@@ -144,7 +145,8 @@ TEST(FileFaults, LoaderLeavesTheRecordAsItWas) {
             try {
                 UcitajProjekt(u, path);
             } catch (const FileError&) {
-                if (u.Lw != 4.0 || u.Projekt != "Stambena zgrada") throw std::logic_error("changed");
+                if (u.Lw != 4.0 || u.Projekt != "Stambena zgrada")
+                    throw std::logic_error("changed");
                 throw;
             }
         });

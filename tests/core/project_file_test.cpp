@@ -59,7 +59,11 @@ TEST(ProjectFile, ForeignFilesAreRefused) {
         {"empty", "", "nema nijednog poznatog ključa"},
         {"no key", "xx\nLw\nLw5=3\nE41.H=3\nE01.H=3\n", "nema nijednog poznatog ključa"},
         {"NUL byte", std::string("Lw=4\0\r\n", 7), "sadrži bajt 0"},
-        {"UTF-16", std::string("\xFF\xFEL\0w\0=\0" "5\0", 10), "sadrži bajt 0"},
+        {"UTF-16",
+         std::string("\xFF\xFEL\0w\0=\0"
+                     "5\0",
+                     10),
+         "sadrži bajt 0"},
         {"control byte", "Lw=4\x1A\r\n", "to nije tekstna datoteka"},
         {"unassigned byte", "Lw=4\r\nProjekt=\x81\r\n", "to nije tekstna datoteka"},
         {"random bytes", random, "to nije tekstna datoteka"},

@@ -52,9 +52,18 @@ TEST(Validation, RefusedValuesAndTheirMessages) {
         {"KotTheta 2,5", [](TUlaz& u) { u.KotTheta = 2.5; }, ""},
         {"KotTheta 0,99", [](TUlaz& u) { u.KotTheta = 0.99; },
          "cot theta (1,0 - 2,5): 0,99 nije u granicama 1,00 – 2,50."},
-        {"manual T1 used", [](TUlaz& u) { u.TMetoda = 2; u.T1Rucno = 1e7; },
+        {"manual T1 used",
+         [](TUlaz& u) {
+             u.TMetoda = 2;
+             u.T1Rucno = 1e7;
+         },
          "T1 ručno: 1,0e+07 s nije u granicama 0,020 – 6,000 s."},
-        {"manual T1 unused", [](TUlaz& u) { u.TMetoda = 0; u.T1Rucno = 1e7; }, ""},
+        {"manual T1 unused",
+         [](TUlaz& u) {
+             u.TMetoda = 0;
+             u.T1Rucno = 1e7;
+         },
+         ""},
         {"storey height", [](TUlaz& u) { u.Etaze[3].H = 0.4; },
          "Etaža 3, h: 0,40 m nije u granicama 2,00 – 8,00 m."},
         {"eccentricity in cm", [](TUlaz& u) { u.Etaze[2].Ekc = 0.45; },
@@ -66,10 +75,25 @@ TEST(Validation, RefusedValuesAndTheirMessages) {
         {"storey count", [](TUlaz& u) { u.N = 0; }, "Broj etaža: 0 nije u granicama 1 – 40."},
         {"concrete", [](TUlaz& u) { u.Fck = 12; },
          "Beton, fck: 12 MPa nije u granicama 16 – 50 MPa."},
-        {"lw/bw = 4", [](TUlaz& u) { u.Lw = 1.0; u.Bw = 0.25; }, ""},
-        {"lw/bw < 4", [](TUlaz& u) { u.Lw = 1.0; u.Bw = 0.251; }, WallMessage},
+        {"lw/bw = 4",
+         [](TUlaz& u) {
+             u.Lw = 1.0;
+             u.Bw = 0.25;
+         },
+         ""},
+        {"lw/bw < 4",
+         [](TUlaz& u) {
+             u.Lw = 1.0;
+             u.Bw = 0.251;
+         },
+         WallMessage},
         // The first refusal in page order: psi0 (left column) before the wall length.
-        {"first of several", [](TUlaz& u) { u.Lw = 0.5; u.Psi0Q = 2; u.KotTheta = 3; },
+        {"first of several",
+         [](TUlaz& u) {
+             u.Lw = 0.5;
+             u.Psi0Q = 2;
+             u.KotTheta = 3;
+         },
          "psi0 korisno: 2,00 nije u granicama 0,00 – 1,00."},
     };
     for (const Case& c : cases) {

@@ -273,8 +273,8 @@ TEST(DijagramSpektra, HigherModesOfTheModalAnalysis) {
     const TPrim modovi = Tekst(c, "Viši oblici: T2 = " + FormatComma(r.Modovi[2].T, 3) +
                                       " s; T3 = " + FormatComma(r.Modovi[3].T, 3) + " s");
     EXPECT_EQ(modovi.Layer, LayerKote);
-    EXPECT_EQ(Elementi(DijagramSpektra(Primjer().Ulaz, Primjer().Rez), KindCircle, LayerKote).size(),
-              1u);
+    EXPECT_EQ(
+        Elementi(DijagramSpektra(Primjer().Ulaz, Primjer().Rez), KindCircle, LayerKote).size(), 1u);
 }
 
 // A period beyond the 3 s of the abscissa, however long, is marked at its end; its text, turned

@@ -325,15 +325,16 @@ TEST(Report, ModalAnalysis) {
     EXPECT_TRUE(HoldsText(report, "Kombinacija CQC (4.3.3.3.2), `k = 5 %"));
     EXPECT_TRUE(HoldsText(report, "F_{b} = V_{E,1} = " + FormatComma(r.Fb, 1) + " kN"));
     const std::vector<int> modes = {1000, 1600, 1700, 1700, 1600, 2038};
-    EXPECT_TRUE(Holds(report, Row(modes,
-                                  {"Oblik", "T [s]", "S_{d} [m/s^{2}]", "m_{eff} [t]", "Udio [%]",
-                                   "Kumulativno [%]"},
-                                  true) +
-                                  Row(modes, {"1", "0,417", "1,880", FormatComma(r.Modovi[1].MasaEff, 1),
-                                              "69,1", "69,1"})));
-    EXPECT_TRUE(Holds(report, Row(modes, {"5", FormatComma(r.Modovi[5].T, 3),
-                                          FormatComma(r.Modovi[5].Sd, 3),
-                                          FormatComma(r.Modovi[5].MasaEff, 1), "0,4", "100,0"})));
+    EXPECT_TRUE(Holds(
+        report,
+        Row(modes,
+            {"Oblik", "T [s]", "S_{d} [m/s^{2}]", "m_{eff} [t]", "Udio [%]", "Kumulativno [%]"},
+            true) +
+            Row(modes,
+                {"1", "0,417", "1,880", FormatComma(r.Modovi[1].MasaEff, 1), "69,1", "69,1"})));
+    EXPECT_TRUE(Holds(
+        report, Row(modes, {"5", FormatComma(r.Modovi[5].T, 3), FormatComma(r.Modovi[5].Sd, 3),
+                            FormatComma(r.Modovi[5].MasaEff, 1), "0,4", "100,0"})));
     EXPECT_FALSE(HoldsText(report, "ručni unos, vrijednosti"));
     EXPECT_FALSE(HoldsText(report, "Metoda bočnih sila: F_{b}"));
     EXPECT_FALSE(HoldsText(report, "Ct = 0,05"));
