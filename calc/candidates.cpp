@@ -2,7 +2,14 @@
 #include "calc/candidates.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <system_error>
+#include <thread>
 
 #include "calc/ductility.h"
 #include "calc/serviceability.h"
@@ -31,10 +38,30 @@ double NormalisedAxialForce(const TUlaz& u, const TRez& rez, int s) {
     return nd;
 }
 
+// The resistance of the section under the axial forces of the combinations. With shortcuts,
+// consecutive combinations with the same axial force (the two seismic ones when the analysis
+// gives no axial force) share one search.
+struct TOtpornostiKombinacija {
+    TOtpornostiKombinacija(const TPripremljeniPresjek& p, bool precaci)
+        : Presjek(p), Precaci(precaci) {}
+    const TPripremljeniPresjek& Presjek;
+    const bool Precaci;
+    double ZadnjiN = std::numeric_limits<double>::quiet_NaN();
+    TOtpornost Zadnja;
+
+    TOtpornost Za(double N) {
+        if (Precaci && N == ZadnjiN) return Zadnja;
+        ZadnjiN = N;
+        Zadnja = MomentResistance(Presjek, N);
+        return Zadnja;
+    }
+};
+
 // M/MRd of combination k of storey s; false when it has no resistance or exceeds it.
-bool CombinationHolds(const TRez& rez, const TPresjek& section, int s, int k, double& ratio) {
+bool CombinationHolds(const TRez& rez, TOtpornostiKombinacija& otpornosti, int s, int k,
+                      double& ratio) {
     const TKomb& c = rez.Komb[s][k];
-    const TOtpornost res = MomentResistance(section, rez.Mat, c.N);
+    const TOtpornost res = otpornosti.Za(c.N);
     if (!res.Uspjeh || res.MRd <= 0) return false;
     ratio = c.M / res.MRd;
     return ratio <= 1;
@@ -43,17 +70,18 @@ bool CombinationHolds(const TRez& rez, const TPresjek& section, int s, int k, do
 // M/MRd of every combination of every storey of the zone; false when one has no resistance
 // or exceeds it. `largest` gets the largest ratio, `largestSeismicBase` the largest of the
 // seismic combinations of the zone's lowest storey.
-bool ResistsAllCombinations(const TRez& rez, const TZona& zona, const TPresjek& section,
+bool ResistsAllCombinations(const TRez& rez, const TZona& zona, const TPripremljeniPresjek& section,
                             TRadniPresjeci& rad, double& largest, double& largestSeismicBase) {
+    TOtpornostiKombinacija otpornosti{section, rad.Precaci};
     double ratio = 0;
     if (rad.KatOdbijanja >= zona.EtOd && rad.KatOdbijanja <= zona.EtDo &&
-        !CombinationHolds(rez, section, rad.KatOdbijanja, rad.KombOdbijanja, ratio))
+        !CombinationHolds(rez, otpornosti, rad.KatOdbijanja, rad.KombOdbijanja, ratio))
         return false;
     largest = 0;
     largestSeismicBase = 0;
     for (int s = zona.EtOd; s <= zona.EtDo; ++s) {
         for (int k = 1; k <= rez.BrKomb[s]; ++k) {
-            if (!CombinationHolds(rez, section, s, k, ratio)) {
+            if (!CombinationHolds(rez, otpornosti, s, k, ratio)) {
                 rad.KatOdbijanja = s;
                 rad.KombOdbijanja = k;
                 return false;
@@ -82,9 +110,9 @@ bool ArrangementFits(const TUlaz& u, TZona& zona) {
     return true;
 }
 
-// Least boundary-element ratio (EN 1998-1, 5.4.3.4.2(8) and (12)).
+// Least boundary-element ratio (EN 1998-1, 5.4.3.4.2(8) and (12)): 0,002 or 0,005.
 double LeastBoundaryRatio(const TUlaz& u, const TRez& rez, const TZona& zona,
-                          const TPresjek& section) {
+                          const TPripremljeniPresjek& section) {
     if (!u.Dukt) return 0.002;
     if (zona.Kriticna) return 0.005;
     const TMaterijal& mat = rez.Mat;
@@ -96,6 +124,16 @@ double LeastBoundaryRatio(const TUlaz& u, const TRez& rez, const TZona& zona,
     return 0.002;
 }
 
+// The boundary-element ratio within its limits. The least ratio is 0,002 or 0,005; the service
+// stresses that choose between them are computed, with shortcuts, only for a ratio between the
+// two.
+bool BoundaryRatioHolds(const TUlaz& u, const TRez& rez, const TZona& zona,
+                        const TRadniPresjeci& rad) {
+    if (zona.RhoB > 0.04 || zona.RhoB < 0.002) return false;
+    if (rad.Precaci && zona.RhoB >= 0.005) return true;
+    return !(zona.RhoB < LeastBoundaryRatio(u, rez, zona, rad.Zid));
+}
+
 // Hoops outside a critical DCM zone (EN 1992-1-1, 9.5.3 and 9.6.2).
 void DetailingHoops(const TUlaz& u, TZona& zona) {
     double dw = Max(zona.Db / 4, 8);
@@ -104,7 +142,8 @@ void DetailingHoops(const TUlaz& u, TZona& zona) {
     zona.Sw = std::floor(s / 25 + 1e-9) * 25;
 }
 
-bool OutOfPlaneHolds(const TUlaz& u, const TRez& rez, const TZona& zona, TPresjek& strip) {
+bool OutOfPlaneHolds(const TUlaz& u, const TRez& rez, const TZona& zona,
+                     TPripremljeniPresjek& strip) {
     TIzvan o;
     for (int s = zona.EtOd; s <= zona.EtDo; ++s) {
         OutOfPlane(u, rez, s, 12, zona.Sv, zona.Dv, o, strip);
@@ -125,6 +164,119 @@ bool OutOfPlaneHoldsOnce(const TUlaz& u, const TRez& rez, const TZona& zona, TRa
     rad.IzvanRavnine.push_back({zona.Dv, zona.Sv, ok});
     return ok;
 }
+
+// The test of the boundary-element ratio before any integration, where its outcome is already
+// certain: Lc grows only in a confined zone, and a longer element has a smaller ratio; the least
+// ratio is 0,005 in a confined zone and never below 0,002 elsewhere.
+bool BoundaryRatioMustFail(const TZona& zona, const TUlaz& u, double ab, bool confined) {
+    const double rhoB = zona.Nb * ab / (zona.Lc * u.Bw);
+    if (confined) return rhoB < 0.005;
+    return rhoB < 0.002 || rhoB > 0.04;
+}
+
+void ReadyInPlaneSection(const TUlaz& u, const TRez& rez, const TZona& zona,
+                         TPripremljeniPresjek& section) {
+    InPlaneSection(u, zona, section.P);
+    PripremiPresjek(section.P, rez.Mat, section.Integracija, section);
+}
+
+bool SameSection(const TPresjek& a, const TPresjek& b) {
+    if (a.B != b.B || a.H != b.H || a.BrSip != b.BrSip) return false;
+    for (int j = 0; j < a.BrSip; ++j)
+        if (a.Sip[j].Y != b.Sip[j].Y || a.Sip[j].As != b.Sip[j].As) return false;
+    return true;
+}
+
+// The test of every combination with the final Lc and hoops. The section of the last pass
+// has just passed it; with shortcuts it is repeated only when the layout has changed since.
+bool FinalSectionResists(const TUlaz& u, const TRez& rez, const TZona& zona, TRadniPresjeci& rad) {
+    if (rad.Precaci) {
+        InPlaneSection(u, zona, rad.Novi);
+        if (SameSection(rad.Novi, rad.Zid.P)) return true;
+    }
+    ReadyInPlaneSection(u, rez, zona, rad.Zid);
+    double largest = 0, seismicBase = 0;
+    return ResistsAllCombinations(rez, zona, rad.Zid, rad, largest, seismicBase);
+}
+
+// One thread's share of a search: its own working record and workspace, and the first
+// candidate it accepted (its catalogue index, or none).
+struct TDioPretrage {
+    TZona Rad;
+    TRadniPresjeci Presjeci;
+    size_t Prihvacen = SIZE_MAX;
+    TZona Prihvaceni;
+};
+
+// A search shared by threads. The candidates are handed out in blocks in catalogue order. A
+// thread that accepts a candidate lowers the bound of the search to it: no block or candidate
+// beyond the bound is started, and every candidate before the bound is evaluated by some
+// thread, so the first acceptable candidate of the catalogue wins as in a search by one
+// thread. Every field that an evaluation reads it writes first (except the five that the
+// search starts with), so a candidate's record does not depend on which candidates its thread
+// evaluated before it.
+struct TPretraga {
+    static constexpr size_t Blok = 8;
+    TPretraga(const TUlaz& u, const TRez& rez, TKandArr katalog) : Ulaz(u), Rez(rez), Katalog(std::move(katalog)) {}
+    const TUlaz& Ulaz;
+    const TRez& Rez;
+    const TKandArr Katalog;
+    std::vector<TDioPretrage> Dijelovi;
+    std::atomic<size_t> Sljedeci{0};
+    std::atomic<size_t> Granica{SIZE_MAX};
+    // Helpers in the middle of a block, and whether the search has been closed: a helper that
+    // has not started a block before the close leaves without touching the inputs.
+    std::atomic<int> Zauzeti{0};
+    std::atomic<bool> Zatvorena{false};
+
+    // Evaluates one block; false when the thread has nothing more to do.
+    bool Blok1(TDioPretrage& dio) {
+        if (dio.Prihvacen != SIZE_MAX) return false;
+        const size_t prvi = Sljedeci.fetch_add(Blok);
+        if (prvi >= std::min(Granica.load(), Katalog.size())) return false;
+        const size_t kraj = std::min(prvi + Blok, Katalog.size());
+        for (size_t i = prvi; i < kraj && i < Granica.load(); ++i) {
+            const TKand& c = Katalog[i];
+            dio.Rad.Dv = c.Dv;
+            dio.Rad.Sv = c.Sv;
+            dio.Rad.Db = c.Db;
+            dio.Rad.Nb = c.Nb;
+            if (EvaluateCandidate(Ulaz, Rez, dio.Rad, dio.Presjeci)) {
+                dio.Prihvacen = i;
+                dio.Prihvaceni = dio.Rad;
+                LowerBound(i);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void LowerBound(size_t i) {
+        size_t g = Granica.load();
+        while (i < g && !Granica.compare_exchange_weak(g, i)) {
+        }
+    }
+
+    // A helper thread: blocks until there are none, or until the search is closed.
+    static void Pomaze(const std::shared_ptr<TPretraga>& p, size_t t) {
+        for (bool dalje = true; dalje;) {
+            ++p->Zauzeti;
+            dalje = !p->Zatvorena && p->Blok1(p->Dijelovi[t]);
+            --p->Zauzeti;
+            p->Zauzeti.notify_all();
+        }
+    }
+
+    // Closes the search and waits for the helpers that are in the middle of a block.
+    void Zatvori() {
+        Zatvorena = true;
+        for (int n = Zauzeti.load(); n > 0; n = Zauzeti.load()) Zauzeti.wait(n);
+    }
+};
+
+// Helpers join a search only after it has run this long on one thread: a shorter search gains
+// less from a second thread than starting one costs.
+constexpr std::chrono::microseconds SamaPretraga{100};
 
 } // namespace
 
@@ -192,9 +344,10 @@ bool EvaluateCandidate(const TUlaz& u, const TRez& rez, TZona& zona, TRadniPresj
     zona.NiD = NormalisedAxialForce(u, rez, zona.EtOd);
 
     const bool confined = zona.Kriticna && u.Dukt;
+    if (rad.Precaci && BoundaryRatioMustFail(zona, u, ab, confined)) return false;
     for (int pass = 1;; ++pass) {
         if (!ArrangementFits(u, zona)) return false;
-        InPlaneSection(u, zona, rad.Zid);
+        ReadyInPlaneSection(u, rez, zona, rad.Zid);
         double largest = 0, seismicBase = 0;
         if (!ResistsAllCombinations(rez, zona, rad.Zid, rad, largest, seismicBase)) return false;
         zona.OmjerMax = largest;
@@ -208,33 +361,48 @@ bool EvaluateCandidate(const TUlaz& u, const TRez& rez, TZona& zona, TRadniPresj
     if (confined && zona.Lc + 1e-6 < zona.LcPotr) return false;
 
     zona.RhoB = zona.Nb * ab / (zona.Lc * u.Bw);
-    if (zona.RhoB < LeastBoundaryRatio(u, rez, zona, rad.Zid) || zona.RhoB > 0.04) return false;
+    if (!BoundaryRatioHolds(u, rez, zona, rad)) return false;
     if (!confined) DetailingHoops(u, zona);
     zona.AsUk = 2 * zona.Nb * ab + 2 * zona.Nv * av;
-    InPlaneSection(u, zona, rad.Zid);
-    double largest = 0, seismicBase = 0;
-    if (!ResistsAllCombinations(rez, zona, rad.Zid, rad, largest, seismicBase)) return false;
+    if (!FinalSectionResists(u, rez, zona, rad)) return false;
     if (!OutOfPlaneHoldsOnce(u, rez, zona, rad)) return false;
     return ZoneServiceability(u, rez, rad.Zid, zona, rad.Traka).OK;
 }
 
-bool SearchZone(const TUlaz& u, TRez& rez, int z) {
-    const TKandArr catalogue = CandidateCatalogue(u);
-    TZona work = rez.Zona[z];
-    TRadniPresjeci rad;
-    rad.IzvanRavnine.reserve(std::size(WebDiameters) * std::size(WebSpacings));
-    for (const TKand& c : catalogue) {
-        // Fields written by one evaluation stay in the working record for the next.
-        work.Dv = c.Dv;
-        work.Sv = c.Sv;
-        work.Db = c.Db;
-        work.Nb = c.Nb;
-        if (EvaluateCandidate(u, rez, work, rad)) {
-            rez.Zona[z] = work;
-            return true;
+bool SearchZone(const TUlaz& u, TRez& rez, int z, const TNacinProracuna& nacin) {
+    // Shared with the helper threads, which may outlive the search by a moment.
+    auto pretraga = std::make_shared<TPretraga>(u, rez, CandidateCatalogue(u));
+    pretraga->Dijelovi.resize(static_cast<size_t>(std::max(1, nacin.Niti)));
+    for (TDioPretrage& dio : pretraga->Dijelovi) {
+        dio.Rad = rez.Zona[z];
+        dio.Presjeci.Zid.Integracija = nacin.Integracija;
+        dio.Presjeci.Traka.Integracija = nacin.Integracija;
+        dio.Presjeci.Precaci = nacin.Precaci;
+        dio.Presjeci.IzvanRavnine.reserve(std::size(WebDiameters) * std::size(WebSpacings));
+    }
+    TDioPretrage& glavni = pretraga->Dijelovi[0];
+    const auto pocetak = std::chrono::steady_clock::now();
+    bool dalje = pretraga->Blok1(glavni);
+    while (dalje && std::chrono::steady_clock::now() - pocetak < SamaPretraga)
+        dalje = pretraga->Blok1(glavni);
+    if (dalje) {
+        for (size_t t = 1; t < pretraga->Dijelovi.size(); ++t) {
+            try {
+                std::thread(TPretraga::Pomaze, pretraga, t).detach();
+            } catch (const std::system_error&) {
+                break; // no thread to be had: the search goes on in this one
+            }
         }
     }
-    return false;
+    while (dalje) dalje = pretraga->Blok1(glavni);
+    pretraga->Zatvori();
+    // The first acceptable candidate of the catalogue, whichever thread found it.
+    const TDioPretrage* prvi = nullptr;
+    for (const TDioPretrage& dio : pretraga->Dijelovi)
+        if (dio.Prihvacen != SIZE_MAX && (!prvi || dio.Prihvacen < prvi->Prihvacen)) prvi = &dio;
+    if (!prvi) return false;
+    rez.Zona[z] = prvi->Prihvaceni;
+    return true;
 }
 
 } // namespace marvok

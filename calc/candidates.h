@@ -34,9 +34,15 @@ double WebBarPosition(const TUlaz& ulaz, const TZona& zona, int k);
 void InPlaneSection(const TUlaz& ulaz, const TZona& zona, TPresjek& section);
 
 // Working space of one search, reused by its candidates so that the search allocates nothing.
+// Its sections are evaluated in the way of integration set in them.
 struct TRadniPresjeci {
-    TPresjek Zid;   // in-plane section
-    TPresjek Traka; // 1 m strip out of the plane
+    TPripremljeniPresjek Zid;   // in-plane section
+    TPripremljeniPresjek Traka; // 1 m strip out of the plane
+    TPresjek Novi;              // in-plane section after the last change of Lc or hoops
+    // Shortcuts that leave every outcome as it is: an evaluation that would repeat exactly is
+    // not repeated, and a candidate that a later cheap test must reject is rejected before the
+    // section integration.
+    bool Precaci = true;
     // The storey and combination that rejected the last candidate: the next candidate tests it
     // first, since neighbouring candidates tend to fail on the same combination. Only the time
     // to a rejection changes, never its outcome.
@@ -54,7 +60,15 @@ struct TRadniPresjeci {
 // Evaluates the candidate whose Dv, Sv, Db, Nb are set in `zona`; writes the other fields.
 bool EvaluateCandidate(const TUlaz& ulaz, const TRez& rez, TZona& zona, TRadniPresjeci& rad);
 
+// How a calculation runs. The fast way of integration gives the numbers of the reference way to
+// rounding and takes the same decisions; threads and shortcuts change no bit of the result.
+struct TNacinProracuna {
+    TIntegracija Integracija = TIntegracija::Brzo;
+    int Niti = 2;        // threads that evaluate the candidates of a search
+    bool Precaci = true; // the shortcuts of TRadniPresjeci
+};
+
 // Searches the reinforcement of zone z; on success Zona[z] holds the accepted candidate.
-bool SearchZone(const TUlaz& ulaz, TRez& rez, int z);
+bool SearchZone(const TUlaz& ulaz, TRez& rez, int z, const TNacinProracuna& nacin = {});
 
 } // namespace marvok

@@ -9,8 +9,8 @@ namespace marvok {
 namespace {
 
 // Stresses and crack width of the in-plane section over the zone's storeys.
-void InPlaneValues(const TUlaz& u, const TRez& rez, const TPresjek& section, const TZona& zona,
-                   TUporabljivost& v) {
+void InPlaneValues(const TUlaz& u, const TRez& rez, const TPripremljeniPresjek& section,
+                   const TZona& zona, TUporabljivost& v) {
     const TMaterijal& mat = rez.Mat;
     const double ecEff = mat.Ecm / (1 + u.Puzanje);
     for (int s = zona.EtOd; s <= zona.EtDo; ++s) {
@@ -30,16 +30,19 @@ void InPlaneValues(const TUlaz& u, const TRez& rez, const TPresjek& section, con
         const double nQp = ng + u.Psi2Q * nq;
         st = ServiceStresses(section, ecEff, mat.Es, mat.Fctm, nQp, 0);
         v.SigCqp = Max(v.SigCqp, st.SigC);
-        v.WkU = Max(v.WkU, CrackWidth(section, mat, st, zona.Db, zona.Dw / 1000 + u.Cnom, nQp));
+        v.WkU = Max(v.WkU, CrackWidth(section.P, mat, st, zona.Db, zona.Dw / 1000 + u.Cnom, nQp));
     }
 }
 
 // Crack width of a 1 m strip out of the plane under the quasi-permanent slab moment;
 // horizontal bars of 12 mm are assumed outside the vertical ones.
-double OutOfPlaneCrackWidth(const TUlaz& u, const TRez& rez, const TZona& zona, TPresjek& strip) {
+double OutOfPlaneCrackWidth(const TUlaz& u, const TRez& rez, const TZona& zona,
+                            TPripremljeniPresjek& strip) {
     const TMaterijal& mat = rez.Mat;
     const double ecEff = mat.Ecm / (1 + u.Puzanje);
-    OutOfPlaneStrip(u, BarArea(zona.Dv) / (zona.Sv / 1000), 0.012 + u.Cnom + zona.Dv / 2000, strip);
+    OutOfPlaneStrip(u, BarArea(zona.Dv) / (zona.Sv / 1000), 0.012 + u.Cnom + zona.Dv / 2000,
+                    strip.P);
+    PripremiPresjek(strip.P, mat, strip.Integracija, strip);
     double wk = 0;
     for (int s = zona.EtOd; s <= zona.EtDo; ++s) {
         const TEtaza& e = u.Etaze[s];
@@ -47,15 +50,16 @@ double OutOfPlaneCrackWidth(const TUlaz& u, const TRez& rez, const TZona& zona, 
         double mQp = (e.G + u.Psi2Q * e.Q) * e.Ekc * 0.5;
         if (s == u.N) mQp = mQp * 2;
         TNaprezanje st = ServiceStresses(strip, ecEff, mat.Es, mat.Fctm, nQp, mQp);
-        wk = Max(wk, CrackWidth(strip, mat, st, zona.Dv, 0.012 + u.Cnom, nQp));
+        wk = Max(wk, CrackWidth(strip.P, mat, st, zona.Dv, 0.012 + u.Cnom, nQp));
     }
     return wk;
 }
 
 } // namespace
 
-TUporabljivost ZoneServiceability(const TUlaz& u, const TRez& rez, const TPresjek& inPlane,
-                                  const TZona& zona, TPresjek& strip) {
+TUporabljivost ZoneServiceability(const TUlaz& u, const TRez& rez,
+                                  const TPripremljeniPresjek& inPlane, const TZona& zona,
+                                  TPripremljeniPresjek& strip) {
     TUporabljivost r;
     InPlaneValues(u, rez, inPlane, zona, r);
     r.WkI = OutOfPlaneCrackWidth(u, rez, zona, strip);

@@ -18,9 +18,11 @@ struct TUporabljivost {
     bool OK = false;
 };
 
-// `inPlane` is the zone's in-plane section; `strip` is working space.
-TUporabljivost ZoneServiceability(const TUlaz& ulaz, const TRez& rez, const TPresjek& inPlane,
-                                  const TZona& zona, TPresjek& strip);
+// `inPlane` is the zone's in-plane section; `strip` is working space, evaluated in its own way of
+// integration.
+TUporabljivost ZoneServiceability(const TUlaz& ulaz, const TRez& rez,
+                                  const TPripremljeniPresjek& inPlane, const TZona& zona,
+                                  TPripremljeniPresjek& strip);
 
 // Raises the maxima of the result record to the zone's values.
 void RecordServiceability(TRez& rez, const TUporabljivost& zone);
