@@ -152,10 +152,18 @@ bool OutOfPlaneHolds(const TUlaz& u, const TRez& rez, const TZona& zona,
     return true;
 }
 
-const TRadniPresjeci::TIzvanRavnine* KnownOutOfPlane(const TRadniPresjeci& rad, const TZona& zona) {
-    for (const auto& known : rad.IzvanRavnine)
+TRadniPresjeci::TIzvanRavnine* KnownOutOfPlane(TRadniPresjeci& rad, const TZona& zona) {
+    for (auto& known : rad.IzvanRavnine)
         if (known.Dv == zona.Dv && known.Sv == zona.Sv) return &known;
     return nullptr;
+}
+
+// A web known to fail, out of plane or in the out-of-plane crack width of the serviceability
+// test, rejects the candidate before any integration. Every field a later evaluation reads it
+// writes first, so the outcome of the search is the same as with the checks in their places.
+bool WebKnownToFail(const TUlaz& u, TRadniPresjeci& rad, const TZona& zona) {
+    const auto* known = KnownOutOfPlane(rad, zona);
+    return known && (!known->OK || (known->ImaWkI && known->WkI > u.Wmax));
 }
 
 bool OutOfPlaneHoldsOnce(const TUlaz& u, const TRez& rez, const TZona& zona, TRadniPresjeci& rad) {
@@ -163,6 +171,36 @@ bool OutOfPlaneHoldsOnce(const TUlaz& u, const TRez& rez, const TZona& zona, TRa
     const bool ok = OutOfPlaneHolds(u, rez, zona, rad.Traka);
     rad.IzvanRavnine.push_back({zona.Dv, zona.Sv, ok});
     return ok;
+}
+
+// The serviceability test of the section in rad.Zid. With shortcuts the out-of-plane crack
+// width comes from the web's entry, and the in-plane storeys stop at the first failure.
+bool ServiceabilityHolds(const TUlaz& u, const TRez& rez, const TZona& zona, TRadniPresjeci& rad) {
+    if (!rad.Precaci) return ZoneServiceability(u, rez, rad.Zid, zona, rad.Traka).OK;
+    auto* known = KnownOutOfPlane(rad, zona);
+    double wkI = 0;
+    if (known && known->ImaWkI) {
+        wkI = known->WkI;
+    } else {
+        wkI = OutOfPlaneCrackWidth(u, rez, zona, rad.Traka);
+        if (known) {
+            known->WkI = wkI;
+            known->ImaWkI = true;
+        }
+    }
+    const bool ok = ZoneServiceabilityHolds(u, rez, rad.Zid, zona, wkI);
+    rad.UporabaOdbija = !ok;
+    return ok;
+}
+
+// Outside a confined zone the final section is that of the first pass when the detailing hoops
+// keep its hoop diameter; a search whose last candidate failed in service then tests service
+// first, since its outcome does not depend on the order of the tests.
+bool ServiceFirst(const TUlaz& u, const TZona& zona, const TRadniPresjeci& rad, bool confined) {
+    if (!rad.Precaci || confined || !rad.UporabaOdbija) return false;
+    TZona detailed = zona;
+    DetailingHoops(u, detailed);
+    return detailed.Dw == zona.Dw;
 }
 
 // The test of the boundary-element ratio before any integration, where its outcome is already
@@ -331,10 +369,7 @@ bool EvaluateCandidate(const TUlaz& u, const TRez& rez, TZona& zona, TRadniPresj
     if (zona.RhoV < 0.002 || zona.RhoV > 0.04) return false;
     // Not less than the zone above.
     if (zona.RhoVMin - 1e-9 > zona.RhoV || zona.AsbMin - 1e-9 > zona.Nb * ab) return false;
-    // A web already known to fail out of plane rejects the candidate before any integration;
-    // every field a later evaluation reads it writes first, so the outcome of the search is
-    // the same as with the check in its place below.
-    if (const auto* known = KnownOutOfPlane(rad, zona); known && !known->OK) return false;
+    if (WebKnownToFail(u, rad, zona)) return false;
     zona.NbRed = zona.Nb / 2;
     // EN 1998-1, 5.4.3.4.2(6): lc at least 0,15 lw and 1,5 bw.
     zona.Lc = RoundUpTo(Max(0.15 * u.Lw, 1.5 * u.Bw), 0.05);
@@ -345,9 +380,11 @@ bool EvaluateCandidate(const TUlaz& u, const TRez& rez, TZona& zona, TRadniPresj
 
     const bool confined = zona.Kriticna && u.Dukt;
     if (rad.Precaci && BoundaryRatioMustFail(zona, u, ab, confined)) return false;
+    const bool serviceFirst = ServiceFirst(u, zona, rad, confined);
     for (int pass = 1;; ++pass) {
         if (!ArrangementFits(u, zona)) return false;
         ReadyInPlaneSection(u, rez, zona, rad.Zid);
+        if (serviceFirst && !ServiceabilityHolds(u, rez, zona, rad)) return false;
         double largest = 0, seismicBase = 0;
         if (!ResistsAllCombinations(rez, zona, rad.Zid, rad, largest, seismicBase)) return false;
         zona.OmjerMax = largest;
@@ -366,10 +403,12 @@ bool EvaluateCandidate(const TUlaz& u, const TRez& rez, TZona& zona, TRadniPresj
     zona.AsUk = 2 * zona.Nb * ab + 2 * zona.Nv * av;
     if (!FinalSectionResists(u, rez, zona, rad)) return false;
     if (!OutOfPlaneHoldsOnce(u, rez, zona, rad)) return false;
-    return ZoneServiceability(u, rez, rad.Zid, zona, rad.Traka).OK;
+    return serviceFirst || ServiceabilityHolds(u, rez, zona, rad);
 }
 
 bool SearchZone(const TUlaz& u, TRez& rez, int z, const TNacinProracuna& nacin) {
+    // With shortcuts, a zone whose serviceability no bars can satisfy is not searched.
+    if (nacin.Precaci && ServiceabilityFailsWithAnyBars(u, rez, rez.Zona[z])) return false;
     // Shared with the helper threads, which may outlive the search by a moment.
     auto pretraga = std::make_shared<TPretraga>(u, rez, CandidateCatalogue(u));
     pretraga->Dijelovi.resize(static_cast<size_t>(std::max(1, nacin.Niti)));

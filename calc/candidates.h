@@ -43,16 +43,20 @@ struct TRadniPresjeci {
     // not repeated, and a candidate that a later cheap test must reject is rejected before the
     // section integration.
     bool Precaci = true;
+    bool UporabaOdbija = false; // the last candidate that reached the service test failed it
     // The storey and combination that rejected the last candidate: the next candidate tests it
     // first, since neighbouring candidates tend to fail on the same combination. Only the time
     // to a rejection changes, never its outcome.
     int KatOdbijanja = 0;
     int KombOdbijanja = 0;
     // Out-of-plane verdicts by web bars: the check depends on Dv and Sv alone (horizontal bars
-    // of 12 mm assumed), so a search computes it once per pair.
+    // of 12 mm assumed), so a search computes it once per pair; with shortcuts, so does the
+    // out-of-plane crack width of the serviceability test.
     struct TIzvanRavnine {
         double Dv, Sv;
         bool OK;
+        bool ImaWkI = false;
+        double WkI = 0; // [mm]
     };
     std::vector<TIzvanRavnine> IzvanRavnine;
 };

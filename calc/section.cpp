@@ -434,19 +434,26 @@ TSile ElasticTerms(const TPripremljeniPresjek& p, double Ec, double Es, double x
     return ElasticTermsClosed(p, Ec, Es, x);
 }
 
+TNaprezanje UncrackedStresses(double B, double H, double Ec, double fctm, double N, double M) {
+    TNaprezanje r;
+    r.X = H;
+    const double A = B * H;
+    const double W = B * H * H / 6;
+    const double st = -N / A + M / W; // tension-edge stress of the gross section [kN/m2]
+    if (st <= 1000 * fctm) {
+        r.SigC = Max(0, (N / A + M / W) / 1000);
+        r.EpsC = r.SigC / Ec;
+    } else {
+        r.Raspucan = true;
+    }
+    return r;
+}
+
 TNaprezanje ServiceStresses(const TPripremljeniPresjek& p, double Ec, double Es, double fctm,
                             double N, double M) {
     const TPresjek& s = p.P;
-    const double A = s.B * s.H;
-    const double W = s.B * s.H * s.H / 6;
-    const double st = -N / A + M / W; // tension-edge stress of the gross section [kN/m2]
-    if (st <= 1000 * fctm) {
-        TNaprezanje r;
-        r.X = s.H;
-        r.SigC = Max(0, (N / A + M / W) / 1000);
-        r.EpsC = r.SigC / Ec;
-        return r;
-    }
+    const TNaprezanje gross = UncrackedStresses(s.B, s.H, Ec, fctm, N, M);
+    if (!gross.Raspucan) return gross;
     if (p.Integracija == TIntegracija::Referentno)
         return CrackedStresses(s, Ec, Es, N, M,
                                [&](double x) { return ElasticTerms(s, Ec, Es, x); });

@@ -90,6 +90,10 @@ TSile ElasticTerms(const TPresjek& s, double Ec, double Es, double x);
 // ElasticTerms of a readied section.
 TSile ElasticTerms(const TPripremljeniPresjek& p, double Ec, double Es, double x);
 
+// Stresses of the gross B x H section under N [kN] and M [kNm] while it stays uncracked (the
+// bars do not enter); only Raspucan is set when the tension edge exceeds fctm [MPa].
+TNaprezanje UncrackedStresses(double B, double H, double Ec, double fctm, double N, double M);
+
 // Service stresses under N [kN] and M [kNm] with the concrete modulus Ec [MPa].
 TNaprezanje ServiceStresses(const TPripremljeniPresjek& p, double Ec, double Es, double fctm,
                             double N, double M);

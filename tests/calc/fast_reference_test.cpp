@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "bench_walls.h"
 #include "calc/calculate.h"
+#include "calculated.h"
 #include "calc/section.h"
 #include "random_wall.h"
 #include "test_support.h"
@@ -198,23 +202,38 @@ TEST(FastReference, WorkedExampleAndBenchmarkWalls) {
                       "B3");
 }
 
+// Runs check(k) for k = 0 .. n-1 on two threads (the walls are independent).
+void OnTwoThreads(int n, const std::function<void(int)>& check) {
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int k = next++; k < n; k = next++) check(k);
+    };
+    std::thread other(work);
+    work();
+    other.join();
+}
+
 TEST(FastReference, RandomWalls) {
     std::mt19937 gen(20261217);
-    int walls = 0;
-    while (walls < 1000) {
+    std::vector<TUlaz> walls;
+    while (walls.size() < 1000) {
         const TUlaz u = test::RandomWall(gen);
-        if (!ValidateForCalculation(u).empty()) continue;
-        ExpectSameResults(u, "zid " + std::to_string(walls));
-        ++walls;
+        if (ValidateForCalculation(u).empty()) walls.push_back(u);
     }
+    OnTwoThreads(static_cast<int>(walls.size()), [&](int k) {
+        ExpectSameResults(walls[static_cast<size_t>(k)], "zid " + std::to_string(k));
+    });
 }
 
 // Manual seismic actions without wind: every combination moment scales with the seismic
-// moments and shears, so a factor puts the largest ratio of the first zone searched next to 1.
+// moments and shears (the second-order factor stays), so a factor puts the largest ratio of the
+// accepted reinforcement of the first zone searched at 1 - 1e-10 (the same candidate is
+// accepted, when its zone is not confined) or at 1 + 1e-10 (it is rejected).
 TEST(FastReference, RatiosWithinOneBillionthOfOne) {
     std::mt19937 gen(20261218);
-    int walls = 0;
-    for (int tries = 0; walls < 40 && tries < 2000; ++tries) {
+    std::vector<TUlaz> walls;
+    int nearOne = 0;
+    while (walls.size() < 80) {
         TUlaz u = test::RandomWall(gen);
         u.MetodaPotres = 1;
         for (TEtaza& e : u.Etaze) {
@@ -225,7 +244,6 @@ TEST(FastReference, RatiosWithinOneBillionthOfOne) {
         if (!ValidateForCalculation(u).empty()) continue;
         TRez rez;
         Calculate(u, rez);
-        if (rez.BrZona == 0) continue;
         const TZona& first = rez.Zona[static_cast<size_t>(rez.BrZona)];
         if (first.Nb == 0 || !(first.OmjerMax > 0.05)) continue;
         for (double pomak : {-1e-10, 1e-10}) {
@@ -235,17 +253,17 @@ TEST(FastReference, RatiosWithinOneBillionthOfOne) {
                 e.MEr *= f;
                 e.VEr *= f;
             }
-            if (pomak < 0 && first.Kriticna == false) {
-                TRez near;
-                Calculate(v, near);
-                const TZona& z = near.Zona[static_cast<size_t>(near.BrZona)];
-                EXPECT_NEAR(z.OmjerMax, 1, 1e-9) << "zid " << walls;
-            }
-            ExpectSameResults(v, "zid " + std::to_string(walls) + (pomak < 0 ? " ispod" : " iznad"));
+            walls.push_back(v);
+            if (pomak > 0 || first.Kriticna) continue;
+            const TRez near = test::Calculated(v);
+            EXPECT_NEAR(near.Zona[static_cast<size_t>(near.BrZona)].OmjerMax, 1, 1e-9);
+            ++nearOne;
         }
-        ++walls;
     }
-    EXPECT_EQ(walls, 40);
+    EXPECT_GE(nearOne, 10);
+    OnTwoThreads(static_cast<int>(walls.size()), [&](int k) {
+        ExpectSameResults(walls[static_cast<size_t>(k)], "zid " + std::to_string(k));
+    });
 }
 
 // --- The section operations one by one ---------------------------------------------------------
