@@ -2,12 +2,15 @@
 #include "calc/candidates.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -38,30 +41,11 @@ double NormalisedAxialForce(const TUlaz& u, const TRez& rez, int s) {
     return nd;
 }
 
-// The resistance of the section under the axial forces of the combinations. With shortcuts,
-// consecutive combinations with the same axial force (the two seismic ones when the analysis
-// gives no axial force) share one search.
-struct TOtpornostiKombinacija {
-    TOtpornostiKombinacija(const TPripremljeniPresjek& p, bool precaci)
-        : Presjek(p), Precaci(precaci) {}
-    const TPripremljeniPresjek& Presjek;
-    const bool Precaci;
-    double ZadnjiN = std::numeric_limits<double>::quiet_NaN();
-    TOtpornost Zadnja;
-
-    TOtpornost Za(double N) {
-        if (Precaci && N == ZadnjiN) return Zadnja;
-        ZadnjiN = N;
-        Zadnja = MomentResistance(Presjek, N);
-        return Zadnja;
-    }
-};
-
 // M/MRd of combination k of storey s; false when it has no resistance or exceeds it.
-bool CombinationHolds(const TRez& rez, TOtpornostiKombinacija& otpornosti, int s, int k,
+bool CombinationHolds(const TRez& rez, const TPripremljeniPresjek& section, int s, int k,
                       double& ratio) {
     const TKomb& c = rez.Komb[s][k];
-    const TOtpornost res = otpornosti.Za(c.N);
+    const TOtpornost res = MomentResistance(section, c.N);
     if (!res.Uspjeh || res.MRd <= 0) return false;
     ratio = c.M / res.MRd;
     return ratio <= 1;
@@ -72,16 +56,15 @@ bool CombinationHolds(const TRez& rez, TOtpornostiKombinacija& otpornosti, int s
 // seismic combinations of the zone's lowest storey.
 bool ResistsAllCombinations(const TRez& rez, const TZona& zona, const TPripremljeniPresjek& section,
                             TRadniPresjeci& rad, double& largest, double& largestSeismicBase) {
-    TOtpornostiKombinacija otpornosti{section, rad.Precaci};
     double ratio = 0;
     if (rad.KatOdbijanja >= zona.EtOd && rad.KatOdbijanja <= zona.EtDo &&
-        !CombinationHolds(rez, otpornosti, rad.KatOdbijanja, rad.KombOdbijanja, ratio))
+        !CombinationHolds(rez, section, rad.KatOdbijanja, rad.KombOdbijanja, ratio))
         return false;
     largest = 0;
     largestSeismicBase = 0;
     for (int s = zona.EtOd; s <= zona.EtDo; ++s) {
         for (int k = 1; k <= rez.BrKomb[s]; ++k) {
-            if (!CombinationHolds(rez, otpornosti, s, k, ratio)) {
+            if (!CombinationHolds(rez, section, s, k, ratio)) {
                 rad.KatOdbijanja = s;
                 rad.KombOdbijanja = k;
                 return false;
@@ -255,26 +238,39 @@ struct TDioPretrage {
 // evaluated before it.
 struct TPretraga {
     static constexpr size_t Blok = 8;
-    TPretraga(const TUlaz& u, const TRez& rez, TKandArr katalog) : Ulaz(u), Rez(rez), Katalog(std::move(katalog)) {}
+    TPretraga(const TUlaz& u, const TRez& rez) : Ulaz(u), Rez(rez), Katalog(u) {}
     const TUlaz& Ulaz;
     const TRez& Rez;
-    const TKandArr Katalog;
     std::vector<TDioPretrage> Dijelovi;
-    std::atomic<size_t> Sljedeci{0};
+    std::mutex Red; // guards the catalogue and the count of candidates handed out
+    TKatalog Katalog;
+    size_t Izdano = 0;
     std::atomic<size_t> Granica{SIZE_MAX};
     // Helpers in the middle of a block, and whether the search has been closed: a helper that
     // has not started a block before the close leaves without touching the inputs.
     std::atomic<int> Zauzeti{0};
     std::atomic<bool> Zatvorena{false};
 
+    // The next block of up to Blok candidates into `blok`, none beyond the bound; returns the
+    // catalogue index of its first candidate.
+    size_t Uzmi(std::array<TKand, Blok>& blok, size_t& n) {
+        std::lock_guard<std::mutex> lock(Red);
+        n = 0;
+        const size_t prvi = Izdano;
+        while (n < Blok && prvi + n < Granica.load() && Katalog.Sljedeci(blok[n])) ++n;
+        Izdano += n;
+        return prvi;
+    }
+
     // Evaluates one block; false when the thread has nothing more to do.
     bool Blok1(TDioPretrage& dio) {
         if (dio.Prihvacen != SIZE_MAX) return false;
-        const size_t prvi = Sljedeci.fetch_add(Blok);
-        if (prvi >= std::min(Granica.load(), Katalog.size())) return false;
-        const size_t kraj = std::min(prvi + Blok, Katalog.size());
-        for (size_t i = prvi; i < kraj && i < Granica.load(); ++i) {
-            const TKand& c = Katalog[i];
+        std::array<TKand, Blok> blok;
+        size_t n = 0;
+        const size_t prvi = Uzmi(blok, n);
+        if (n == 0) return false;
+        for (size_t i = prvi; i < prvi + n && i < Granica.load(); ++i) {
+            const TKand& c = blok[i - prvi];
             dio.Rad.Dv = c.Dv;
             dio.Rad.Sv = c.Sv;
             dio.Rad.Db = c.Db;
@@ -318,18 +314,46 @@ constexpr std::chrono::microseconds SamaPretraga{100};
 
 } // namespace
 
-TKandArr CandidateCatalogue(const TUlaz& u) {
-    TKandArr cat;
-    cat.reserve(5 * 7 * 6 * 12);
+TKatalog::TKatalog(const TUlaz& u) : Lw(u.Lw) {
+    for (double db : BoundaryDiameters)
+        for (int nb = 4; nb <= 26; nb += 2) Rubovi.push_back({db, nb});
+    std::stable_sort(Rubovi.begin(), Rubovi.end(), [](const TRub& a, const TRub& b) {
+        return a.Db * a.Db * 2 * a.Nb < b.Db * b.Db * 2 * b.Nb;
+    });
     for (double dv : WebDiameters)
-        for (double sv : WebSpacings)
-            for (double db : BoundaryDiameters)
-                for (int nb = 4; nb <= 26; nb += 2)
-                    cat.push_back(
-                        {dv, sv, db, nb, db * db * 2 * nb + dv * dv * (u.Lw * 1000 / sv) * 2 * 2});
-    // Stable: equal keys keep the generation order.
-    std::stable_sort(cat.begin(), cat.end(),
-                     [](const TKand& a, const TKand& b) { return a.Kljuc < b.Kljuc; });
+        for (double sv : WebSpacings) Nizovi.push_back({dv, sv, 0});
+    TKand k;
+    for (size_t w = 0; w < Nizovi.size(); ++w) Glave.push_back({RunHead(w, k).Kljuc, w});
+    std::make_heap(Glave.begin(), Glave.end(), std::greater<>());
+}
+
+const TKand& TKatalog::RunHead(size_t w, TKand& k) const {
+    const TNiz& n = Nizovi[w];
+    const TRub& r = Rubovi[n.Sljedeci];
+    k = {n.Dv, n.Sv, r.Db, r.Nb, r.Db * r.Db * 2 * r.Nb + n.Dv * n.Dv * (Lw * 1000 / n.Sv) * 2 * 2};
+    return k;
+}
+
+bool TKatalog::Sljedeci(TKand& k) {
+    if (Glave.empty()) return false;
+    std::pop_heap(Glave.begin(), Glave.end(), std::greater<>());
+    const size_t w = Glave.back().second;
+    RunHead(w, k);
+    if (++Nizovi[w].Sljedeci == Rubovi.size()) {
+        Glave.pop_back();
+        return true;
+    }
+    TKand next;
+    Glave.back().first = RunHead(w, next).Kljuc;
+    std::push_heap(Glave.begin(), Glave.end(), std::greater<>());
+    return true;
+}
+
+TKandArr CandidateCatalogue(const TUlaz& u) {
+    TKatalog katalog(u);
+    TKandArr cat;
+    cat.reserve(std::size(WebDiameters) * std::size(WebSpacings) * katalog.Rubovi.size());
+    for (TKand k; katalog.Sljedeci(k);) cat.push_back(k);
     return cat;
 }
 
@@ -410,7 +434,7 @@ bool SearchZone(const TUlaz& u, TRez& rez, int z, const TNacinProracuna& nacin) 
     // With shortcuts, a zone whose serviceability no bars can satisfy is not searched.
     if (nacin.Precaci && ServiceabilityFailsWithAnyBars(u, rez, rez.Zona[z])) return false;
     // Shared with the helper threads, which may outlive the search by a moment.
-    auto pretraga = std::make_shared<TPretraga>(u, rez, CandidateCatalogue(u));
+    auto pretraga = std::make_shared<TPretraga>(u, rez);
     pretraga->Dijelovi.resize(static_cast<size_t>(std::max(1, nacin.Niti)));
     for (TDioPretrage& dio : pretraga->Dijelovi) {
         dio.Rad = rez.Zona[z];

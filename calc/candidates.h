@@ -2,6 +2,7 @@
 // catalogue, the bar layout of the in-plane section and the evaluation of one candidate.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "calc/rez.h"
@@ -21,6 +22,34 @@ using TKandArr = std::vector<TKand>;
 
 // The 2520 candidates sorted by ascending key; equal keys keep generation order.
 TKandArr CandidateCatalogue(const TUlaz& ulaz);
+
+// The same catalogue produced one candidate at a time, so that a search that ends early does
+// not order all of it. The key is a boundary part Db2 2 Nb plus a web part Dv2 (Lw 1000/Sv) 2 2;
+// the candidates of one web with their boundary parts in ascending order (equal parts in
+// generation order) form a run of ascending keys, since the boundary parts are even whole
+// numbers, further apart than any rounding of the sum. The runs of the 35 webs are merged, on
+// equal keys the earlier web first: the order of a stable sort of the whole catalogue.
+struct TKatalog {
+    explicit TKatalog(const TUlaz& ulaz);
+    // The next candidate into `k`; false after the last one.
+    bool Sljedeci(TKand& k);
+    // The candidate at the head of the run of web w, into `k`.
+    const TKand& RunHead(size_t w, TKand& k) const;
+
+    struct TRub {
+        double Db = 0;
+        int Nb = 0;
+    };
+    struct TNiz {
+        double Dv = 0;
+        double Sv = 0;
+        size_t Sljedeci = 0; // next boundary arrangement of the web's run
+    };
+    double Lw = 0;
+    std::vector<TRub> Rubovi; // boundary arrangements by ascending boundary part
+    std::vector<TNiz> Nizovi; // the webs in generation order
+    std::vector<std::pair<double, size_t>> Glave; // heap of (key, web) of the runs' heads
+};
 
 // Position [m] of boundary bar row j from the wall end.
 double BoundaryRowPosition(const TUlaz& ulaz, const TZona& zona, int j);

@@ -214,17 +214,26 @@ struct TTocka {
     TSile F;
 };
 
-// The same root with fewer evaluations: the first bisection steps as defined narrow the range
-// to a factor 1,5, and Brent's method (inverse quadratic interpolation and secant steps,
-// bisection where they would not shrink the bracket) takes the root to the width that fifty
-// bisections leave, 1,8e-14 of x.
+constexpr int RememberedBisections = 6;
+
+// The same root with fewer evaluations: the first six bisection steps as defined narrow the
+// range to a factor 1,4 (their depths and forces are the same for every axial force, so the
+// section remembers them), and Brent's method (inverse quadratic interpolation and secant
+// steps, bisection where they would not shrink the bracket) takes the root to the width that
+// fifty bisections leave, 1,8e-14 of x.
 TOtpornost BrentResistance(const TPripremljeniPresjek& p, double NEd) {
     TTocka lo{TensionEnd(p.P.H), p.Vlak};
     TTocka hi{CompressionEnd(p.P.H), p.Tlak};
-    while (hi.X > 1.5 * lo.X) {
+    for (std::uint64_t node = 1; node < (1u << RememberedBisections);) {
         const double xm = std::sqrt(lo.X * hi.X);
-        const TTocka m{xm, SectionForces(p, xm)};
-        (m.F.N < NEd ? lo : hi) = m;
+        if (!(p.Izracunati >> node & 1)) {
+            p.Stablo[node] = SectionForces(p, xm);
+            p.Izracunati |= std::uint64_t{1} << node;
+        }
+        const TTocka m{xm, p.Stablo[node]};
+        const bool above = m.F.N < NEd;
+        (above ? lo : hi) = m;
+        node = 2 * node + (above ? 1 : 0);
     }
     const double tol = 1e-14 * lo.X;
     const double eps = std::numeric_limits<double>::epsilon();
@@ -370,8 +379,12 @@ void PripremiPresjek(const TPresjek& s, const TMaterijal& mat, TIntegracija naci
         p.S2[j + 1] = p.S2[j] + b.As * b.Y * b.Y;
         p.S3[j + 1] = p.S3[j] + b.As * b.Y * b.Y * b.Y;
     }
-    p.Vlak = SectionForces(p, TensionEnd(s.H));
-    p.Tlak = SectionForces(p, CompressionEnd(s.H));
+    p.Izracunati = 0;
+    p.ZadnjiNEd = std::numeric_limits<double>::quiet_NaN();
+    // Term by term in either way: the axial range decides whether there is a resistance at all,
+    // so its ends are the same to the last bit.
+    p.Vlak = SectionForces(p.P, mat, TensionEnd(s.H));
+    p.Tlak = SectionForces(p.P, mat, CompressionEnd(s.H));
 }
 
 TSile SectionForces(const TPresjek& s, const TMaterijal& mat, double x) {
@@ -399,7 +412,13 @@ TOtpornost MomentResistance(const TPripremljeniPresjek& p, double NEd) {
     // Outside the axial range of the section there is no resistance.
     if (NEd <= p.Vlak.N || NEd >= p.Tlak.N) return {false, 0};
     if (p.Integracija == TIntegracija::Referentno) return BisectedResistance(p, NEd);
-    return BrentResistance(p, NEd);
+    // Combinations with the same axial force (the two seismic ones when the analysis gives no
+    // axial force) follow one another.
+    if (NEd != p.ZadnjiNEd) {
+        p.Zadnja = BrentResistance(p, NEd);
+        p.ZadnjiNEd = NEd;
+    }
+    return p.Zadnja;
 }
 
 TOtpornost MomentResistance(const TPresjek& s, const TMaterijal& mat, double NEd,

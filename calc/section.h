@@ -5,6 +5,9 @@
 // compression [kN]; M [kNm] is taken about H/2 and is positive when it compresses y = 0.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "core/materials.h"
@@ -61,6 +64,14 @@ struct TPripremljeniPresjek {
     // (x = 1e-5 H) and nearly uniform compression (x = 1e4 H).
     TSile Vlak;
     TSile Tlak;
+    // What the fast way remembers between resistance searches of the section (so a readied
+    // section serves one thread at a time): the forces at the depths of the first six bisection
+    // steps, which all axial forces share (node k of a binary tree, root 1, children 2k and
+    // 2k + 1; bit k of Izracunati marks a node computed), and the last resistance found.
+    mutable std::array<TSile, 64> Stablo{};
+    mutable std::uint64_t Izracunati = 0;
+    mutable double ZadnjiNEd = std::numeric_limits<double>::quiet_NaN();
+    mutable TOtpornost Zadnja;
 };
 
 // Readies `s` with the material values `mat` for evaluation in the way `nacin`; `s` may be p.P
