@@ -65,8 +65,7 @@ void Metafile(benchmark::State& state) {
 
 void ReportRtf(benchmark::State& state) {
     const TZid z = Calculated(Wall(state));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ReportText(z.Ulaz, z.Rez, z.Arm, "16.12.2026."));
+    for (auto _ : state) benchmark::DoNotOptimize(ReportText(z.Ulaz, z.Rez, z.Arm, "16.12.2026."));
 }
 
 void Ifc(benchmark::State& state) {

@@ -69,9 +69,9 @@ void CliB1Summary(benchmark::State& state) {
 
 void CliB1AllOutputs(benchmark::State& state) {
     const TMapa m;
-    Run(state, {"calc", m.Datoteka("B1.vrel"), "--json", m.Datoteka("B1.json"), "--dxf",
-                m.Datoteka("B1.dxf"), "--report", m.Datoteka("B1.rtf"), "--ifc",
-                m.Datoteka("B1.ifc")});
+    Run(state,
+        {"calc", m.Datoteka("B1.vrel"), "--json", m.Datoteka("B1.json"), "--dxf",
+         m.Datoteka("B1.dxf"), "--report", m.Datoteka("B1.rtf"), "--ifc", m.Datoteka("B1.ifc")});
 }
 
 BENCHMARK(CliB1Summary)->UseRealTime()->Unit(benchmark::kMillisecond);

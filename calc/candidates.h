@@ -69,8 +69,9 @@ struct TRadniPresjeci {
     TPripremljeniPresjek Traka; // 1 m strip out of the plane
     TPresjek Novi;              // in-plane section after the last change of Lc or hoops
     // Shortcuts that leave every outcome as it is: an evaluation that would repeat exactly is
-    // not repeated, and a candidate that a later cheap test must reject is rejected before the
-    // section integration.
+    // not repeated, a test whose outcome is already certain is decided before the section
+    // integration, and after a failure in service the service test of the next candidate goes
+    // first.
     bool Precaci = true;
     bool UporabaOdbija = false; // the last candidate that reached the service test failed it
     // The storey and combination that rejected the last candidate: the next candidate tests it

@@ -104,9 +104,8 @@ void AddBarRun(const TPripremljeniPresjek& p, size_t a, size_t b, double q0, dou
 // so a condition on a lower bound of the strain holds for a leading run.
 template <class Uvjet>
 size_t LeadingBars(const TPripremljeniPresjek& p, const TProfil& pr, Uvjet holds) {
-    auto it = std::partition_point(p.Sortirane.begin(), p.Sortirane.end(), [&](const TSipPr& b) {
-        return holds(pr.EpsTop - pr.K * b.Y);
-    });
+    auto it = std::partition_point(p.Sortirane.begin(), p.Sortirane.end(),
+                                   [&](const TSipPr& b) { return holds(pr.EpsTop - pr.K * b.Y); });
     return static_cast<size_t>(it - p.Sortirane.begin());
 }
 
@@ -116,8 +115,7 @@ size_t LeadingBars(const TPripremljeniPresjek& p, const TProfil& pr, Uvjet holds
 void AddBarsClosed(const TPripremljeniPresjek& p, const TProfil& pr, TSile& f) {
     const TMaterijal& mat = p.Mat;
     const size_t yieldC = LeadingBars(p, pr, [&](double e) { return mat.Es * e > mat.Fyd; });
-    const size_t notYieldT =
-        LeadingBars(p, pr, [&](double e) { return !(mat.Es * e < -mat.Fyd); });
+    const size_t notYieldT = LeadingBars(p, pr, [&](double e) { return !(mat.Es * e < -mat.Fyd); });
     const size_t fullConcrete = LeadingBars(p, pr, [](double e) { return e >= EpsC2; });
     const size_t anyConcrete = LeadingBars(p, pr, [](double e) { return e > 0; });
     size_t cuts[] = {0, yieldC, notYieldT, fullConcrete, anyConcrete, p.Sortirane.size()};
@@ -179,10 +177,10 @@ TSile ElasticTermsClosed(const TPripremljeniPresjek& p, double Ec, double Es, do
     f.M = c * (mm * x * s.H / 2 - (x + s.H / 2) * t * sumI + t * t * sumI2);
     // Every bar with Es, the compressed ones (Y < x) less Ec for the concrete they displace.
     const size_t all = p.Sortirane.size();
-    const size_t compressed = static_cast<size_t>(
-        std::partition_point(p.Sortirane.begin(), p.Sortirane.end(),
-                             [&](const TSipPr& b) { return b.Y < x; }) -
-        p.Sortirane.begin());
+    const size_t compressed =
+        static_cast<size_t>(std::partition_point(p.Sortirane.begin(), p.Sortirane.end(),
+                                                 [&](const TSipPr& b) { return b.Y < x; }) -
+                            p.Sortirane.begin());
     auto add = [&](size_t j, double E) {
         f.N += E * (x * p.S0[j] - p.S1[j]);
         f.M += E * (x * s.H / 2 * p.S0[j] - (x + s.H / 2) * p.S1[j] + p.S2[j]);

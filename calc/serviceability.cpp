@@ -39,8 +39,8 @@ bool ConcreteStressesHold(const TUlaz& u, double sigC, double sigCqp) {
 }
 
 bool LimitsHold(const TUlaz& u, const TUporabljivost& r) {
-    return ConcreteStressesHold(u, r.SigC, r.SigCqp) && 0.8 * u.Fyk >= r.SigS &&
-           r.WkU <= u.Wmax && r.WkI <= u.Wmax;
+    return ConcreteStressesHold(u, r.SigC, r.SigCqp) && 0.8 * u.Fyk >= r.SigS && r.WkU <= u.Wmax &&
+           r.WkI <= u.Wmax;
 }
 
 // Stresses and crack width of the in-plane section over the zone's storeys; with `zaustavi`

@@ -15,9 +15,9 @@
 #include "drawing/sheet.h"
 #include "drawing/wmf.h"
 #include "ifc/ifc_model.h"
+#include "random_wall.h"
 #include "report/report.h"
 #include "report/summary.h"
-#include "random_wall.h"
 #include "test_support.h"
 
 namespace marvok {

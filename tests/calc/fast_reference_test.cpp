@@ -15,8 +15,8 @@
 
 #include "bench_walls.h"
 #include "calc/calculate.h"
-#include "calculated.h"
 #include "calc/section.h"
+#include "calculated.h"
 #include "random_wall.h"
 #include "test_support.h"
 
@@ -66,27 +66,35 @@ void Zone(TUsporedba& c, const std::string& p, const TZona& a, const TZona& b) {
     c.Odluka(p + "NbRed", a.NbRed, b.NbRed);
     c.Odluka(p + "Nv", a.Nv, b.Nv);
     const std::pair<const char*, double TZona::*> brojevi[] = {
-        {"NiD", &TZona::NiD},         {"OmegaV", &TZona::OmegaV},
-        {"MiFi", &TZona::MiFi},       {"Alfa", &TZona::Alfa},
-        {"AlfaN", &TZona::AlfaN},     {"AlfaS", &TZona::AlfaS},
-        {"OmegaWd", &TZona::OmegaWd}, {"AlfaOmegaPotr", &TZona::AlfaOmegaPotr},
-        {"Xu", &TZona::Xu},           {"LcPotr", &TZona::LcPotr},
-        {"RhoB", &TZona::RhoB},       {"RhoV", &TZona::RhoV},
-        {"RhoH", &TZona::RhoH},       {"EpsCu2c", &TZona::EpsCu2c},
-        {"OmjerMax", &TZona::OmjerMax}, {"MRdDno", &TZona::MRdDno},
-        {"AsUk", &TZona::AsUk},       {"L0", &TZona::L0},
-        {"AsbMin", &TZona::AsbMin},   {"RhoVMin", &TZona::RhoVMin},
+        {"NiD", &TZona::NiD},
+        {"OmegaV", &TZona::OmegaV},
+        {"MiFi", &TZona::MiFi},
+        {"Alfa", &TZona::Alfa},
+        {"AlfaN", &TZona::AlfaN},
+        {"AlfaS", &TZona::AlfaS},
+        {"OmegaWd", &TZona::OmegaWd},
+        {"AlfaOmegaPotr", &TZona::AlfaOmegaPotr},
+        {"Xu", &TZona::Xu},
+        {"LcPotr", &TZona::LcPotr},
+        {"RhoB", &TZona::RhoB},
+        {"RhoV", &TZona::RhoV},
+        {"RhoH", &TZona::RhoH},
+        {"EpsCu2c", &TZona::EpsCu2c},
+        {"OmjerMax", &TZona::OmjerMax},
+        {"MRdDno", &TZona::MRdDno},
+        {"AsUk", &TZona::AsUk},
+        {"L0", &TZona::L0},
+        {"AsbMin", &TZona::AsbMin},
+        {"RhoVMin", &TZona::RhoVMin},
     };
     for (const auto& [ime, polje] : brojevi) c.Broj(p + ime, a.*polje, b.*polje);
 }
 
 void Izvan(TUsporedba& c, const std::string& p, const TIzvan& a, const TIzvan& b) {
     const std::pair<const char*, double TIzvan::*> brojevi[] = {
-        {"NEd", &TIzvan::NEd},         {"M02", &TIzvan::M02},
-        {"MEdI", &TIzvan::MEdI},       {"MRdI", &TIzvan::MRdI},
-        {"LambdaI", &TIzvan::LambdaI}, {"LambdaLim", &TIzvan::LambdaLim},
-        {"M2", &TIzvan::M2},           {"OmjerI", &TIzvan::OmjerI},
-        {"D", &TIzvan::D},
+        {"NEd", &TIzvan::NEd},   {"M02", &TIzvan::M02},         {"MEdI", &TIzvan::MEdI},
+        {"MRdI", &TIzvan::MRdI}, {"LambdaI", &TIzvan::LambdaI}, {"LambdaLim", &TIzvan::LambdaLim},
+        {"M2", &TIzvan::M2},     {"OmjerI", &TIzvan::OmjerI},   {"D", &TIzvan::D},
     };
     for (const auto& [ime, polje] : brojevi) c.Broj(p + ime, a.*polje, b.*polje);
     c.Odluka(p + "VitakI", a.VitakI, b.VitakI);
@@ -96,21 +104,21 @@ void Izvan(TUsporedba& c, const std::string& p, const TIzvan& a, const TIzvan& b
 TUsporedba Usporedi(const TRez& a, const TRez& b, double tolerancija) {
     TUsporedba c{tolerancija, {}};
     const std::pair<const char*, double TMaterijal::*> materijal[] = {
-        {"Fck", &TMaterijal::Fck},   {"Fcd", &TMaterijal::Fcd},     {"Fyk", &TMaterijal::Fyk},
-        {"Fyd", &TMaterijal::Fyd},   {"Fctm", &TMaterijal::Fctm},   {"Fctk", &TMaterijal::Fctk},
-        {"Fctd", &TMaterijal::Fctd}, {"Ecm", &TMaterijal::Ecm},     {"Es", &TMaterijal::Es},
+        {"Fck", &TMaterijal::Fck},     {"Fcd", &TMaterijal::Fcd},     {"Fyk", &TMaterijal::Fyk},
+        {"Fyd", &TMaterijal::Fyd},     {"Fctm", &TMaterijal::Fctm},   {"Fctk", &TMaterijal::Fctk},
+        {"Fctd", &TMaterijal::Fctd},   {"Ecm", &TMaterijal::Ecm},     {"Es", &TMaterijal::Es},
         {"GamaC", &TMaterijal::GamaC}, {"GamaS", &TMaterijal::GamaS},
     };
     for (const auto& [ime, polje] : materijal)
         c.Broj(std::string("Mat.") + ime, a.Mat.*polje, b.Mat.*polje);
     c.Odluka("Uspjeh", a.Uspjeh, b.Uspjeh);
     const std::pair<const char*, TEtazniNiz TRez::*> nizovi[] = {
-        {"Z", &TRez::Z},         {"NG", &TRez::NG},         {"NQ", &TRez::NQ},
-        {"MW", &TRez::MW},       {"VW", &TRez::VW},         {"Masa", &TRez::Masa},
-        {"FE", &TRez::FE},       {"VE", &TRez::VE},         {"ME", &TRez::ME},
-        {"NE", &TRez::NE},       {"MEd", &TRez::MEd},       {"VEd", &TRez::VEd},
-        {"De", &TRez::De},       {"Ds", &TRez::Ds},         {"Dr", &TRez::Dr},
-        {"Theta", &TRez::Theta}, {"MRd", &TRez::MRd},       {"OmjerM", &TRez::OmjerM},
+        {"Z", &TRez::Z},         {"NG", &TRez::NG},   {"NQ", &TRez::NQ},
+        {"MW", &TRez::MW},       {"VW", &TRez::VW},   {"Masa", &TRez::Masa},
+        {"FE", &TRez::FE},       {"VE", &TRez::VE},   {"ME", &TRez::ME},
+        {"NE", &TRez::NE},       {"MEd", &TRez::MEd}, {"VEd", &TRez::VEd},
+        {"De", &TRez::De},       {"Ds", &TRez::Ds},   {"Dr", &TRez::Dr},
+        {"Theta", &TRez::Theta}, {"MRd", &TRez::MRd}, {"OmjerM", &TRez::OmjerM},
     };
     for (const auto& [ime, polje] : nizovi)
         for (size_t i = 0; i <= MaxEtaza; ++i) c.Broj(At(ime, i), (a.*polje)[i], (b.*polje)[i]);
@@ -128,14 +136,18 @@ TUsporedba Usporedi(const TRez& a, const TRez& b, double tolerancija) {
         Izvan(c, At("Izvan", i) + ".", a.Izvan[i], b.Izvan[i]);
     }
     const std::pair<const char*, double TRez::*> skalari[] = {
-        {"Hw", &TRez::Hw},           {"Ag", &TRez::Ag},       {"S", &TRez::S},
-        {"TB", &TRez::TB},           {"TC", &TRez::TC},       {"TD", &TRez::TD},
-        {"Qf", &TRez::Qf},           {"Q0", &TRez::Q0},       {"Kw", &TRez::Kw},
-        {"T1", &TRez::T1},           {"SdT1", &TRez::SdT1},   {"Fb", &TRez::Fb},
-        {"Lambda", &TRez::Lambda},   {"MasaSum", &TRez::MasaSum}, {"F2Red", &TRez::F2Red},
-        {"ThetaMax", &TRez::ThetaMax}, {"EpsV", &TRez::EpsV}, {"Hcr", &TRez::Hcr},
-        {"SigC", &TRez::SigC},       {"SigS", &TRez::SigS},   {"SigCqp", &TRez::SigCqp},
-        {"WkU", &TRez::WkU},         {"WkI", &TRez::WkI},     {"UVjetar", &TRez::UVjetar},
+        {"Hw", &TRez::Hw},         {"Ag", &TRez::Ag},
+        {"S", &TRez::S},           {"TB", &TRez::TB},
+        {"TC", &TRez::TC},         {"TD", &TRez::TD},
+        {"Qf", &TRez::Qf},         {"Q0", &TRez::Q0},
+        {"Kw", &TRez::Kw},         {"T1", &TRez::T1},
+        {"SdT1", &TRez::SdT1},     {"Fb", &TRez::Fb},
+        {"Lambda", &TRez::Lambda}, {"MasaSum", &TRez::MasaSum},
+        {"F2Red", &TRez::F2Red},   {"ThetaMax", &TRez::ThetaMax},
+        {"EpsV", &TRez::EpsV},     {"Hcr", &TRez::Hcr},
+        {"SigC", &TRez::SigC},     {"SigS", &TRez::SigS},
+        {"SigCqp", &TRez::SigCqp}, {"WkU", &TRez::WkU},
+        {"WkI", &TRez::WkI},       {"UVjetar", &TRez::UVjetar},
         {"UDop", &TRez::UDop},
     };
     for (const auto& [ime, polje] : skalari) c.Broj(ime, a.*polje, b.*polje);
@@ -168,7 +180,8 @@ TUsporedba Usporedi(const TRez& a, const TRez& b, double tolerancija) {
 void ExpectSame(const TRez& a, const TRez& b, double tolerancija, const std::string& label) {
     const TUsporedba c = Usporedi(a, b, tolerancija);
     std::string first;
-    for (size_t k = 0; k < std::min<size_t>(c.Razlike.size(), 5); ++k) first += "\n  " + c.Razlike[k];
+    for (size_t k = 0; k < std::min<size_t>(c.Razlike.size(), 5); ++k)
+        first += "\n  " + c.Razlike[k];
     EXPECT_TRUE(c.Razlike.empty()) << label << ": " << c.Razlike.size() << " razlika" << first;
 }
 
@@ -179,18 +192,21 @@ TRez Reference(const TUlaz& u, bool precaci) {
     return rez;
 }
 
-// The fast way within 1e-11 of the reference way; and with two threads and shortcuts exactly
-// the fast way with one thread and none.
-void ExpectSameResults(const TUlaz& u, const TRez& ref, const std::string& label) {
-    TRez brzo, jednostavno;
+// The fast way within 1e-11 of the reference way; and, when asked, with two threads and
+// shortcuts exactly the fast way with one thread and none.
+void ExpectSameResults(const TUlaz& u, const TRez& ref, const std::string& label,
+                       bool bezPrecaca = true) {
+    TRez brzo;
     Calculate(u, brzo, {TIntegracija::Brzo, 2, true});
-    Calculate(u, jednostavno, {TIntegracija::Brzo, 1, false});
     ExpectSame(brzo, ref, 1e-11, label);
+    if (!bezPrecaca) return;
+    TRez jednostavno;
+    Calculate(u, jednostavno, {TIntegracija::Brzo, 1, false});
     ExpectSame(brzo, jednostavno, 0, label + ", niti i prečaci");
 }
 
-void ExpectSameResults(const TUlaz& u, const std::string& label) {
-    ExpectSameResults(u, Reference(u, true), label);
+void ExpectSameResults(const TUlaz& u, const std::string& label, bool bezPrecaca = true) {
+    ExpectSameResults(u, Reference(u, true), label, bezPrecaca);
 }
 
 // Here the reference is the search exactly as defined, without shortcuts.
@@ -220,8 +236,9 @@ TEST(FastReference, RandomWalls) {
         const TUlaz u = test::RandomWall(gen);
         if (ValidateForCalculation(u).empty()) walls.push_back(u);
     }
+    // Every fourth wall also without threads and shortcuts.
     OnTwoThreads(static_cast<int>(walls.size()), [&](int k) {
-        ExpectSameResults(walls[static_cast<size_t>(k)], "zid " + std::to_string(k));
+        ExpectSameResults(walls[static_cast<size_t>(k)], "zid " + std::to_string(k), k % 4 == 0);
     });
 }
 

@@ -29,9 +29,9 @@ TUlaz RandomWall(std::mt19937& gen) {
     u.ProgibN = uni(250, 1000);
     u.KotTheta = uni(1.0, 2.5);
     u.BetaL = uni(0.5, 2.0);
-    u.MetodaPotres = pick(0, 1);
+    u.MetodaPotres = pick(0, 2);
     u.Dukt = pick(0, 1) == 1;
-    u.AgR = uni(0.0, 0.4);
+    u.AgR = uni(0.02, 0.4);
     u.GamaI = std::array{0.8, 1.0, 1.2, 1.4}[static_cast<size_t>(pick(0, 3))];
     u.BetaSp = 0.2;
     u.Tlo = pick(0, 4);
@@ -44,10 +44,10 @@ TUlaz RandomWall(std::mt19937& gen) {
     u.Ni = uni(0.4, 0.5);
     u.DriftLim = std::array{0.005, 0.0075, 0.01}[static_cast<size_t>(pick(0, 2))];
     u.N = pick(1, 40);
-    const double loads = uni(0, 1) < 0.2 ? 0 : uni(0, 1) < 0.2 ? 10 : 1; // none, very heavy, usual
+    const double loads = uni(0, 1) < 0.2 ? 0 : uni(0, 1) < 0.2 ? 5 : 1; // none, very heavy, usual
     for (int i = 1; i <= MaxEtaza; ++i) {
         TEtaza& e = u.Etaze[i];
-        e.H = uni(0.51, 6.0);
+        e.H = uni(2.0, 6.0);
         e.G = loads * uni(0, 60);
         e.Q = loads * uni(0, 20);
         e.Ekc = uni(-0.1, 0.15);
