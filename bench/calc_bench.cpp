@@ -1,33 +1,20 @@
 // Whole calculations of three walls: the worked example, a tall two-zone wall, and the same
-// wall made thinner so that the critical zone searches the whole catalogue in vain.
+// wall made thinner so that the critical zone searches the whole catalogue in vain; each with
+// one and with two threads for the candidate search (wall-clock time).
 #include <benchmark/benchmark.h>
 
+#include "bench_walls.h"
 #include "calc/calculate.h"
 
 namespace marvok {
 namespace {
 
-TUlaz TallWall(double bw, double g, double w, double mDod, double agR) {
-    TUlaz u;
-    FillExample(u);
-    u.N = 40;
-    u.Lw = 12;
-    u.Bw = bw;
-    for (TEtaza& e : u.Etaze) {
-        e.H = 3.0;
-        e.G = g;
-        e.Q = 5;
-        e.W = w;
-        e.MDod = mDod;
-    }
-    u.AgR = agR;
-    return u;
-}
-
 void Run(benchmark::State& state, const TUlaz& u) {
+    TNacinProracuna nacin;
+    nacin.Niti = static_cast<int>(state.range(0));
     TRez rez;
     for (auto _ : state) {
-        Calculate(u, rez);
+        Calculate(u, rez, nacin);
         benchmark::DoNotOptimize(rez.BrProv);
     }
 }
@@ -39,16 +26,20 @@ void B1_WorkedExample(benchmark::State& state) {
 }
 
 void B2_FortyStoreysTwoZones(benchmark::State& state) {
-    Run(state, TallWall(0.50, 15, 8, 5, 0.08));
+    Run(state, test::FortyStoreysTwoZones());
 }
 
 void B3_CriticalZoneNotFound(benchmark::State& state) {
-    Run(state, TallWall(0.40, 20, 10, 10, 0.10));
+    Run(state, test::CriticalZoneNotFound());
 }
 
-BENCHMARK(B1_WorkedExample)->Unit(benchmark::kMillisecond);
-BENCHMARK(B2_FortyStoreysTwoZones)->Unit(benchmark::kMillisecond);
-BENCHMARK(B3_CriticalZoneNotFound)->Unit(benchmark::kMillisecond);
+// Wall-clock time, since the second thread's work is not the benchmark thread's CPU time.
+void Threads(benchmark::internal::Benchmark* b) {
+    b->ArgName("niti")->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(B1_WorkedExample)->Apply(Threads);
+BENCHMARK(B2_FortyStoreysTwoZones)->Apply(Threads);
+BENCHMARK(B3_CriticalZoneNotFound)->Apply(Threads);
 
 } // namespace
 } // namespace marvok

@@ -60,7 +60,7 @@ void FormZones(const TUlaz& u, TRez& rez) {
 
 } // namespace
 
-void Calculate(const TUlaz& u, TRez& rez) {
+void Calculate(const TUlaz& u, TRez& rez, const TNacinProracuna& nacin) {
     // Nothing of an earlier calculation is kept.
     rez = TRez{};
     rez.Uspjeh = true;
@@ -79,14 +79,14 @@ void Calculate(const TUlaz& u, TRez& rez) {
             rez.Zona[z].AsbMin = BarArea(above.Db) * above.Nb;
             rez.Zona[z].RhoVMin = above.RhoV;
         }
-        if (!SearchZone(u, rez, z)) {
+        if (!SearchZone(u, rez, z, nacin)) {
             AddNote(rez, "Nije pronađena armatura za zonu " + std::to_string(z) +
                              ": povećati debljinu ili duljinu zida, odnosno klasu betona.");
             rez.Uspjeh = false;
             return;
         }
         ShearReinforcement(u, rez, z);
-        FinishZone(u, rez, z);
+        FinishZone(u, rez, z, nacin.Integracija);
     }
     BuildCheckList(u, rez);
     if (u.MetodaPotres == 0)

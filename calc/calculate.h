@@ -1,6 +1,7 @@
 // The calculation driver: fills the result record of a validated input record.
 #pragma once
 
+#include "calc/candidates.h"
 #include "calc/rez.h"
 #include "core/ulaz.h"
 
@@ -10,6 +11,7 @@ namespace marvok {
 // combinations, then zone by zone from the top the reinforcement search, shear reinforcement
 // and final evaluation, and last the check list. A zone without reinforcement ends the
 // calculation with a note and an empty check list (BrProv = 0).
-void Calculate(const TUlaz& ulaz, TRez& rez);
+// `nacin` chooses between the fast way (the default) and the reference way of the comparisons.
+void Calculate(const TUlaz& ulaz, TRez& rez, const TNacinProracuna& nacin = {});
 
 } // namespace marvok

@@ -2,7 +2,17 @@
 #include "calc/candidates.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "calc/ductility.h"
 #include "calc/serviceability.h"
@@ -32,9 +42,10 @@ double NormalisedAxialForce(const TUlaz& u, const TRez& rez, int s) {
 }
 
 // M/MRd of combination k of storey s; false when it has no resistance or exceeds it.
-bool CombinationHolds(const TRez& rez, const TPresjek& section, int s, int k, double& ratio) {
+bool CombinationHolds(const TRez& rez, const TPripremljeniPresjek& section, int s, int k,
+                      double& ratio) {
     const TKomb& c = rez.Komb[s][k];
-    const TOtpornost res = MomentResistance(section, rez.Mat, c.N);
+    const TOtpornost res = MomentResistance(section, c.N);
     if (!res.Uspjeh || res.MRd <= 0) return false;
     ratio = c.M / res.MRd;
     return ratio <= 1;
@@ -43,7 +54,7 @@ bool CombinationHolds(const TRez& rez, const TPresjek& section, int s, int k, do
 // M/MRd of every combination of every storey of the zone; false when one has no resistance
 // or exceeds it. `largest` gets the largest ratio, `largestSeismicBase` the largest of the
 // seismic combinations of the zone's lowest storey.
-bool ResistsAllCombinations(const TRez& rez, const TZona& zona, const TPresjek& section,
+bool ResistsAllCombinations(const TRez& rez, const TZona& zona, const TPripremljeniPresjek& section,
                             TRadniPresjeci& rad, double& largest, double& largestSeismicBase) {
     double ratio = 0;
     if (rad.KatOdbijanja >= zona.EtOd && rad.KatOdbijanja <= zona.EtDo &&
@@ -82,9 +93,9 @@ bool ArrangementFits(const TUlaz& u, TZona& zona) {
     return true;
 }
 
-// Least boundary-element ratio (EN 1998-1, 5.4.3.4.2(8) and (12)).
+// Least boundary-element ratio (EN 1998-1, 5.4.3.4.2(8) and (12)): 0,002 or 0,005.
 double LeastBoundaryRatio(const TUlaz& u, const TRez& rez, const TZona& zona,
-                          const TPresjek& section) {
+                          const TPripremljeniPresjek& section) {
     if (!u.Dukt) return 0.002;
     if (zona.Kriticna) return 0.005;
     const TMaterijal& mat = rez.Mat;
@@ -96,6 +107,16 @@ double LeastBoundaryRatio(const TUlaz& u, const TRez& rez, const TZona& zona,
     return 0.002;
 }
 
+// The boundary-element ratio within its limits. The least ratio is 0,002 or 0,005; the service
+// stresses that choose between them are computed, with shortcuts, only for a ratio between the
+// two.
+bool BoundaryRatioHolds(const TUlaz& u, const TRez& rez, const TZona& zona,
+                        const TRadniPresjeci& rad) {
+    if (zona.RhoB > 0.04 || zona.RhoB < 0.002) return false;
+    if (rad.Precaci && zona.RhoB >= 0.005) return true;
+    return !(zona.RhoB < LeastBoundaryRatio(u, rez, zona, rad.Zid));
+}
+
 // Hoops outside a critical DCM zone (EN 1992-1-1, 9.5.3 and 9.6.2).
 void DetailingHoops(const TUlaz& u, TZona& zona) {
     double dw = Max(zona.Db / 4, 8);
@@ -104,7 +125,8 @@ void DetailingHoops(const TUlaz& u, TZona& zona) {
     zona.Sw = std::floor(s / 25 + 1e-9) * 25;
 }
 
-bool OutOfPlaneHolds(const TUlaz& u, const TRez& rez, const TZona& zona, TPresjek& strip) {
+bool OutOfPlaneHolds(const TUlaz& u, const TRez& rez, const TZona& zona,
+                     TPripremljeniPresjek& strip) {
     TIzvan o;
     for (int s = zona.EtOd; s <= zona.EtDo; ++s) {
         OutOfPlane(u, rez, s, 12, zona.Sv, zona.Dv, o, strip);
@@ -113,10 +135,18 @@ bool OutOfPlaneHolds(const TUlaz& u, const TRez& rez, const TZona& zona, TPresje
     return true;
 }
 
-const TRadniPresjeci::TIzvanRavnine* KnownOutOfPlane(const TRadniPresjeci& rad, const TZona& zona) {
-    for (const auto& known : rad.IzvanRavnine)
+TRadniPresjeci::TIzvanRavnine* KnownOutOfPlane(TRadniPresjeci& rad, const TZona& zona) {
+    for (auto& known : rad.IzvanRavnine)
         if (known.Dv == zona.Dv && known.Sv == zona.Sv) return &known;
     return nullptr;
+}
+
+// A web known to fail, out of plane or in the out-of-plane crack width of the serviceability
+// test, rejects the candidate before any integration. Every field a later evaluation reads it
+// writes first, so the outcome of the search is the same as with the checks in their places.
+bool WebKnownToFail(const TUlaz& u, TRadniPresjeci& rad, const TZona& zona) {
+    const auto* known = KnownOutOfPlane(rad, zona);
+    return known && (!known->OK || (known->ImaWkI && known->WkI > u.Wmax));
 }
 
 bool OutOfPlaneHoldsOnce(const TUlaz& u, const TRez& rez, const TZona& zona, TRadniPresjeci& rad) {
@@ -126,20 +156,204 @@ bool OutOfPlaneHoldsOnce(const TUlaz& u, const TRez& rez, const TZona& zona, TRa
     return ok;
 }
 
+// The serviceability test of the section in rad.Zid. With shortcuts the out-of-plane crack
+// width comes from the web's entry, and the in-plane storeys stop at the first failure.
+bool ServiceabilityHolds(const TUlaz& u, const TRez& rez, const TZona& zona, TRadniPresjeci& rad) {
+    if (!rad.Precaci) return ZoneServiceability(u, rez, rad.Zid, zona, rad.Traka).OK;
+    auto* known = KnownOutOfPlane(rad, zona);
+    double wkI = 0;
+    if (known && known->ImaWkI) {
+        wkI = known->WkI;
+    } else {
+        wkI = OutOfPlaneCrackWidth(u, rez, zona, rad.Traka);
+        if (known) {
+            known->WkI = wkI;
+            known->ImaWkI = true;
+        }
+    }
+    const bool ok = ZoneServiceabilityHolds(u, rez, rad.Zid, zona, wkI);
+    rad.UporabaOdbija = !ok;
+    return ok;
+}
+
+// Outside a confined zone the final section is that of the first pass when the detailing hoops
+// keep its hoop diameter; a search whose last candidate failed in service then tests service
+// first, since its outcome does not depend on the order of the tests.
+bool ServiceFirst(const TUlaz& u, const TZona& zona, const TRadniPresjeci& rad, bool confined) {
+    if (!rad.Precaci || confined || !rad.UporabaOdbija) return false;
+    TZona detailed = zona;
+    DetailingHoops(u, detailed);
+    return detailed.Dw == zona.Dw;
+}
+
+// The test of the boundary-element ratio before any integration, where its outcome is already
+// certain: Lc grows only in a confined zone, and a longer element has a smaller ratio; the least
+// ratio is 0,005 in a confined zone and never below 0,002 elsewhere.
+bool BoundaryRatioMustFail(const TZona& zona, const TUlaz& u, double ab, bool confined) {
+    const double rhoB = zona.Nb * ab / (zona.Lc * u.Bw);
+    if (confined) return rhoB < 0.005;
+    return rhoB < 0.002 || rhoB > 0.04;
+}
+
+void ReadyInPlaneSection(const TUlaz& u, const TRez& rez, const TZona& zona,
+                         TPripremljeniPresjek& section) {
+    InPlaneSection(u, zona, section.P);
+    PripremiPresjek(section.P, rez.Mat, section.Integracija, section);
+}
+
+bool SameSection(const TPresjek& a, const TPresjek& b) {
+    if (a.B != b.B || a.H != b.H || a.BrSip != b.BrSip) return false;
+    for (int j = 0; j < a.BrSip; ++j)
+        if (a.Sip[j].Y != b.Sip[j].Y || a.Sip[j].As != b.Sip[j].As) return false;
+    return true;
+}
+
+// The test of every combination with the final Lc and hoops. The section of the last pass
+// has just passed it; with shortcuts it is repeated only when the layout has changed since.
+bool FinalSectionResists(const TUlaz& u, const TRez& rez, const TZona& zona, TRadniPresjeci& rad) {
+    if (rad.Precaci) {
+        InPlaneSection(u, zona, rad.Novi);
+        if (SameSection(rad.Novi, rad.Zid.P)) return true;
+    }
+    ReadyInPlaneSection(u, rez, zona, rad.Zid);
+    double largest = 0, seismicBase = 0;
+    return ResistsAllCombinations(rez, zona, rad.Zid, rad, largest, seismicBase);
+}
+
+// One thread's share of a search: its own working record and workspace, and the first
+// candidate it accepted (its catalogue index, or none).
+struct TDioPretrage {
+    TZona Rad;
+    TRadniPresjeci Presjeci;
+    size_t Prihvacen = SIZE_MAX;
+    TZona Prihvaceni;
+};
+
+// A search shared by threads. The candidates are handed out in blocks in catalogue order. A
+// thread that accepts a candidate lowers the bound of the search to it: no block or candidate
+// beyond the bound is started, and every candidate before the bound is evaluated by some
+// thread, so the first acceptable candidate of the catalogue wins as in a search by one
+// thread. Every field that an evaluation reads it writes first (except the five that the
+// search starts with), so a candidate's record does not depend on which candidates its thread
+// evaluated before it.
+struct TPretraga {
+    static constexpr size_t Blok = 8;
+    TPretraga(const TUlaz& u, const TRez& rez) : Ulaz(u), Rez(rez), Katalog(u) {}
+    const TUlaz& Ulaz;
+    const TRez& Rez;
+    std::vector<TDioPretrage> Dijelovi;
+    std::mutex Red; // guards the catalogue and the count of candidates handed out
+    TKatalog Katalog;
+    size_t Izdano = 0;
+    std::atomic<size_t> Granica{SIZE_MAX};
+    // Helpers in the middle of a block, and whether the search has been closed: a helper that
+    // has not started a block before the close leaves without touching the inputs.
+    std::atomic<int> Zauzeti{0};
+    std::atomic<bool> Zatvorena{false};
+
+    // The next block of up to Blok candidates into `blok`, none beyond the bound; returns the
+    // catalogue index of its first candidate.
+    size_t Uzmi(std::array<TKand, Blok>& blok, size_t& n) {
+        std::lock_guard<std::mutex> lock(Red);
+        n = 0;
+        const size_t prvi = Izdano;
+        while (n < Blok && prvi + n < Granica.load() && Katalog.Sljedeci(blok[n])) ++n;
+        Izdano += n;
+        return prvi;
+    }
+
+    // Evaluates one block; false when the thread has nothing more to do.
+    bool Blok1(TDioPretrage& dio) {
+        if (dio.Prihvacen != SIZE_MAX) return false;
+        std::array<TKand, Blok> blok;
+        size_t n = 0;
+        const size_t prvi = Uzmi(blok, n);
+        if (n == 0) return false;
+        for (size_t i = prvi; i < prvi + n && i < Granica.load(); ++i) {
+            const TKand& c = blok[i - prvi];
+            dio.Rad.Dv = c.Dv;
+            dio.Rad.Sv = c.Sv;
+            dio.Rad.Db = c.Db;
+            dio.Rad.Nb = c.Nb;
+            if (EvaluateCandidate(Ulaz, Rez, dio.Rad, dio.Presjeci)) {
+                dio.Prihvacen = i;
+                dio.Prihvaceni = dio.Rad;
+                LowerBound(i);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void LowerBound(size_t i) {
+        size_t g = Granica.load();
+        while (i < g && !Granica.compare_exchange_weak(g, i)) {
+        }
+    }
+
+    // A helper thread: blocks until there are none, or until the search is closed.
+    static void Pomaze(const std::shared_ptr<TPretraga>& p, size_t t) {
+        for (bool dalje = true; dalje;) {
+            ++p->Zauzeti;
+            dalje = !p->Zatvorena && p->Blok1(p->Dijelovi[t]);
+            --p->Zauzeti;
+            p->Zauzeti.notify_all();
+        }
+    }
+
+    // Closes the search and waits for the helpers that are in the middle of a block.
+    void Zatvori() {
+        Zatvorena = true;
+        for (int n = Zauzeti.load(); n > 0; n = Zauzeti.load()) Zauzeti.wait(n);
+    }
+};
+
+// Helpers join a search only after it has run this long on one thread: a shorter search gains
+// less from a second thread than starting one costs.
+constexpr std::chrono::microseconds SamaPretraga{100};
+
 } // namespace
 
-TKandArr CandidateCatalogue(const TUlaz& u) {
-    TKandArr cat;
-    cat.reserve(5 * 7 * 6 * 12);
+TKatalog::TKatalog(const TUlaz& u) : Lw(u.Lw) {
+    for (double db : BoundaryDiameters)
+        for (int nb = 4; nb <= 26; nb += 2) Rubovi.push_back({db, nb});
+    std::stable_sort(Rubovi.begin(), Rubovi.end(), [](const TRub& a, const TRub& b) {
+        return a.Db * a.Db * 2 * a.Nb < b.Db * b.Db * 2 * b.Nb;
+    });
     for (double dv : WebDiameters)
-        for (double sv : WebSpacings)
-            for (double db : BoundaryDiameters)
-                for (int nb = 4; nb <= 26; nb += 2)
-                    cat.push_back(
-                        {dv, sv, db, nb, db * db * 2 * nb + dv * dv * (u.Lw * 1000 / sv) * 2 * 2});
-    // Stable: equal keys keep the generation order.
-    std::stable_sort(cat.begin(), cat.end(),
-                     [](const TKand& a, const TKand& b) { return a.Kljuc < b.Kljuc; });
+        for (double sv : WebSpacings) Nizovi.push_back({dv, sv, 0});
+    TKand k;
+    for (size_t w = 0; w < Nizovi.size(); ++w) Glave.push_back({RunHead(w, k).Kljuc, w});
+    std::make_heap(Glave.begin(), Glave.end(), std::greater<>());
+}
+
+const TKand& TKatalog::RunHead(size_t w, TKand& k) const {
+    const TNiz& n = Nizovi[w];
+    const TRub& r = Rubovi[n.Sljedeci];
+    k = {n.Dv, n.Sv, r.Db, r.Nb, r.Db * r.Db * 2 * r.Nb + n.Dv * n.Dv * (Lw * 1000 / n.Sv) * 2 * 2};
+    return k;
+}
+
+bool TKatalog::Sljedeci(TKand& k) {
+    if (Glave.empty()) return false;
+    std::pop_heap(Glave.begin(), Glave.end(), std::greater<>());
+    const size_t w = Glave.back().second;
+    RunHead(w, k);
+    if (++Nizovi[w].Sljedeci == Rubovi.size()) {
+        Glave.pop_back();
+        return true;
+    }
+    TKand next;
+    Glave.back().first = RunHead(w, next).Kljuc;
+    std::push_heap(Glave.begin(), Glave.end(), std::greater<>());
+    return true;
+}
+
+TKandArr CandidateCatalogue(const TUlaz& u) {
+    TKatalog katalog(u);
+    TKandArr cat;
+    cat.reserve(std::size(WebDiameters) * std::size(WebSpacings) * katalog.Rubovi.size());
+    for (TKand k; katalog.Sljedeci(k);) cat.push_back(k);
     return cat;
 }
 
@@ -179,10 +393,7 @@ bool EvaluateCandidate(const TUlaz& u, const TRez& rez, TZona& zona, TRadniPresj
     if (zona.RhoV < 0.002 || zona.RhoV > 0.04) return false;
     // Not less than the zone above.
     if (zona.RhoVMin - 1e-9 > zona.RhoV || zona.AsbMin - 1e-9 > zona.Nb * ab) return false;
-    // A web already known to fail out of plane rejects the candidate before any integration;
-    // every field a later evaluation reads it writes first, so the outcome of the search is
-    // the same as with the check in its place below.
-    if (const auto* known = KnownOutOfPlane(rad, zona); known && !known->OK) return false;
+    if (WebKnownToFail(u, rad, zona)) return false;
     zona.NbRed = zona.Nb / 2;
     // EN 1998-1, 5.4.3.4.2(6): lc at least 0,15 lw and 1,5 bw.
     zona.Lc = RoundUpTo(Max(0.15 * u.Lw, 1.5 * u.Bw), 0.05);
@@ -192,9 +403,12 @@ bool EvaluateCandidate(const TUlaz& u, const TRez& rez, TZona& zona, TRadniPresj
     zona.NiD = NormalisedAxialForce(u, rez, zona.EtOd);
 
     const bool confined = zona.Kriticna && u.Dukt;
+    if (rad.Precaci && BoundaryRatioMustFail(zona, u, ab, confined)) return false;
+    const bool serviceFirst = ServiceFirst(u, zona, rad, confined);
     for (int pass = 1;; ++pass) {
         if (!ArrangementFits(u, zona)) return false;
-        InPlaneSection(u, zona, rad.Zid);
+        ReadyInPlaneSection(u, rez, zona, rad.Zid);
+        if (serviceFirst && !ServiceabilityHolds(u, rez, zona, rad)) return false;
         double largest = 0, seismicBase = 0;
         if (!ResistsAllCombinations(rez, zona, rad.Zid, rad, largest, seismicBase)) return false;
         zona.OmjerMax = largest;
@@ -208,33 +422,50 @@ bool EvaluateCandidate(const TUlaz& u, const TRez& rez, TZona& zona, TRadniPresj
     if (confined && zona.Lc + 1e-6 < zona.LcPotr) return false;
 
     zona.RhoB = zona.Nb * ab / (zona.Lc * u.Bw);
-    if (zona.RhoB < LeastBoundaryRatio(u, rez, zona, rad.Zid) || zona.RhoB > 0.04) return false;
+    if (!BoundaryRatioHolds(u, rez, zona, rad)) return false;
     if (!confined) DetailingHoops(u, zona);
     zona.AsUk = 2 * zona.Nb * ab + 2 * zona.Nv * av;
-    InPlaneSection(u, zona, rad.Zid);
-    double largest = 0, seismicBase = 0;
-    if (!ResistsAllCombinations(rez, zona, rad.Zid, rad, largest, seismicBase)) return false;
+    if (!FinalSectionResists(u, rez, zona, rad)) return false;
     if (!OutOfPlaneHoldsOnce(u, rez, zona, rad)) return false;
-    return ZoneServiceability(u, rez, rad.Zid, zona, rad.Traka).OK;
+    return serviceFirst || ServiceabilityHolds(u, rez, zona, rad);
 }
 
-bool SearchZone(const TUlaz& u, TRez& rez, int z) {
-    const TKandArr catalogue = CandidateCatalogue(u);
-    TZona work = rez.Zona[z];
-    TRadniPresjeci rad;
-    rad.IzvanRavnine.reserve(std::size(WebDiameters) * std::size(WebSpacings));
-    for (const TKand& c : catalogue) {
-        // Fields written by one evaluation stay in the working record for the next.
-        work.Dv = c.Dv;
-        work.Sv = c.Sv;
-        work.Db = c.Db;
-        work.Nb = c.Nb;
-        if (EvaluateCandidate(u, rez, work, rad)) {
-            rez.Zona[z] = work;
-            return true;
+bool SearchZone(const TUlaz& u, TRez& rez, int z, const TNacinProracuna& nacin) {
+    // With shortcuts, a zone whose serviceability no bars can satisfy is not searched.
+    if (nacin.Precaci && ServiceabilityFailsWithAnyBars(u, rez, rez.Zona[z])) return false;
+    // Shared with the helper threads, which may outlive the search by a moment.
+    auto pretraga = std::make_shared<TPretraga>(u, rez);
+    pretraga->Dijelovi.resize(static_cast<size_t>(std::max(1, nacin.Niti)));
+    for (TDioPretrage& dio : pretraga->Dijelovi) {
+        dio.Rad = rez.Zona[z];
+        dio.Presjeci.Zid.Integracija = nacin.Integracija;
+        dio.Presjeci.Traka.Integracija = nacin.Integracija;
+        dio.Presjeci.Precaci = nacin.Precaci;
+        dio.Presjeci.IzvanRavnine.reserve(std::size(WebDiameters) * std::size(WebSpacings));
+    }
+    TDioPretrage& glavni = pretraga->Dijelovi[0];
+    const auto pocetak = std::chrono::steady_clock::now();
+    bool dalje = pretraga->Blok1(glavni);
+    while (dalje && std::chrono::steady_clock::now() - pocetak < SamaPretraga)
+        dalje = pretraga->Blok1(glavni);
+    if (dalje) {
+        for (size_t t = 1; t < pretraga->Dijelovi.size(); ++t) {
+            try {
+                std::thread(TPretraga::Pomaze, pretraga, t).detach();
+            } catch (const std::system_error&) {
+                break; // no thread to be had: the search goes on in this one
+            }
         }
     }
-    return false;
+    while (dalje) dalje = pretraga->Blok1(glavni);
+    pretraga->Zatvori();
+    // The first acceptable candidate of the catalogue, whichever thread found it.
+    const TDioPretrage* prvi = nullptr;
+    for (const TDioPretrage& dio : pretraga->Dijelovi)
+        if (dio.Prihvacen != SIZE_MAX && (!prvi || dio.Prihvacen < prvi->Prihvacen)) prvi = &dio;
+    if (!prvi) return false;
+    rez.Zona[z] = prvi->Prihvaceni;
+    return true;
 }
 
 } // namespace marvok

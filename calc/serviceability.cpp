@@ -1,6 +1,8 @@
 // Stress limits (EN 1992-1-1, 7.2) and crack widths (7.3.4) of a zone.
 #include "calc/serviceability.h"
 
+#include <array>
+
 #include "calc/ultimate.h"
 #include "core/numbers.h"
 
@@ -8,38 +10,67 @@ namespace marvok {
 
 namespace {
 
-// Stresses and crack width of the in-plane section over the zone's storeys.
-void InPlaneValues(const TUlaz& u, const TRez& rez, const TPresjek& section, const TZona& zona,
-                   TUporabljivost& v) {
+// One in-plane service analysis of a storey and the maxima it feeds: characteristic (concrete
+// and steel stress, or steel stress only) or quasi-permanent (concrete stress, crack width).
+struct TAnaliza {
+    double N = 0;  // [kN]
+    double M = 0;  // [kNm]
+    double Ec = 0; // [MPa]
+    bool SigC = false;
+    bool SigS = false;
+    bool Kvazistalna = false;
+};
+
+std::array<TAnaliza, 4> InPlaneAnalyses(const TUlaz& u, const TRez& rez, int s) {
     const TMaterijal& mat = rez.Mat;
     const double ecEff = mat.Ecm / (1 + u.Puzanje);
-    for (int s = zona.EtOd; s <= zona.EtDo; ++s) {
-        const double ng = rez.NG[s], nq = rez.NQ[s], mw = rez.MW[s];
-        // Characteristic, imposed load leading.
-        TNaprezanje st = ServiceStresses(section, mat.Ecm, mat.Es, mat.Fctm, ng + nq, u.Psi0W * mw);
-        v.SigC = Max(v.SigC, st.SigC);
-        v.SigS = Max(v.SigS, st.SigS);
-        // Characteristic, wind leading, short and long term.
-        const double nW = ng + u.Psi0Q * nq;
-        st = ServiceStresses(section, mat.Ecm, mat.Es, mat.Fctm, nW, mw);
-        v.SigC = Max(v.SigC, st.SigC);
-        v.SigS = Max(v.SigS, st.SigS);
-        st = ServiceStresses(section, ecEff, mat.Es, mat.Fctm, nW, mw);
-        v.SigS = Max(v.SigS, st.SigS);
-        // Quasi-permanent.
-        const double nQp = ng + u.Psi2Q * nq;
-        st = ServiceStresses(section, ecEff, mat.Es, mat.Fctm, nQp, 0);
-        v.SigCqp = Max(v.SigCqp, st.SigC);
-        v.WkU = Max(v.WkU, CrackWidth(section, mat, st, zona.Db, zona.Dw / 1000 + u.Cnom, nQp));
+    const double ng = rez.NG[s], nq = rez.NQ[s], mw = rez.MW[s];
+    const double nW = ng + u.Psi0Q * nq;
+    return {{
+        {ng + nq, u.Psi0W * mw, mat.Ecm, true, true, false}, // imposed load leading
+        {nW, mw, mat.Ecm, true, true, false},                // wind leading, short term
+        {nW, mw, ecEff, false, true, false},                 // wind leading, long term
+        {ng + u.Psi2Q * nq, 0, ecEff, false, false, true},   // quasi-permanent
+    }};
+}
+
+bool ConcreteStressesHold(const TUlaz& u, double sigC, double sigCqp) {
+    return 0.6 * u.Fck >= sigC && 0.45 * u.Fck >= sigCqp;
+}
+
+bool LimitsHold(const TUlaz& u, const TUporabljivost& r) {
+    return ConcreteStressesHold(u, r.SigC, r.SigCqp) && 0.8 * u.Fyk >= r.SigS && r.WkU <= u.Wmax &&
+           r.WkI <= u.Wmax;
+}
+
+// Stresses and crack width of the in-plane section over the zone's storeys; with `zaustavi`
+// only until a storey exceeds a limit (the maxima only grow, so the verdict is then known).
+void InPlaneValues(const TUlaz& u, const TRez& rez, const TPripremljeniPresjek& section,
+                   const TZona& zona, bool zaustavi, TUporabljivost& v) {
+    const TMaterijal& mat = rez.Mat;
+    for (int s = zona.EtOd; s <= zona.EtDo && !(zaustavi && !LimitsHold(u, v)); ++s) {
+        for (const TAnaliza& a : InPlaneAnalyses(u, rez, s)) {
+            const TNaprezanje st = ServiceStresses(section, a.Ec, mat.Es, mat.Fctm, a.N, a.M);
+            if (a.SigC) v.SigC = Max(v.SigC, st.SigC);
+            if (a.SigS) v.SigS = Max(v.SigS, st.SigS);
+            if (!a.Kvazistalna) continue;
+            v.SigCqp = Max(v.SigCqp, st.SigC);
+            const double wk = CrackWidth(section.P, mat, st, zona.Db, zona.Dw / 1000 + u.Cnom, a.N);
+            v.WkU = Max(v.WkU, wk);
+        }
     }
 }
 
-// Crack width of a 1 m strip out of the plane under the quasi-permanent slab moment;
-// horizontal bars of 12 mm are assumed outside the vertical ones.
-double OutOfPlaneCrackWidth(const TUlaz& u, const TRez& rez, const TZona& zona, TPresjek& strip) {
+} // namespace
+
+// Horizontal bars of 12 mm are assumed outside the vertical ones.
+double OutOfPlaneCrackWidth(const TUlaz& u, const TRez& rez, const TZona& zona,
+                            TPripremljeniPresjek& strip) {
     const TMaterijal& mat = rez.Mat;
     const double ecEff = mat.Ecm / (1 + u.Puzanje);
-    OutOfPlaneStrip(u, BarArea(zona.Dv) / (zona.Sv / 1000), 0.012 + u.Cnom + zona.Dv / 2000, strip);
+    OutOfPlaneStrip(u, BarArea(zona.Dv) / (zona.Sv / 1000), 0.012 + u.Cnom + zona.Dv / 2000,
+                    strip.P);
+    PripremiPresjek(strip.P, mat, strip.Integracija, strip);
     double wk = 0;
     for (int s = zona.EtOd; s <= zona.EtDo; ++s) {
         const TEtaza& e = u.Etaze[s];
@@ -47,21 +78,46 @@ double OutOfPlaneCrackWidth(const TUlaz& u, const TRez& rez, const TZona& zona, 
         double mQp = (e.G + u.Psi2Q * e.Q) * e.Ekc * 0.5;
         if (s == u.N) mQp = mQp * 2;
         TNaprezanje st = ServiceStresses(strip, ecEff, mat.Es, mat.Fctm, nQp, mQp);
-        wk = Max(wk, CrackWidth(strip, mat, st, zona.Dv, 0.012 + u.Cnom, nQp));
+        wk = Max(wk, CrackWidth(strip.P, mat, st, zona.Dv, 0.012 + u.Cnom, nQp));
     }
     return wk;
 }
 
-} // namespace
+TUporabljivost ZoneServiceability(const TUlaz& u, const TRez& rez,
+                                  const TPripremljeniPresjek& inPlane, const TZona& zona,
+                                  TPripremljeniPresjek& strip) {
+    return ZoneServiceability(u, rez, inPlane, zona, OutOfPlaneCrackWidth(u, rez, zona, strip));
+}
 
-TUporabljivost ZoneServiceability(const TUlaz& u, const TRez& rez, const TPresjek& inPlane,
-                                  const TZona& zona, TPresjek& strip) {
+TUporabljivost ZoneServiceability(const TUlaz& u, const TRez& rez,
+                                  const TPripremljeniPresjek& inPlane, const TZona& zona,
+                                  double wkI) {
     TUporabljivost r;
-    InPlaneValues(u, rez, inPlane, zona, r);
-    r.WkI = OutOfPlaneCrackWidth(u, rez, zona, strip);
-    r.OK = 0.6 * u.Fck >= r.SigC && 0.45 * u.Fck >= r.SigCqp && 0.8 * u.Fyk >= r.SigS &&
-           r.WkU <= u.Wmax && r.WkI <= u.Wmax;
+    r.WkI = wkI;
+    InPlaneValues(u, rez, inPlane, zona, false, r);
+    r.OK = LimitsHold(u, r);
     return r;
+}
+
+bool ZoneServiceabilityHolds(const TUlaz& u, const TRez& rez, const TPripremljeniPresjek& inPlane,
+                             const TZona& zona, double wkI) {
+    TUporabljivost r;
+    r.WkI = wkI;
+    InPlaneValues(u, rez, inPlane, zona, true, r);
+    return LimitsHold(u, r);
+}
+
+bool ServiceabilityFailsWithAnyBars(const TUlaz& u, const TRez& rez, const TZona& zona) {
+    const TMaterijal& mat = rez.Mat;
+    for (int s = zona.EtOd; s <= zona.EtDo; ++s) {
+        for (const TAnaliza& a : InPlaneAnalyses(u, rez, s)) {
+            const TNaprezanje st = UncrackedStresses(u.Bw, u.Lw, a.Ec, mat.Fctm, a.N, a.M);
+            if (st.Raspucan) continue;
+            if (!ConcreteStressesHold(u, a.SigC ? st.SigC : 0, a.Kvazistalna ? st.SigC : 0))
+                return true;
+        }
+    }
+    return false;
 }
 
 void RecordServiceability(TRez& rez, const TUporabljivost& z) {

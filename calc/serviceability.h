@@ -18,9 +18,31 @@ struct TUporabljivost {
     bool OK = false;
 };
 
-// `inPlane` is the zone's in-plane section; `strip` is working space.
-TUporabljivost ZoneServiceability(const TUlaz& ulaz, const TRez& rez, const TPresjek& inPlane,
-                                  const TZona& zona, TPresjek& strip);
+// `inPlane` is the zone's in-plane section; `strip` is working space, evaluated in its own way of
+// integration.
+TUporabljivost ZoneServiceability(const TUlaz& ulaz, const TRez& rez,
+                                  const TPripremljeniPresjek& inPlane, const TZona& zona,
+                                  TPripremljeniPresjek& strip);
+
+// Crack width [mm] of a 1 m strip out of the plane under the quasi-permanent slab moment; it
+// depends on the zone's vertical web bars alone.
+double OutOfPlaneCrackWidth(const TUlaz& ulaz, const TRez& rez, const TZona& zona,
+                            TPripremljeniPresjek& strip);
+
+// ZoneServiceability with the out-of-plane crack width wkI [mm] already known.
+TUporabljivost ZoneServiceability(const TUlaz& ulaz, const TRez& rez,
+                                  const TPripremljeniPresjek& inPlane, const TZona& zona,
+                                  double wkI);
+
+// The verdict of ZoneServiceability with wkI known, found without the storeys above the first
+// that exceeds a limit.
+bool ZoneServiceabilityHolds(const TUlaz& ulaz, const TRez& rez,
+                             const TPripremljeniPresjek& inPlane, const TZona& zona, double wkI);
+
+// True when the zone's serviceability test fails whatever its bars: a storey whose gross
+// section stays uncracked already exceeds a concrete stress limit, and an uncracked section's
+// stresses do not depend on its bars.
+bool ServiceabilityFailsWithAnyBars(const TUlaz& ulaz, const TRez& rez, const TZona& zona);
 
 // Raises the maxima of the result record to the zone's values.
 void RecordServiceability(TRez& rez, const TUporabljivost& zone);

@@ -33,11 +33,11 @@ double LapLength(const TRez& rez, const TZona& zona) {
 
 // The governing combination of storey s: the largest M/MRd, the first one kept on ties; 99
 // where there is no resistance.
-void StoreyBending(const TRez& rez, const TPresjek& section, int s, double& omjer, int& komb,
-                   double& mrd) {
+void StoreyBending(const TRez& rez, const TPripremljeniPresjek& section, int s, double& omjer,
+                   int& komb, double& mrd) {
     for (int k = 1; k <= rez.BrKomb[s]; ++k) {
         const TKomb& c = rez.Komb[s][k];
-        TOtpornost res = MomentResistance(section, rez.Mat, c.N);
+        TOtpornost res = MomentResistance(section, c.N);
         double r = res.Uspjeh && res.MRd > 0 ? c.M / res.MRd : 99;
         double m = res.Uspjeh ? res.MRd : 0;
         if (k == 1 || r > omjer) {
@@ -88,11 +88,13 @@ void ShearReinforcement(const TUlaz& u, TRez& rez, int z) {
     rez.VRds[z] = 2 * BarArea(16) / 0.075 * zLever * rez.Mat.Fyd * 1000 * cot;
 }
 
-void FinishZone(const TUlaz& u, TRez& rez, int z) {
+void FinishZone(const TUlaz& u, TRez& rez, int z, TIntegracija nacin) {
     TZona& zona = rez.Zona[z];
     zona.L0 = LapLength(rez, zona);
-    TPresjek section, strip;
-    InPlaneSection(u, zona, section);
+    TPripremljeniPresjek section, strip;
+    strip.Integracija = nacin;
+    InPlaneSection(u, zona, section.P);
+    PripremiPresjek(section.P, rez.Mat, nacin, section);
     for (int s = zona.EtOd; s <= zona.EtDo; ++s) {
         StoreyBending(rez, section, s, rez.OmjerM[s], rez.MjerKomb[s], rez.MRd[s]);
         OutOfPlane(u, rez, s, zona.Dh, zona.Sv, zona.Dv, rez.Izvan[s], strip);
@@ -115,14 +117,15 @@ void OutOfPlaneStrip(const TUlaz& u, double as, double d1, TPresjek& strip) {
 }
 
 void OutOfPlane(const TUlaz& u, const TRez& rez, int i, double Dh, double Sv, double Dv, TIzvan& o,
-                TPresjek& strip) {
+                TPripremljeniPresjek& strip) {
     const TEtaza& e = u.Etaze[i];
     const TMaterijal& mat = rez.Mat;
     const double fcd = mat.Fcd * 1000;
     // The horizontal bars lie outside the vertical ones.
     const double d1 = Dh / 1000 + u.Cnom + Dv / 2000;
     const double as = BarArea(Dv) / (Sv / 1000);
-    OutOfPlaneStrip(u, as, d1, strip);
+    OutOfPlaneStrip(u, as, d1, strip.P);
+    PripremiPresjek(strip.P, mat, strip.Integracija, strip);
     o.D = u.Bw - d1;
     o.NEd = (1.35 * rez.NG[i] + 1.5 * rez.NQ[i]) / u.Lw;
     // The slab moment is shared by the storeys above and below; at the top it acts in full.
@@ -155,7 +158,7 @@ void OutOfPlane(const TUlaz& u, const TRez& rez, int i, double Dh, double Sv, do
     const double ei = l0 / 400;
     const double e0 = Max(u.Bw / 30, 0.02);
     o.MEdI = Max(Max(o.M02 + o.NEd * ei, 0.6 * o.M02 + o.NEd * ei + o.M2), o.NEd * e0);
-    const TOtpornost res = MomentResistance(strip, mat, o.NEd);
+    const TOtpornost res = MomentResistance(strip, o.NEd);
     o.MRdI = res.Uspjeh ? res.MRd : 0;
     o.OmjerI = res.Uspjeh && o.MRdI > 0 ? o.MEdI / o.MRdI : 99;
 }

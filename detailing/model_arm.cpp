@@ -2,6 +2,7 @@
 // and renumbers the marks and totals the steel per diameter.
 #include "detailing/model_arm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -36,6 +37,18 @@ struct TNovaSipka {
     std::initializer_list<TPt3> Toc;
 };
 
+// The model being built, and the last bar of each shape with its mark. The mark of a bar is
+// the first mark in creation order that matches it; marks are only appended and their values
+// never change, so a bar with exactly the values of an earlier one gets that bar's mark.
+struct TGradnja {
+    TModelArm& M;
+    struct TZadnja {
+        double Fi = -1, A = 0, B = 0, L = 0;
+        int Idx = -1;
+    };
+    std::array<TZadnja, OblikVeza + 1> Zadnje{};
+};
+
 // Index of the first mark with the same shape and diameter and dimensions within 1,5 mm, or of
 // a new mark; a mark keeps the values of the first bar that created it.
 int NadjiIliDodajPoz(TModelArm& m, const TNovaSipka& s) {
@@ -50,18 +63,25 @@ int NadjiIliDodajPoz(TModelArm& m, const TNovaSipka& s) {
     return m.BrPoz++;
 }
 
-void DodajSipku(TModelArm& m, const TNovaSipka& s) {
-    const int idx = NadjiIliDodajPoz(m, s);
+int PozicijaSipke(TGradnja& g, const TNovaSipka& s) {
+    TGradnja::TZadnja& z = g.Zadnje[static_cast<size_t>(s.Oblik)];
+    if (z.Fi != s.Fi || z.A != s.A || z.B != s.B || z.L != s.L)
+        z = {s.Fi, s.A, s.B, s.L, NadjiIliDodajPoz(g.M, s)};
+    return z.Idx;
+}
+
+void DodajSipku(TGradnja& g, const TNovaSipka& s) {
+    TModelArm& m = g.M;
+    const int idx = PozicijaSipke(g, s);
     TPozicija& poz = m.Pozicije[static_cast<size_t>(idx)];
     ++poz.Kom;
-    TSipka sipka;
+    TSipka& sipka = m.Sipke.emplace_back();
     sipka.IdxPoz = idx;
     sipka.Fi = poz.Fi;
     sipka.L = poz.L;
     sipka.Oblik = s.Oblik;
     sipka.Etaza = s.Etaza;
     for (const TPt3& t : s.Toc) sipka.Toc[static_cast<size_t>(sipka.BrToc++)] = t;
-    m.Sipke.push_back(sipka);
     ++m.BrSipki;
 }
 
@@ -78,7 +98,7 @@ double Preklop(const TRez& rez, int i) {
 
 // One vertical bar of storey i at (x, y) and, in storey 1, its starter bar whose foot points
 // along X in the direction `foot` (+1 or -1).
-void DodajVertSipku(TModelArm& m, const TUlaz& u, const TRez& rez, double d, double x, double y,
+void DodajVertSipku(TGradnja& m, const TUlaz& u, const TRez& rez, double d, double x, double y,
                     int i, double foot) {
     const double zb = rez.Z[static_cast<size_t>(i - 1)];
     // A bar laps into the storey above; the bars of the top storey end one cover below the top.
@@ -99,7 +119,7 @@ void DodajVertSipku(TModelArm& m, const TUlaz& u, const TRez& rez, double d, dou
 
 // Vertical bars of both boundary elements: four per row, the left end's starter feet pointing
 // to +X and the right end's to -X, both into the wall.
-void DodajRubneSipke(TModelArm& m, const TUlaz& u, const TRez& rez, const TZona& z, int i) {
+void DodajRubneSipke(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& z, int i) {
     const double y1 = u.Bw / 2 - u.Cnom - z.Dw / 1000 - z.Db / 2000;
     for (int j = 0; j < z.NbRed; ++j) {
         const double xj = BoundaryRowPosition(u, z, j);
@@ -111,7 +131,7 @@ void DodajRubneSipke(TModelArm& m, const TUlaz& u, const TRez& rez, const TZona&
 }
 
 // Vertical web bars on both faces, centred between the boundary elements.
-void DodajSipkeHrpta(TModelArm& m, const TUlaz& u, const TRez& rez, const TZona& z, int i) {
+void DodajSipkeHrpta(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& z, int i) {
     const double y2 = u.Bw / 2 - u.Cnom - z.Dh / 1000 - z.Dv / 2000;
     for (int k = 0; k < z.Nv; ++k) {
         const double xk = WebBarPosition(u, z, k);
@@ -122,7 +142,7 @@ void DodajSipkeHrpta(TModelArm& m, const TUlaz& u, const TRez& rez, const TZona&
 
 // Horizontal web bars with a 90° hook at each end, one on each face per level; the +Y bar lies
 // one diameter higher so that the two layers do not cross.
-void DodajHorizontalne(TModelArm& m, const TUlaz& u, const TZona& z, int i, double zb, double h) {
+void DodajHorizontalne(TGradnja& m, const TUlaz& u, const TZona& z, int i, double zb, double h) {
     const double s = z.Sh / 1000;
     const double y3 = u.Bw / 2 - u.Cnom - z.Dh / 2000;
     const double kuka = Kuka(z.Dh);
@@ -148,7 +168,7 @@ void DodajHorizontalne(TModelArm& m, const TUlaz& u, const TZona& z, int i, doub
 // Hoops of one boundary element, each level followed by the cross-ties of its inner bar rows.
 // Both ends are built alike: the 135° hooks sit at the corner nearer the left wall end and
 // point into the hoop.
-void DodajSponeKraja(TModelArm& m, const TUlaz& u, const TZona& z, int i, double zb, double h,
+void DodajSponeKraja(TGradnja& m, const TUlaz& u, const TZona& z, int i, double zb, double h,
                      bool desniKraj) {
     const double xa = u.Cnom + z.Dw / 2000;
     const double xb = z.Lc - u.Cnom - z.Dw / 2000;
@@ -194,7 +214,7 @@ void DodajSponeKraja(TModelArm& m, const TUlaz& u, const TZona& z, int i, double
 }
 
 // All bars of storey i in placement order.
-void DodajEtazu(TModelArm& m, const TUlaz& u, const TRez& rez, int i) {
+void DodajEtazu(TGradnja& m, const TUlaz& u, const TRez& rez, int i) {
     const TZona& z = ZapisZone(rez, i);
     const double zb = rez.Z[static_cast<size_t>(i - 1)];
     const double h = u.Etaze[static_cast<size_t>(i)].H;
@@ -203,6 +223,19 @@ void DodajEtazu(TModelArm& m, const TUlaz& u, const TRez& rez, int i) {
     DodajHorizontalne(m, u, z, i, zb, h);
     DodajSponeKraja(m, u, z, i, zb, h, false);
     DodajSponeKraja(m, u, z, i, zb, h, true);
+}
+
+// Number of bars that DodajEtazu places in storey i, so that the model holds exactly the bars
+// it places: per boundary row four vertical bars, per web position two, each with a starter
+// bar in storey 1; two horizontal bars per level; per hoop level at each end one hoop and one
+// cross-tie per inner bar row.
+size_t BrojSipkiEtaze(const TUlaz& u, const TRez& rez, int i) {
+    const TZona& z = ZapisZone(rez, i);
+    const double h = u.Etaze[static_cast<size_t>(i)].H;
+    const int vertikalne = (4 * z.NbRed + 2 * z.Nv) * (i == 1 ? 2 : 1);
+    const int horizontalne = 2 * BrojRazina(h - 0.05, z.Sh / 1000);
+    const int spone = 2 * BrojRazina(h - 0.02, z.Sw / 1000) * (1 + std::max(0, z.NbRed - 2));
+    return static_cast<size_t>(vertikalne + horizontalne + spone);
 }
 
 // Schedule order: shape ascending, within a shape diameter descending; equal keys keep the
@@ -261,9 +294,11 @@ int ZonaEtaze(const TRez& rez, int i) {
 
 void GradiModelArm(const TUlaz& ulaz, const TRez& rez, TModelArm& model) {
     model = TModelArm{};
-    model.Sipke.reserve(2048);
-    model.Pozicije.reserve(64);
-    for (int i = 1; i <= ulaz.N; ++i) DodajEtazu(model, ulaz, rez, i);
+    size_t broj = 0;
+    for (int i = 1; i <= ulaz.N; ++i) broj += BrojSipkiEtaze(ulaz, rez, i);
+    model.Sipke.reserve(broj);
+    TGradnja gradnja{model, {}};
+    for (int i = 1; i <= ulaz.N; ++i) DodajEtazu(gradnja, ulaz, rez, i);
     SortirajPozicije(model);
     ZbrojiCelik(model);
     model.VBeton = ulaz.Lw * ulaz.Bw * rez.Hw;

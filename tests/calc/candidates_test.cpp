@@ -20,17 +20,29 @@ int GenerationIndex(const TKand& c) {
 }
 
 TEST(Candidates, CatalogueSortedStably) {
-    const TKandArr cat = CandidateCatalogue(test::WorkedExample());
-    ASSERT_EQ(cat.size(), 2520u);
-    int ties = 0;
-    for (size_t k = 1; k < cat.size(); ++k) {
-        ASSERT_LE(cat[k - 1].Kljuc, cat[k].Kljuc);
-        if (cat[k - 1].Kljuc == cat[k].Kljuc) {
-            ++ties;
-            EXPECT_LT(GenerationIndex(cat[k - 1]), GenerationIndex(cat[k]));
+    for (double lw : {4.0, 1.0, 1.37, 5.5, 7.25, 12.0}) {
+        TUlaz u = test::WorkedExample();
+        u.Lw = lw;
+        const TKandArr cat = CandidateCatalogue(u);
+        ASSERT_EQ(cat.size(), 2520u);
+        std::vector<int> seen(2520);
+        int ties = 0;
+        for (size_t k = 0; k < cat.size(); ++k) {
+            ++seen[static_cast<size_t>(GenerationIndex(cat[k]))];
+            const double key = cat[k].Db * cat[k].Db * 2 * cat[k].Nb +
+                               cat[k].Dv * cat[k].Dv * (lw * 1000 / cat[k].Sv) * 2 * 2;
+            ASSERT_EQ(cat[k].Kljuc, key);
+            if (k == 0) continue;
+            ASSERT_LE(cat[k - 1].Kljuc, cat[k].Kljuc) << lw;
+            if (cat[k - 1].Kljuc == cat[k].Kljuc) {
+                ++ties;
+                EXPECT_LT(GenerationIndex(cat[k - 1]), GenerationIndex(cat[k])) << lw;
+            }
         }
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), 2520) << lw;
+        EXPECT_GT(ties, 0) << lw;
     }
-    EXPECT_GT(ties, 0);
+    const TKandArr cat = CandidateCatalogue(test::WorkedExample());
     EXPECT_EQ(cat[0].Dv, 8);
     EXPECT_EQ(cat[0].Sv, 300);
     EXPECT_EQ(cat[0].Db, 12);

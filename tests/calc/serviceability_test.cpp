@@ -29,8 +29,10 @@ TEST(Serviceability, UncrackedWorkedExample) {
     const TUlaz u = test::WorkedExample();
     TRez rez;
     Calculate(u, rez);
-    TPresjek section, strip;
-    InPlaneSection(u, rez.Zona[1], section);
+    TPresjek plain;
+    InPlaneSection(u, rez.Zona[1], plain);
+    TPripremljeniPresjek section, strip;
+    PripremiPresjek(plain, rez.Mat, TIntegracija::Brzo, section);
     const TUporabljivost z1 = ZoneServiceability(u, rez, section, rez.Zona[1], strip);
     EXPECT_TRUE(z1.OK);
     EXPECT_NEAR(z1.SigC, 2.025, 1e-9);

@@ -60,7 +60,7 @@ TEST(Ultimate, LapLengthAndStoreyResults) {
 
 TEST(Ultimate, SlabMomentSharedBelowTheTop) {
     Fixture f;
-    TPresjek strip;
+    TPripremljeniPresjek strip;
     TIzvan top, below;
     OutOfPlane(f.u, f.rez, 5, 8, 200, 8, top, strip);
     OutOfPlane(f.u, f.rez, 4, 8, 200, 8, below, strip);
@@ -75,7 +75,7 @@ TEST(Ultimate, SlabMomentSharedBelowTheTop) {
 TEST(Ultimate, ShortStripIsNotSlender) {
     Fixture f;
     f.u.BetaL = 0.1;
-    TPresjek strip;
+    TPripremljeniPresjek strip;
     TIzvan o;
     OutOfPlane(f.u, f.rez, 1, 8, 200, 8, o, strip);
     EXPECT_FALSE(o.VitakI);
@@ -86,7 +86,7 @@ TEST(Ultimate, ShortStripIsNotSlender) {
 TEST(Ultimate, SlenderStripGetsSecondOrderMoment) {
     Fixture f;
     f.u.BetaL = 3.0;
-    TPresjek strip;
+    TPripremljeniPresjek strip;
     TIzvan o;
     OutOfPlane(f.u, f.rez, 1, 8, 200, 8, o, strip);
     EXPECT_TRUE(o.VitakI);

@@ -125,6 +125,26 @@ TEST(ModelArm, RebuildReplacesTheWholeModel) {
     EXPECT_NEAR(m.MasaUk, 1084.03, 0.005);
 }
 
+// The model holds exactly the bars it places, whatever the storeys, rows and spacings.
+TEST(ModelArm, HoldsExactlyTheBarsItPlaces) {
+    TZona dvaReda = ZonaPrimjera(1, 2, 150);
+    dvaReda.Nb = 4;
+    dvaReda.NbRed = 2;
+    TZona bezRazina = ZonaPrimjera(1, 1, 0);
+    bezRazina.Sh = 0;
+    const TUlaz jedna = Primjer(1), dvije = Primjer(2), pet = Primjer(5);
+    const TModelArm modeli[] = {
+        Model(pet, RezPrimjera(pet)),
+        Model(jedna, JednaZona(jedna, ZonaPrimjera(1, 1, 90))),
+        Model(dvije, JednaZona(dvije, dvaReda)),
+        Model(jedna, JednaZona(jedna, bezRazina)),
+    };
+    for (const TModelArm& m : modeli) {
+        ExpectConsistent(m);
+        EXPECT_EQ(m.Sipke.capacity(), m.Sipke.size());
+    }
+}
+
 TEST(ModelArm, SingleStoreyEndsBelowTheCoverAndHasStarters) {
     const TUlaz u = Primjer(1);
     const TModelArm m = Model(u, JednaZona(u, ZonaPrimjera(1, 1, 90)));

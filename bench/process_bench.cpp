@@ -1,0 +1,81 @@
+// The batch tool as a whole process, started from here and waited for (wall-clock time): the
+// worked example with the summary only, and with JSON, DXF, report and IFC written into a
+// temporary folder (every file written safely, synced to disk and renamed).
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/project_file.h"
+
+extern char** environ;
+
+namespace marvok {
+namespace {
+
+// A temporary folder with the worked example's project file.
+struct TMapa {
+    TMapa() {
+        std::string templ = (std::filesystem::temp_directory_path() / "marvok-bench-XXXXXX");
+        if (!mkdtemp(templ.data())) std::abort();
+        Put = templ;
+        TUlaz u;
+        FillExample(u);
+        SpremiProjekt(u, Datoteka("B1.vrel"));
+    }
+    ~TMapa() {
+        std::error_code ec;
+        std::filesystem::remove_all(Put, ec);
+    }
+    std::string Datoteka(const std::string& ime) const { return Put + "/" + ime; }
+    std::string Put;
+};
+
+// Runs marvok-cli with the arguments, its standard output to /dev/null; false unless it ends
+// with status 0.
+bool Cli(const std::vector<std::string>& args) {
+    std::vector<std::string> all{MARVOK_CLI};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int err = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    return err == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+void Run(benchmark::State& state, const std::vector<std::string>& args) {
+    for (auto _ : state)
+        if (!Cli(args)) state.SkipWithError("marvok-cli nije uspio");
+}
+
+void CliB1Summary(benchmark::State& state) {
+    const TMapa m;
+    Run(state, {"calc", m.Datoteka("B1.vrel")});
+}
+
+void CliB1AllOutputs(benchmark::State& state) {
+    const TMapa m;
+    Run(state,
+        {"calc", m.Datoteka("B1.vrel"), "--json", m.Datoteka("B1.json"), "--dxf",
+         m.Datoteka("B1.dxf"), "--report", m.Datoteka("B1.rtf"), "--ifc", m.Datoteka("B1.ifc")});
+}
+
+BENCHMARK(CliB1Summary)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CliB1AllOutputs)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace marvok
