@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace marvok {
@@ -70,11 +71,16 @@ mode_t ModeFor(bool exists, const struct stat& old) {
     return 0666 & ~mask;
 }
 
-// Fills the open temporary file and closes it; returns 0 or the error number.
-int FillAndClose(int fd, std::string_view content, WriteCall write, mode_t mode) {
+// Fills the open temporary file; returns 0 or the error number.
+int Fill(int fd, std::string_view content, WriteCall write, mode_t mode) {
     int err = WriteAll(fd, content, write);
     if (err == 0 && fchmod(fd, mode) != 0) err = errno;
-    if (err == 0 && fsync(fd) != 0) err = errno;
+    return err;
+}
+
+// Flushes a filled temporary file to disk and closes it; returns 0 or the error number.
+int SyncAndClose(int fd) {
+    int err = fsync(fd) != 0 ? errno : 0;
     if (::close(fd) != 0 && err == 0) err = errno;
     return err;
 }
@@ -149,7 +155,10 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 TFileBatch::~TFileBatch() {
-    for (const TStaged& f : Staged) ::unlink(f.Temporary.c_str());
+    for (const TStaged& f : Staged) {
+        if (f.Fd >= 0) ::close(f.Fd);
+        ::unlink(f.Temporary.c_str());
+    }
 }
 
 void TFileBatch::Add(const std::string& path, std::string_view content, WriteCall write) {
@@ -166,15 +175,25 @@ void TFileBatch::Add(const std::string& path, std::string_view content, WriteCal
         FolderOf(target) + "/." + std::filesystem::path(target).filename().string() + ".XXXXXX";
     int fd = mkstemp(tmp.data());
     if (fd < 0) FailWrite(path, SystemReason(errno));
-    int err = FillAndClose(fd, content, write ? write : PlainWrite, ModeFor(exists, st));
-    if (err != 0) {
-        ::unlink(tmp.c_str());
-        FailWrite(path, SystemReason(err));
-    }
-    Staged.push_back({path, target, tmp});
+    Staged.push_back({path, target, tmp, fd});
+    const int err = Fill(fd, content, write ? write : PlainWrite, ModeFor(exists, st));
+    if (err != 0) FailWrite(path, SystemReason(err)); // the destructor removes the temporary
 }
 
 void TFileBatch::Commit() {
+    // The files go to disk together: one flush waits for the disk about as long as several
+    // started at once.
+    std::vector<int> errors(Staged.size());
+    {
+        std::vector<std::jthread> syncs;
+        for (size_t k = 1; k < Staged.size(); ++k)
+            syncs.emplace_back([&, k] { errors[k] = SyncAndClose(Staged[k].Fd); });
+        if (!Staged.empty()) errors[0] = SyncAndClose(Staged[0].Fd);
+    }
+    for (size_t k = 0; k < Staged.size(); ++k) {
+        Staged[k].Fd = -1;
+        if (errors[k] != 0) FailWrite(Staged[k].Path, SystemReason(errors[k]));
+    }
     while (!Staged.empty()) {
         const TStaged f = Staged.front();
         Staged.erase(Staged.begin());

@@ -46,8 +46,9 @@ public:
 
     // Refuses `path` as WriteFileAtomically does. Throws FileError.
     void Add(const std::string& path, std::string_view content, WriteCall write = nullptr);
-    // Renames every file in the order added. Throws FileError if a rename fails; the files
-    // renamed before it stay in place (a rename in the same folder fails only when the disk
+    // Flushes every file to disk, all at once, then renames them in the order added. Throws
+    // FileError when a flush fails (nothing is renamed then) or a rename fails (the files
+    // renamed before it stay in place; a rename in the same folder fails only when the disk
     // itself does).
     void Commit();
 
@@ -56,6 +57,7 @@ private:
         std::string Path;      // as given, for messages
         std::string Target;    // the file really replaced (a link followed)
         std::string Temporary; // the complete content, beside the target
+        int Fd = -1;           // the temporary file, open until it is flushed
     };
     std::vector<TStaged> Staged;
 };
