@@ -9,13 +9,13 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "calc/calculate.h"
 #include "core/file_io.h"
 #include "core/input_pages.h"
 #include "core/project_file.h"
 #include "core/validation.h"
 #include "detailing/model_arm.h"
 #include "drawing/dxf.h"
+#include "drawing/proracun.h"
 #include "drawing/sheet.h"
 #include "drawing/wmf.h"
 #include "ifc/ifc_model.h"
@@ -101,23 +101,14 @@ std::string WmfBytes(const TWordArr& words) {
     return bytes;
 }
 
-// The records of one run.
-struct TRacun {
-    TUlaz Ulaz;
-    TRez Rez;
-    TModelArm Arm;
-    bool Izracunato = false;
-    std::vector<std::string> Upozorenja; // what the project file lacked or could not say
-};
-
 // Every output of the run: each written completely beside its target first, then all put in
 // place together, so that a run that fails on one output replaces none of the old files.
-void WriteOutputs(const TOpcije& o, const TRacun& r) {
+void WriteOutputs(const TOpcije& o, const TProracun& r, const std::vector<std::string>& upozorenja) {
     TFileBatch batch;
     if (!o.Json.empty()) {
         nlohmann::ordered_json j = {{"Ulaz", UlazJson(r.Ulaz)}, {"Rez", RezJson(r.Ulaz, r.Rez)}};
         if (r.Izracunato) j["Arm"] = ArmJson(r.Arm);
-        j["Upozorenja"] = r.Upozorenja;
+        j["Upozorenja"] = upozorenja;
         batch.Add(o.Json, j.dump(1) + "\n");
     }
     // The drawing, the report and the model need a calculation with a check list.
@@ -129,9 +120,8 @@ void WriteOutputs(const TOpcije& o, const TRacun& r) {
     } else if (exports) {
         const std::string datum = ReportDate();
         if (sheet) {
-            const TCrtez nacrt = NacrtArmature(r.Ulaz, r.Rez, r.Arm);
-            if (!o.Dxf.empty()) batch.Add(o.Dxf, DxfBytes(nacrt));
-            if (!o.SheetWmf.empty()) batch.Add(o.SheetWmf, WmfBytes(ToWmf(nacrt)));
+            if (!o.Dxf.empty()) batch.Add(o.Dxf, DxfBytes(*r.Crtez));
+            if (!o.SheetWmf.empty()) batch.Add(o.SheetWmf, WmfBytes(ToWmf(*r.Crtez)));
             if (!o.SheetPdf.empty())
                 batch.Add(o.SheetPdf, SheetPdf(ListoviNacrta(r.Ulaz, r.Rez, r.Arm),
                                                "Nacrt armature zida " + r.Ulaz.Oznaka, datum));
@@ -149,26 +139,24 @@ int RunCalc(const TOpcije& o) {
         std::cerr << clash << "\n";
         return GreskaDatoteke;
     }
-    TRacun r;
-    FillExample(r.Ulaz); // the window starts from the worked example
-    r.Upozorenja = UcitajProjekt(r.Ulaz, o.Projekt);
-    for (const std::string& w : r.Upozorenja) std::cerr << "Upozorenje: " << w << "\n";
-    if (o.Strict && !r.Upozorenja.empty()) {
+    TUlaz ulaz;
+    FillExample(ulaz); // the window starts from the worked example
+    const std::vector<std::string> upozorenja = UcitajProjekt(ulaz, o.Projekt);
+    for (const std::string& w : upozorenja) std::cerr << "Upozorenje: " << w << "\n";
+    if (o.Strict && !upozorenja.empty()) {
         std::cerr << "Projekt " << o.Projekt
                   << " nije potpun ili ima nečitljive vrijednosti; uz --strict se ne "
                      "proračunava.\n";
         return GreskaDatoteke;
     }
-    RoundTripInputPages(r.Ulaz);
-    const std::string refused = ValidateForCalculation(r.Ulaz);
+    RoundTripInputPages(ulaz);
+    const std::string refused = ValidateForCalculation(ulaz);
     if (!refused.empty()) {
         std::cerr << refused << "\n";
         return OdbijenUlaz;
     }
-    Calculate(r.Ulaz, r.Rez);
-    r.Izracunato = r.Rez.BrProv > 0;
-    if (r.Izracunato) GradiModelArm(r.Ulaz, r.Rez, r.Arm);
-    WriteOutputs(o, r);
+    const TProracun r = IzracunajZid(ulaz);
+    WriteOutputs(o, r, upozorenja);
     for (const std::string& line : ResultSummary(r.Rez, r.Arm, r.Izracunato))
         std::cout << line << "\n";
     return r.Izracunato ? Uspjelo : NemaArmature;

@@ -45,7 +45,7 @@
 #include "ui/opisi_polja.h"
 #include "ui/postavke.h"
 #include "ui/pregled_nacrta.h"
-#include "ui/proracun.h"
+#include "drawing/proracun.h"
 #include "ui/provjera_unosa.h"
 #include "ui/qt_tekst.h"
 #include "ui/tablica_etaza.h"

@@ -16,7 +16,7 @@
 #include "detailing/model_arm.h"
 #include "drawing/crtez.h"
 #include "ui/dijalozi.h"
-#include "ui/proracun.h"
+#include "drawing/proracun.h"
 
 class QAction;
 class QCheckBox;

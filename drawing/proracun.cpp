@@ -1,5 +1,5 @@
-// The calculate command's steps after the input checks: calculation, bar model, sheet.
-#include "ui/proracun.h"
+// The steps of a calculation after the input checks: calculation, bar model, sheet.
+#include "drawing/proracun.h"
 
 #include "calc/calculate.h"
 #include "drawing/sheet.h"

@@ -1,6 +1,6 @@
-// One whole calculation of the window: the results of an input record and, when they hold a
-// check list, its bar model and drawing sheet. Free of Qt and of the window, so that it can run
-// away from the user-interface thread.
+// One whole calculation as the window and the batch tool make it: the results of an input record
+// and, when they hold a check list, its bar model and drawing sheet, held together. Free of Qt
+// and of the window, so that it can run away from the user-interface thread.
 #pragma once
 
 #include <optional>
