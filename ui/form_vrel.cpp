@@ -21,12 +21,14 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -55,6 +57,11 @@ namespace marvok {
 namespace {
 
 const char* const FilterProjekta = "Projekt zida (*.vrel)|*.vrel";
+
+// The settings key of "Proračun tijekom unosa", and the wait after the last edit [ms]: long
+// enough that typing a number starts one calculation, short enough to feel immediate.
+constexpr const char* KljucUzivo = "ProracunTijekomUnosa";
+constexpr int OdgodaProracuna = 150;
 const char* const NaslovBezDatoteke = "Marvok - proračun armiranobetonskog zida";
 const char* const OpisBrojaEtaza =
     "Broj etaža, 1 do 40; primjenjuje se tipkom Enter ili gumbom Primijeni";
@@ -173,6 +180,11 @@ TFormVrel::TFormVrel(std::unique_ptr<TDijalozi> dijalozi)
     setCentralWidget(central);
     statusBar();
 
+    OdgodaUzivo = new QTimer(this);
+    OdgodaUzivo->setSingleShot(true);
+    OdgodaUzivo->setInterval(OdgodaProracuna);
+    connect(OdgodaUzivo, &QTimer::timeout, this, [this] { PokreniUzivo(); });
+
     Punjenje = false;
     UlazUKontrole();
     OsvjeziNedavne();
@@ -180,6 +192,52 @@ TFormVrel::TFormVrel(std::unique_ptr<TDijalozi> dijalozi)
 }
 
 TFormVrel::~TFormVrel() = default;
+
+void TFormVrel::PostaviProracunUzivo(bool ukljuceno) {
+    AkcijaUzivo->setChecked(ukljuceno);
+}
+
+bool TFormVrel::ProracunUzivo() const {
+    return AkcijaUzivo->isChecked();
+}
+
+void TFormVrel::PostaviRacunanje(TRacunanje racunanje) {
+    Racunanje = std::move(racunanje);
+}
+
+void TFormVrel::ZakaziUzivo() {
+    if (ProracunUzivo()) OdgodaUzivo->start();
+}
+
+void TFormVrel::PokreniUzivo() {
+    if (!ProracunUzivo() || RadnikRacuna || !PorukaUnosa().empty()) return;
+    const TUlaz ulaz = StanjeStranica();
+    if (!ValidateForCalculation(ulaz).empty()) return;
+    if (ImaRezultata && !Zastarjelo) return; // the results shown are those of this input
+    RadnikRacuna = true;
+    if (Radnik.joinable()) Radnik.join();
+    Radnik = std::jthread([this, ulaz, narastaj = Narastaj, racunanje = Racunanje] {
+        std::shared_ptr<TProracun> proracun;
+        try {
+            proracun = std::make_shared<TProracun>(racunanje(ulaz));
+        } catch (...) {
+            // No results: those shown stay marked stale until PRORAČUN says why.
+        }
+        QMetaObject::invokeMethod(
+            this, [this, proracun, narastaj] { ZavrsiUzivo(proracun, narastaj); },
+            Qt::QueuedConnection);
+    });
+}
+
+void TFormVrel::ZavrsiUzivo(std::shared_ptr<TProracun> proracun, std::uint64_t narastaj) {
+    RadnikRacuna = false;
+    if (proracun && narastaj == Narastaj) {
+        PrikaziProracun(std::move(*proracun));
+        return;
+    }
+    // The input changed while the worker calculated: its newest state, once the wait is over.
+    if (!OdgodaUzivo->isActive()) PokreniUzivo();
+}
 
 QAction* TFormVrel::Akcija(const char* text, const char* name, const QKeySequence& shortcut,
                            const std::function<void()>& naredba) {
@@ -216,6 +274,15 @@ void TFormVrel::GradiIzbornik() {
     QMenu* proracun = menuBar()->addMenu("&Proračun");
     proracun->addAction(
         Akcija("&PRORAČUN", "Proracunaj", QKeySequence(Qt::Key_F5), [this] { Proracunaj(); }));
+    AkcijaUzivo = new QAction("Proračun tijekom &unosa", this);
+    AkcijaUzivo->setObjectName("ProracunUzivo");
+    AkcijaUzivo->setCheckable(true);
+    AkcijaUzivo->setChecked(QSettings().value(KljucUzivo, true).toBool());
+    connect(AkcijaUzivo, &QAction::toggled, this, [this](bool ukljuceno) {
+        QSettings().setValue(KljucUzivo, ukljuceno);
+        if (ukljuceno) ZakaziUzivo();
+    });
+    proracun->addAction(AkcijaUzivo);
 
     QMenu* pomoc = menuBar()->addMenu("Po&moć");
     pomoc->addAction(Akcija("&O programu", "OProgramu", {}, [this] { OProgramu(); }));
@@ -521,6 +588,8 @@ void TFormVrel::PromjenaUnosa() {
     PostaviPrimjenjivost();
     OznaciKontrole();
     OsvjeziNaslov();
+    ++Narastaj;
+    ZakaziUzivo();
     emit UnosPromijenjen();
 }
 
@@ -702,6 +771,8 @@ void TFormVrel::PrikaziRezultat() {
 }
 
 void TFormVrel::ObrisiRezultate() {
+    ++Narastaj; // a calculation still running belongs to the input before
+    ZakaziUzivo();
     Pregled->PrikaziNacrt(nullptr);
     Pregled->PostaviZastarjelo({});
     Rez = TRez{};

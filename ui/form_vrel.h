@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "calc/rez.h"
@@ -15,11 +17,12 @@
 #include "core/ulaz.h"
 #include "detailing/model_arm.h"
 #include "drawing/crtez.h"
-#include "ui/dijalozi.h"
 #include "drawing/proracun.h"
+#include "ui/dijalozi.h"
 
 class QAction;
 class QCheckBox;
+class QTimer;
 class QComboBox;
 class QLineEdit;
 class QMenu;
@@ -90,6 +93,15 @@ public:
     std::optional<std::string> DijalogSpremi(const std::string& filter,
                                              const std::string& extension,
                                              const std::string& oznaka);
+
+    // "Proračun tijekom unosa": the results follow the input, recalculated away from the
+    // user-interface thread 150 ms after the last edit that leaves every input valid. Kept in
+    // the settings; on unless the user turned it off.
+    void PostaviProracunUzivo(bool ukljuceno);
+    bool ProracunUzivo() const;
+    // The calculation the window runs (IzracunajZid); tests put a slower one in its place.
+    using TRacunanje = std::function<TProracun(const TUlaz&)>;
+    void PostaviRacunanje(TRacunanje racunanje);
 
     // Empty when the input pages may be calculated, otherwise the message of the first input
     // the calculation would refuse.
@@ -170,6 +182,12 @@ private:
 
     // The results of a calculation take the place of the old ones and are shown.
     void PrikaziProracun(TProracun proracun);
+    // The live calculation: the wait after an edit starts again; when it ends, the pages'
+    // input is calculated in the worker, unless it is refused or a calculation still runs;
+    // a finished calculation is shown only when no edit came after the input it was given.
+    void ZakaziUzivo();
+    void PokreniUzivo();
+    void ZavrsiUzivo(std::shared_ptr<TProracun> proracun, std::uint64_t narastaj);
     void ObrisiRezultate();
     void OsvjeziNaslov();
     void OsvjeziNedavne();
@@ -205,6 +223,13 @@ private:
     bool ImaRezultata = false; // a summary is shown
     bool Zastarjelo = false;   // the input changed since that summary was calculated
     bool Punjenje = false;     // the window itself is filling the controls
+
+    QAction* AkcijaUzivo = nullptr;
+    QTimer* OdgodaUzivo = nullptr;
+    TRacunanje Racunanje = IzracunajZid;
+    std::uint64_t Narastaj = 0; // counts the input's changes; a result keeps the count it had
+    bool RadnikRacuna = false;  // a live calculation runs in the worker
+    std::jthread Radnik;        // declared last: joined before anything it may report to goes
 };
 
 } // namespace marvok

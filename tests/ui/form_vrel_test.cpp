@@ -19,14 +19,17 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QSettings>
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/numbers.h"
@@ -110,6 +113,8 @@ protected:
         auto dijalozi = std::make_unique<TLazniDijalozi>();
         Dijalozi = dijalozi.get();
         Form = std::make_unique<TFormVrel>(std::move(dijalozi));
+        // The tests of the commands see each step on its own; the live mode has its own test.
+        Form->PostaviProracunUzivo(false);
     }
 
     QLineEdit* Edit(const char* field) const { return Form->findChild<QLineEdit*>(field); }
@@ -1136,6 +1141,45 @@ TEST_F(FormVrel, StoreyNumbersStayWhenTheTableScrolls) {
     EXPECT_EQ(fixed->model()->data(fixed->model()->index(4, 0)).toString(), "5");
     Table()->verticalScrollBar()->setValue(Table()->verticalScrollBar()->maximum());
     EXPECT_EQ(fixed->verticalScrollBar()->value(), Table()->verticalScrollBar()->value());
+}
+
+// "Proračun tijekom unosa": edits come faster than a (slowed) calculation; whenever the summary
+// is shown as current it belongs to the input on the page, a refused input leaves the results
+// stale, and once the edits stop the results follow the last input without PRORAČUN.
+TEST_F(FormVrel, LiveResultsFollowTheInput) {
+    Form->PostaviRacunanje([](const TUlaz& u) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        return IzracunajZid(u);
+    });
+    Form->PostaviProracunUzivo(true);
+    EXPECT_TRUE(QSettings().value("ProracunTijekomUnosa").toBool());
+    auto shownIsCurrent = [&] {
+        if (Form->RezultatiZastarjeli() || Summary().isEmpty()) return true;
+        return Form->UlazProracuna.Lw == ParseNumber(Edit("Lw")->text().toStdString(), -1);
+    };
+    for (int k = 0; k < 12; ++k) {
+        Type(Edit("Lw"), QString("4,%1").arg(k % 10) + (k >= 10 ? "5" : "0"));
+        for (int t = 0; t < 4; ++t) {
+            QTest::qWait(10 * (k % 3 + 1)); // 10 to 30 ms between edits: faster than the 60 ms
+            EXPECT_TRUE(shownIsCurrent()) << k;
+        }
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!Form->RezultatiZastarjeli() && Form->RezultatiVrijede(), 10000);
+    EXPECT_EQ(Form->UlazProracuna.Lw, 4.15);
+    EXPECT_EQ(Edit("Lw")->text(), "4,15");
+    EXPECT_TRUE(Summary().startsWith("REZULTAT: "));
+    EXPECT_TRUE(Dijalozi->Poruke.empty());
+    EXPECT_EQ(CurrentTab(), "Zid i materijali"); // the live results never take the page away
+
+    Type(Edit("Lw"), "abc");
+    QTest::qWait(400);
+    EXPECT_TRUE(Form->RezultatiZastarjeli());
+    EXPECT_EQ(Form->UlazProracuna.Lw, 4.15);
+
+    Form->PostaviProracunUzivo(false);
+    Type(Edit("Lw"), "5");
+    QTest::qWait(400);
+    EXPECT_TRUE(Form->RezultatiZastarjeli());
 }
 
 } // namespace
