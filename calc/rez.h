@@ -161,6 +161,13 @@ struct TRez {
     std::array<std::string, MaxNap + 1> Nap{}; // 1-based
 };
 
+// The counts of the record, asserted within their arrays: zones 0..2, check-list entries,
+// notes, and the combinations of storey i.
+int ZoneCount(const TRez& rez);
+int CheckCount(const TRez& rez);
+int NoteCount(const TRez& rez);
+int CombinationCount(const TRez& rez, int i);
+
 // Appends a check-list entry (ignored once 200 are held); a failed entry clears Uspjeh.
 void AddCheck(TRez& rez, const std::string& grupa, const std::string& opis, const std::string& jed,
               double ed, double rd, bool ok);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/assert.h"
 #include "core/numbers.h"
 
 namespace marvok {
@@ -46,7 +47,9 @@ constexpr auto Num = TKontrola::Number;
 constexpr auto Lst = TKontrola::List;
 
 const TPoljeUlaza& FieldOf(const TRedakUnosa& row) {
-    return *FindField(row.Field); // every row names a field of the table
+    const TPoljeUlaza* field = FindField(row.Field);
+    MARVOK_ASSERT(field != nullptr); // every row names a field of the table
+    return *field;
 }
 
 } // namespace

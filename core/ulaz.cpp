@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include "core/assert.h"
+
 namespace marvok {
 
 namespace {
@@ -82,6 +84,11 @@ const TPoljeUlaza* FindField(std::string_view name) {
     for (const TPoljeUlaza& f : UlazPolja)
         if (name == f.Name) return &f;
     return nullptr;
+}
+
+int StoreyCount(const TUlaz& u) {
+    MARVOK_ASSERT(u.N >= 1 && u.N <= MaxEtaza);
+    return u.N;
 }
 
 void FillExample(TUlaz& u) {

@@ -93,6 +93,10 @@ extern const std::array<TPoljeEtaze, 9> EtazaPolja;
 // The record-level field of a project-file key (exact spelling), or null.
 const TPoljeUlaza* FindField(std::string_view name);
 
+// The number of storeys N, which the storey-count command and the project file keep within
+// 1..MaxEtaza (asserted).
+int StoreyCount(const TUlaz& ulaz);
+
 // Overwrites every field, all 40 storeys included, with the worked example.
 void FillExample(TUlaz& ulaz);
 

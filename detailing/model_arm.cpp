@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "calc/candidates.h"
+#include "core/assert.h"
 #include "core/numbers.h"
 
 namespace marvok {
@@ -81,6 +82,7 @@ void DodajSipku(TGradnja& g, const TNovaSipka& s) {
     sipka.L = poz.L;
     sipka.Oblik = s.Oblik;
     sipka.Etaza = s.Etaza;
+    MARVOK_ASSERT(s.Toc.size() <= sipka.Toc.size());
     for (const TPt3& t : s.Toc) sipka.Toc[static_cast<size_t>(sipka.BrToc++)] = t;
     ++m.BrSipki;
 }
@@ -282,6 +284,21 @@ void ZbrojiCelik(TModelArm& m) {
 
 } // namespace
 
+int BarCount(const TModelArm& model) {
+    MARVOK_ASSERT(model.BrSipki >= 0 && model.BrSipki == static_cast<int>(model.Sipke.size()));
+    return model.BrSipki;
+}
+
+int MarkCount(const TModelArm& model) {
+    MARVOK_ASSERT(model.BrPoz >= 0 && model.BrPoz == static_cast<int>(model.Pozicije.size()));
+    return model.BrPoz;
+}
+
+int ProfileCount(const TModelArm& model) {
+    MARVOK_ASSERT(model.BrProf >= 0 && model.BrProf <= MaxProf);
+    return model.BrProf;
+}
+
 int BrojRazina(double duljina, double s) {
     if (!(s > 0) || !(duljina > 0)) return 0;
     // The 1e-9 keeps an exact multiple from losing its last level to rounding noise.
@@ -293,6 +310,7 @@ int ZonaEtaze(const TRez& rez, int i) {
 }
 
 void GradiModelArm(const TUlaz& ulaz, const TRez& rez, TModelArm& model) {
+    MARVOK_ASSERT(ZoneCount(rez) >= 1); // a calculation that found the reinforcement
     model = TModelArm{};
     size_t broj = 0;
     for (int i = 1; i <= ulaz.N; ++i) broj += BrojSipkiEtaze(ulaz, rez, i);

@@ -51,6 +51,12 @@ struct TPozicija {
     double L = 0;  // cut length of one piece [m]
 };
 
+struct TModelArm;
+// The counts of a model, asserted within its containers: placed bars, marks, summary groups.
+int BarCount(const TModelArm& model);
+int MarkCount(const TModelArm& model);
+int ProfileCount(const TModelArm& model);
+
 struct TModelArm {
     int BrSipki = 0; // = Sipke.size()
     int BrPoz = 0;   // = Pozicije.size()

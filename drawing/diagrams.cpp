@@ -12,6 +12,7 @@
 #include "calc/candidates.h"
 #include "calc/section.h"
 #include "calc/seismic.h"
+#include "core/assert.h"
 #include "core/numbers.h"
 #include "drawing/labels.h"
 #include "drawing/sheet.h"
@@ -21,10 +22,6 @@ namespace marvok {
 namespace {
 
 constexpr double SirinaSlike = 170; // every diagram [mm]
-
-int BrojEtaza(const TUlaz& u) {
-    return std::clamp(u.N, 0, MaxEtaza);
-}
 
 // A storey value, 0 above the top storey (the value at the top of the wall).
 double IznadVrha(const TEtazniNiz& niz, int i, int n) {
@@ -115,7 +112,7 @@ void VisinskaOs(TCrtez& c, const TRez& rez, int n, double s) {
 
 TCrtez ShemaOpterecenja(const TUlaz& ulaz, const TRez& rez) {
     TCrtez c(SirinaSlike, 110);
-    const int n = BrojEtaza(ulaz);
+    const int n = StoreyCount(ulaz);
     // True proportions up to a drawn width of 36 mm.
     const double s = 92 / rez.Hw;
     const double w = Min(ulaz.Lw * s, 36);
@@ -155,7 +152,7 @@ TCrtez ShemaOpterecenja(const TUlaz& ulaz, const TRez& rez) {
 
 TCrtez DijagramSila(const TUlaz& ulaz, const TRez& rez) {
     TCrtez c(SirinaSlike, 100);
-    const int n = BrojEtaza(ulaz);
+    const int n = StoreyCount(ulaz);
     const double s = 80 / rez.Hw;
     VisinskaOs(c, rez, n, s);
     const std::array<TDijagram, 3> dijagrami = Dijagrami(ulaz, rez, n);
@@ -259,7 +256,8 @@ TCrtez DijagramSpektra(const TUlaz& ulaz, const TRez& rez) {
 
 TCrtez InterakcijskiDijagram(const TUlaz& ulaz, const TRez& rez, int z) {
     TCrtez c(SirinaSlike, 95);
-    const TZona& zona = rez.Zona[static_cast<size_t>(std::clamp(z, 1, 2))];
+    MARVOK_ASSERT(z >= 1 && z <= ZoneCount(rez));
+    const TZona& zona = rez.Zona[static_cast<size_t>(z)];
     TPresjek presjek;
     InPlaneSection(ulaz, zona, presjek);
 
@@ -297,10 +295,10 @@ TCrtez InterakcijskiDijagram(const TUlaz& ulaz, const TRez& rez, int z) {
     c.AddText(LayerTekst, FormatComma(nMax, 0), 21, 11 + sn * (nMax - nMin), 2.3, AlignRight, 0);
 
     const int od = std::max(zona.EtOd, 1);
-    const int doEt = std::min(zona.EtDo, BrojEtaza(ulaz));
+    const int doEt = std::min(zona.EtDo, StoreyCount(ulaz));
     for (int i = od; i <= doEt; ++i) {
         const auto ii = static_cast<size_t>(i);
-        for (int k = 1; k <= std::clamp(rez.BrKomb[ii], 0, BrKombinacija); ++k) {
+        for (int k = 1; k <= CombinationCount(rez, i); ++k) {
             const TKomb& kb = rez.Komb[ii][static_cast<size_t>(k)];
             const TPt p = tocka(kb.M, kb.N);
             // Seismic combinations filled red, persistent ones open black.
@@ -316,7 +314,8 @@ TCrtez SkicaPresjeka(const TUlaz& ulaz, const TRez& rez, int z) {
     TCrtez c(SirinaSlike, 30);
     const int m =
         PrvoMjerilo(Mjerila, Mjerila.back(), [&](int mj) { return Stane(ulaz.Lw, mj, 160); });
-    PresjekZone(c, ulaz, rez.Zona[static_cast<size_t>(std::clamp(z, 1, 2))], 5, 12, m, true);
+    MARVOK_ASSERT(z >= 1 && z <= ZoneCount(rez));
+    PresjekZone(c, ulaz, rez.Zona[static_cast<size_t>(z)], 5, 12, m, true);
     c.AddDimH("lw = " + FormatComma(ulaz.Lw, 2) + " m;  M 1:" + std::to_string(m), 5,
               5 + ulaz.Lw * 1000 / m, 8);
     return c;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "core/assert.h"
 #include "core/numbers.h"
 #include "drawing/labels.h"
 #include "drawing/sheet.h"
@@ -91,18 +92,14 @@ struct TRaspored {
     double Y(double z) const { return yBaza + (z - zBaza) * k; }
 };
 
-int BrojEtaza(const TUlaz& u) {
-    return std::clamp(u.N, 0, MaxEtaza);
-}
-
 double Razina(const TRez& rez, int i) {
-    return rez.Z[static_cast<size_t>(std::clamp(i, 0, MaxEtaza))];
+    MARVOK_ASSERT(i >= 0 && i <= MaxEtaza);
+    return rez.Z[static_cast<size_t>(i)];
 }
 
-// The placements of the model that are in use.
+// The placements of the model.
 std::span<const TSipka> Sipke(const TModelArm& arm) {
-    return std::span(arm.Sipke).first(
-        static_cast<size_t>(std::clamp(arm.BrSipki, 0, static_cast<int>(arm.Sipke.size()))));
+    return std::span(arm.Sipke).first(static_cast<size_t>(BarCount(arm)));
 }
 
 std::string Cijeli(int n) {
@@ -150,8 +147,8 @@ struct TOznake {
 
 TOznake SveOznake(const TUlaz& u, const TRez& rez, const TModelArm& arm) {
     TOznake o;
-    o.Etaze.resize(static_cast<size_t>(BrojEtaza(u)) + 1);
-    for (int i = 1; i <= BrojEtaza(u); ++i)
+    o.Etaze.resize(static_cast<size_t>(StoreyCount(u)) + 1);
+    for (int i = 1; i <= StoreyCount(u); ++i)
         o.Etaze[static_cast<size_t>(i)] = RedoviEtaze(rez, arm, i);
     o.Starteri = TekstStartera(rez, arm);
     return o;
@@ -242,7 +239,7 @@ std::optional<TRaspored> Rasporedi(const TUlaz& u, const TRez& rez, const TOznak
     r.hf = dio.Od == 1 ? u.Hf * r.k : 0;
     r.zBaza = Razina(rez, dio.Od - 1);
     r.yBaza = DnoTemelja + r.hf;
-    const double vrh = dio.Do < BrojEtaza(u) ? VrhPrijeNastavka : VrhZida;
+    const double vrh = dio.Do < StoreyCount(u) ? VrhPrijeNastavka : VrhZida;
     const double visina = Razina(rez, dio.Do) - r.zBaza + (dio.Od == 1 ? u.Hf : 0);
     const bool stane = Stane(visina, m, vrh - DnoTemelja) && Stane(u.Lw, m, SirinaPojasa);
     if (!stane && !prisilno) return std::nullopt;
@@ -301,7 +298,7 @@ void Crtkano(TCrtez& c, double x1, double x2, double y) {
 // The level of the zone boundary (top of zone 1) when there are two zones; -1 otherwise.
 int GranicaZona(const TUlaz& u, const TRez& rez) {
     const int e = rez.Zona[1].EtDo;
-    return rez.BrZona == 2 && e >= 1 && e < BrojEtaza(u) ? e : -1;
+    return rez.BrZona == 2 && e >= 1 && e < StoreyCount(u) ? e : -1;
 }
 
 // Which of the part's levels Od - 1 .. Do have their texts written.
@@ -446,7 +443,7 @@ void Nastavci(TCrtez& c, const TRez& rez, const TRaspored& r, int dio, int brDij
 
 TPogledZida PogledZida(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm) {
     const TOznake oznake = SveOznake(ulaz, rez, arm);
-    const int n = BrojEtaza(ulaz);
+    const int n = StoreyCount(ulaz);
     const TDioPogleda cijeli{1, n};
     for (int m : std::span(Mjerila).subspan(1))
         if (Rasporedi(ulaz, rez, oznake, m, cijeli, false)) return {m, {cijeli}};
@@ -488,7 +485,7 @@ void CrtajPogled(TCrtez& crtez, const TUlaz& ulaz, const TRez& rez, const TModel
         "POGLED ZIDA " + DoslovniTekst(ulaz.Oznaka) + "  M 1:" + Cijeli(pogled.M);
     crtez.AddText(LayerTekst, naslov, 26, 280, VisinaUSirinu(naslov, 3.5, 264), AlignLeft, 0);
     ZidIKote(crtez, ulaz, rez, r, dio == 0, dio + 1 == brDijelova);
-    const double zRez = r.Dio.Do < BrojEtaza(ulaz) ? Razina(rez, r.Dio.Do) : HUGE_VAL;
+    const double zRez = r.Dio.Do < StoreyCount(ulaz) ? Razina(rez, r.Dio.Do) : HUGE_VAL;
     for (int i = r.Dio.Od; i <= r.Dio.Do; ++i) SipkeEtaze(crtez, ulaz, rez, arm, r, i, zRez);
     if (r.Dio.Od == 1) Starteri(crtez, arm, r);
     CrtajOznake(crtez, r);

@@ -47,14 +47,6 @@ void Pravilo(TCrtez& crtez, std::uint8_t layer, double x0, double y) {
     crtez.AddLine(layer, x0, y, x0 + SirinaTablice, y);
 }
 
-int BrojPozicija(const TModelArm& arm) {
-    return std::clamp(arm.BrPoz, 0, static_cast<int>(arm.Pozicije.size()));
-}
-
-int BrojProfila(const TModelArm& arm) {
-    return std::clamp(arm.BrProf, 0, MaxProf);
-}
-
 // Rows from yTop - 3 down to yBot for the header, the marks, the diameter lines and the totals.
 double VisinaReda(int brPoz, int brProf, double yTop, double yBot) {
     return Max(Min((yTop - 3 - yBot) / (brPoz + brProf + DodatniRedovi), NajvisiRed), NajnizRed);
@@ -64,14 +56,14 @@ double VisinaReda(int brPoz, int brProf, double yTop, double yBot) {
 
 void IskazArmature(TCrtez& crtez, const TUlaz& ulaz, const TModelArm& arm, double x0, double yTop,
                    double yBot) {
-    const int brPoz = BrojPozicija(arm);
-    const TDioIskaza cijeli{0, brPoz, VisinaReda(brPoz, BrojProfila(arm), yTop, yBot), true};
+    const int brPoz = MarkCount(arm);
+    const TDioIskaza cijeli{0, brPoz, VisinaReda(brPoz, ProfileCount(arm), yTop, yBot), true};
     IskazArmatureDio(crtez, ulaz, arm, cijeli, x0, yTop);
 }
 
 std::vector<TDioIskaza> DijeloviIskaza(const TModelArm& arm, double yTop, double yBot) {
-    const int brPoz = BrojPozicija(arm);
-    const int brProf = BrojProfila(arm);
+    const int brPoz = MarkCount(arm);
+    const int brProf = ProfileCount(arm);
     const double visina = yTop - 3 - yBot;
     if (visina / (brPoz + brProf + DodatniRedovi) >= NajnizRed)
         return {{0, brPoz, VisinaReda(brPoz, brProf, yTop, yBot), true}};
@@ -97,7 +89,7 @@ void IskazArmatureDio(TCrtez& crtez, const TUlaz& ulaz, const TModelArm& arm, co
     std::string naslov = "ISKAZ ARMATURE - " + SteelClassName(ulaz.KlasaC);
     if (dio.Od > 0) naslov += " (nastavak)";
     crtez.AddText(LayerTekst, naslov, x0, yTop, 3.5, AlignLeft, 0);
-    const int brProf = BrojProfila(arm);
+    const int brProf = ProfileCount(arm);
     double y = yTop - 3;
     const double r = dio.R;
     const double t = Min(r / 2, NajvisiTekst);
@@ -110,7 +102,7 @@ void IskazArmatureDio(TCrtez& crtez, const TUlaz& ulaz, const TModelArm& arm, co
     y -= r;
     Pravilo(crtez, LayerTekst, x0, y);
 
-    for (int p = std::max(dio.Od, 0); p < std::min(dio.Do, BrojPozicija(arm)); ++p) {
+    for (int p = std::max(dio.Od, 0); p < std::min(dio.Do, MarkCount(arm)); ++p) {
         const TPozicija& poz = arm.Pozicije[static_cast<size_t>(p)];
         const std::array<std::string, 6> celije = TekstoviReda(poz);
         for (size_t c = 0; c < celije.size(); ++c)

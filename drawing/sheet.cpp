@@ -10,6 +10,7 @@
 
 #include "calc/candidates.h"
 #include "core/materials.h"
+#include "core/assert.h"
 #include "core/numbers.h"
 #include "drawing/elevation.h"
 #include "drawing/labels.h"
@@ -68,15 +69,17 @@ double OdmakHorizontalnih(const TUlaz& u, const TZona& z, double k) {
     return k * (z.Dh / 2000 + u.Cnom);
 }
 
+// A sheet is drawn for a calculation with a check list, which has one or two zones.
 int BrojZona(const TRez& rez) {
-    return std::clamp(rez.BrZona, 1, 2);
+    MARVOK_ASSERT(ZoneCount(rez) >= 1);
+    return ZoneCount(rez);
 }
 
 // The marks of a zone's bars of one shape and diameter, over all its storeys.
 std::string PozicijeZone(const TUlaz& u, const TModelArm& arm, const TZona& z, int oblik,
                          double fi) {
     std::vector<int> marks;
-    for (int s = std::max(z.EtOd, 1); s <= std::min(z.EtDo, std::clamp(u.N, 0, MaxEtaza)); ++s)
+    for (int s = std::max(z.EtOd, 1); s <= std::min(z.EtDo, StoreyCount(u)); ++s)
         marks.push_back(BrojPozicije(arm, s, oblik, fi));
     return PopisPozicija(marks);
 }

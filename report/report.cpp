@@ -53,7 +53,7 @@ std::string CheckValues(const TProvjera& p) {
 // The verdict of the title block: when checks fail, their number and the first of them by text.
 std::vector<TRow> VerdictRows(const TRez& r) {
     if (r.Uspjeh) return {{{"Rezultat", "Sve provjere zadovoljavaju."}, TRowStyle::Body}};
-    const int count = std::clamp(r.BrProv, 0, MaxProv);
+    const int count = CheckCount(r);
     std::vector<const TProvjera*> failed;
     for (int k = 1; k <= count; ++k)
         if (!r.Prov[k].OK) failed.push_back(&r.Prov[k]);

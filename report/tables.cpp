@@ -84,12 +84,4 @@ void AddPlainRows(TDocument& doc, const std::vector<int>& widths,
     AddTable(doc, widths, std::move(body));
 }
 
-int StoreyCount(const TUlaz& u) {
-    return std::clamp(u.N, 0, MaxEtaza);
-}
-
-int ZoneCount(const TRez& r) {
-    return std::clamp(r.BrZona, 0, 2);
-}
-
 } // namespace marvok

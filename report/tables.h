@@ -55,9 +55,4 @@ void AddColumnsTable(TDocument& doc, const TColumns& columns, int first, int las
 void AddPlainRows(TDocument& doc, const std::vector<int>& widths,
                   const std::vector<std::vector<std::string>>& rows);
 
-// The storeys and zones that the records hold; a command calls the report only for a
-// calculated wall, so the clamps never cut a real table.
-int StoreyCount(const TUlaz& u);
-int ZoneCount(const TRez& r);
-
 } // namespace marvok

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/assert.h"
 #include "calc/calculate.h"
 #include "calc/seismic.h"
 #include "core/numbers.h"
@@ -421,17 +422,20 @@ TEST(SkicaPresjeka, ScaleFromTheWallLength) {
 
 // Empty records (no storeys, no zones, zero sizes) give empty pictures of the right size
 // instead of a crash.
-TEST(Diagrams, EmptyRecordsDoNotCrash) {
+// The diagrams of a record without storeys or zones, or of a zone it does not hold, are a
+// programming error: an assertion stops them.
+TEST(Diagrams, RecordsWithoutStoreysOrZonesAreRefused) {
     TUlaz u;
     u.N = 0;
     const TRez rez;
-    EXPECT_EQ(ShemaOpterecenja(u, rez).Height, 110);
-    EXPECT_EQ(DijagramSila(u, rez).Height, 100);
-    EXPECT_EQ(DijagramSpektra(u, rez).Height, 75);
-    for (int z : {0, 1, 2, 3}) {
-        EXPECT_EQ(InterakcijskiDijagram(u, rez, z).Height, 95);
-        EXPECT_EQ(SkicaPresjeka(u, rez, z).Height, 30);
+    EXPECT_THROW(ShemaOpterecenja(u, rez), AssertionError);
+    EXPECT_THROW(DijagramSila(u, rez), AssertionError);
+    const TProracun& p = Primjer();
+    for (int z : {0, 3}) {
+        EXPECT_THROW(InterakcijskiDijagram(p.Ulaz, p.Rez, z), AssertionError);
+        EXPECT_THROW(SkicaPresjeka(p.Ulaz, p.Rez, z), AssertionError);
     }
+    EXPECT_EQ(SkicaPresjeka(p.Ulaz, p.Rez, 2).Height, 30);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/assert.h"
 #include "calc/calculate.h"
 #include "crtez_upit.h"
 #include "drawing/dxf.h"
@@ -651,14 +652,13 @@ TEST(NacrtArmature, AbsurdSizesStillGiveWellFormedFiles) {
     }
 }
 
-TEST(NacrtArmature, EmptyRecordsGiveAFramedSheet) {
+// A sheet belongs to a calculation that found the reinforcement: records without zones or
+// storeys are a programming error, stopped by an assertion rather than drawn.
+TEST(NacrtArmature, RecordsWithoutZonesAreRefused) {
     TUlaz bezEtaza;
     bezEtaza.N = 0;
-    EXPECT_EQ(NacrtArmature(bezEtaza, TRez{}, TModelArm{}).Width, 420);
-    const TCrtez c = NacrtArmature(TUlaz{}, TRez{}, TModelArm{});
-    EXPECT_EQ(c.Width, 420);
-    Tekst(c, "NACRT ARMATURE ZIDA ");
-    Tekst(c, "ISKAZ ARMATURE - B500B");
+    EXPECT_THROW(NacrtArmature(bezEtaza, TRez{}, TModelArm{}), AssertionError);
+    EXPECT_THROW(NacrtArmature(TUlaz{}, TRez{}, TModelArm{}), AssertionError);
 }
 
 // A section at 1:m with its lower-left corner at (100, 50).
