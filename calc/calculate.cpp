@@ -7,19 +7,20 @@
 #include "calc/checklist.h"
 #include "calc/seismic.h"
 #include "calc/ultimate.h"
+#include "core/materials.h"
 #include "core/numbers.h"
 
 namespace marvok {
 
 namespace {
 
-// Axial forces, wind shears and wind moments at the storey bottoms; self-weight 25 kN/m3.
+// Axial forces, wind shears and wind moments at the storey bottoms, with the wall's self-weight.
 void CharacteristicEffects(const TUlaz& u, TRez& rez) {
     for (int i = 1; i <= u.N; ++i) {
         rez.NG[i] = rez.NQ[i] = rez.VW[i] = rez.MW[i] = 0;
         for (int j = i; j <= u.N; ++j) {
             const TEtaza& e = u.Etaze[j];
-            rez.NG[i] += e.G * u.Lw + 25 * u.Lw * u.Bw * e.H;
+            rez.NG[i] += e.G * u.Lw + UnitWeightConcrete * u.Lw * u.Bw * e.H;
             rez.NQ[i] += e.Q * u.Lw;
             rez.VW[i] += e.W;
             rez.MW[i] += e.W * (rez.Z[j] - rez.Z[i - 1]);

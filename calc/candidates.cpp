@@ -15,6 +15,8 @@
 #include <thread>
 
 #include "calc/ductility.h"
+#include "calc/layout.h"
+#include "calc/limits.h"
 #include "calc/serviceability.h"
 #include "calc/ultimate.h"
 #include "core/numbers.h"
@@ -81,30 +83,29 @@ bool ResistsAllCombinations(const TRez& rez, const TZona& zona, const TPripremlj
 // section integration).
 bool ArrangementFits(const TUlaz& u, TZona& zona) {
     if (u.Lw - 0.1 <= 2 * zona.Lc) return false; // at least 0,1 m of web
-    const double a = zona.Dw / 1000 + u.Cnom + zona.Db / 2000;
     if (zona.NbRed <= 1) return false;
-    const double sb = (zona.Lc - 2 * a) / (zona.NbRed - 1);
-    // EN 1992-1-1, 8.2(2): clear distance, plus one bar diameter for the centre distance;
-    // EN 1998-1, 5.4.3.4.2: at most 200 mm between restrained bars.
+    const double sb = BoundaryRowSpacing(u, zona, zona.Dw);
+    // EN 1992-1-1, 8.2(2): clear distance, plus one bar diameter for the centre distance.
     const double sMin = Max(Max(20, zona.Db), u.Dg + 5) / 1000 + zona.Db / 1000;
-    if (sb > 0.2001 || sb < sMin) return false;
-    zona.Nv = static_cast<int>(std::floor((u.Lw - 2 * zona.Lc) / (zona.Sv / 1000) + 1e-6));
-    if (zona.Nv < 1) zona.Nv = 1;
+    if (sb > LargestRestrainedBarDistance || sb < sMin) return false;
+    zona.Nv = WebBarCount(u, zona);
     return true;
 }
 
-// Least boundary-element ratio (EN 1998-1, 5.4.3.4.2(8) and (12)): 0,002 or 0,005.
-double LeastBoundaryRatio(const TUlaz& u, const TRez& rez, const TZona& zona,
-                          const TPripremljeniPresjek& section) {
-    if (!u.Dukt) return 0.002;
-    if (zona.Kriticna) return 0.005;
+// Least boundary-element ratio (EN 1998-1, 5.4.3.4.2(8) and (12)): the confined one in the
+// critical region of a DCM wall and wherever the seismic concrete strain exceeds 0,2 %.
+double BoundaryRatioNeeded(const TUlaz& u, const TRez& rez, const TZona& zona,
+                           const TPripremljeniPresjek& section) {
+    if (!u.Dukt) return LeastBoundaryRatio;
+    if (zona.Kriticna) return LeastConfinedBoundaryRatio;
     const TMaterijal& mat = rez.Mat;
     for (int s = zona.EtOd; s <= zona.EtDo; ++s) {
-        const TKomb& c = rez.Komb[s][4];
-        if (ServiceStresses(section, mat.Ecm, mat.Es, mat.Fctm, c.N, c.M).EpsC > 0.002)
-            return 0.005;
+        const TKomb& c = rez.Komb[s][SeismicCombination];
+        if (ServiceStresses(section, mat.Ecm, mat.Es, mat.Fctm, c.N, c.M).EpsC >
+            ConfiningConcreteStrain)
+            return LeastConfinedBoundaryRatio;
     }
-    return 0.002;
+    return LeastBoundaryRatio;
 }
 
 // The boundary-element ratio within its limits. The least ratio is 0,002 or 0,005; the service
@@ -112,9 +113,9 @@ double LeastBoundaryRatio(const TUlaz& u, const TRez& rez, const TZona& zona,
 // two.
 bool BoundaryRatioHolds(const TUlaz& u, const TRez& rez, const TZona& zona,
                         const TRadniPresjeci& rad) {
-    if (zona.RhoB > 0.04 || zona.RhoB < 0.002) return false;
-    if (rad.Precaci && zona.RhoB >= 0.005) return true;
-    return !(zona.RhoB < LeastBoundaryRatio(u, rez, zona, rad.Zid));
+    if (zona.RhoB > LargestBoundaryRatio || zona.RhoB < LeastBoundaryRatio) return false;
+    if (rad.Precaci && zona.RhoB >= LeastConfinedBoundaryRatio) return true;
+    return !(zona.RhoB < BoundaryRatioNeeded(u, rez, zona, rad.Zid));
 }
 
 // Hoops outside a critical DCM zone (EN 1992-1-1, 9.5.3 and 9.6.2).
@@ -129,7 +130,7 @@ bool OutOfPlaneHolds(const TUlaz& u, const TRez& rez, const TZona& zona,
                      TPripremljeniPresjek& strip) {
     TIzvan o;
     for (int s = zona.EtOd; s <= zona.EtDo; ++s) {
-        OutOfPlane(u, rez, s, 12, zona.Sv, zona.Dv, o, strip);
+        OutOfPlane(u, rez, s, AssumedHorizontalBar, zona.Sv, zona.Dv, o, strip);
         if (o.OmjerI > 1) return false;
     }
     return true;
@@ -188,11 +189,11 @@ bool ServiceFirst(const TUlaz& u, const TZona& zona, const TRadniPresjeci& rad, 
 
 // The test of the boundary-element ratio before any integration, where its outcome is already
 // certain: Lc grows only in a confined zone, and a longer element has a smaller ratio; the least
-// ratio is 0,005 in a confined zone and never below 0,002 elsewhere.
+// ratio is the confined one in a confined zone and never below the plain one elsewhere.
 bool BoundaryRatioMustFail(const TZona& zona, const TUlaz& u, double ab, bool confined) {
     const double rhoB = zona.Nb * ab / (zona.Lc * u.Bw);
-    if (confined) return rhoB < 0.005;
-    return rhoB < 0.002 || rhoB > 0.04;
+    if (confined) return rhoB < LeastConfinedBoundaryRatio;
+    return rhoB < LeastBoundaryRatio || rhoB > LargestBoundaryRatio;
 }
 
 void ReadyInPlaneSection(const TUlaz& u, const TRez& rez, const TZona& zona,
@@ -308,6 +309,10 @@ struct TPretraga {
     }
 };
 
+// Passes of a confined zone's evaluation: each may lengthen the boundary element to the
+// confined length the last one required.
+constexpr int LcPasses = 8;
+
 // Helpers join a search only after it has run this long on one thread: a shorter search gains
 // less from a second thread than starting one costs.
 constexpr std::chrono::microseconds SamaPretraga{100};
@@ -357,46 +362,18 @@ TKandArr CandidateCatalogue(const TUlaz& u) {
     return cat;
 }
 
-double BoundaryRowPosition(const TUlaz& u, const TZona& z, int j) {
-    // Cover, hoop and half a bar from the wall end.
-    const double a = z.Dw / 1000 + u.Cnom + z.Db / 2000;
-    if (z.NbRed <= 1) return a;
-    return a + (z.Lc - 2 * a) * j / (z.NbRed - 1);
-}
-
-double WebBarPosition(const TUlaz& u, const TZona& z, int k) {
-    return (u.Lw - 2 * z.Lc - (z.Nv - 1) * z.Sv / 1000) / 2 + z.Lc + k * z.Sv / 1000;
-}
-
-void InPlaneSection(const TUlaz& u, const TZona& z, TPresjek& s) {
-    s.B = u.Bw;
-    s.H = u.Lw;
-    s.BrSip = 2 * z.NbRed + z.Nv;
-    if (static_cast<int>(s.Sip.size()) < s.BrSip) s.Sip.resize(static_cast<size_t>(s.BrSip));
-    int n = 0;
-    // Each row holds one bar at each face: one entry with twice the area.
-    const double asRow = 2 * BarArea(z.Db);
-    for (int j = 0; j < z.NbRed; ++j) {
-        double y = BoundaryRowPosition(u, z, j);
-        s.Sip[n++] = {y, asRow};
-        s.Sip[n++] = {u.Lw - y, asRow};
-    }
-    const double asWeb = 2 * BarArea(z.Dv);
-    for (int k = 0; k < z.Nv; ++k) s.Sip[n++] = {WebBarPosition(u, z, k), asWeb};
-}
 bool EvaluateCandidate(const TUlaz& u, const TRez& rez, TZona& zona, TRadniPresjeci& rad) {
     const double ab = BarArea(zona.Db);
     const double av = BarArea(zona.Dv);
     // EN 1992-1-1, 9.6.2: web spacing and ratio limits.
-    if (zona.Sv / 1000 > Min(3 * u.Bw, 0.4)) return false;
+    if (zona.Sv > LargestVerticalSpacing(u)) return false;
     zona.RhoV = 2 * av / (zona.Sv / 1000 * u.Bw);
-    if (zona.RhoV < 0.002 || zona.RhoV > 0.04) return false;
+    if (zona.RhoV < LeastVerticalRatio || zona.RhoV > LargestVerticalRatio) return false;
     // Not less than the zone above.
     if (zona.RhoVMin - 1e-9 > zona.RhoV || zona.AsbMin - 1e-9 > zona.Nb * ab) return false;
     if (WebKnownToFail(u, rad, zona)) return false;
     zona.NbRed = zona.Nb / 2;
-    // EN 1998-1, 5.4.3.4.2(6): lc at least 0,15 lw and 1,5 bw.
-    zona.Lc = RoundUpTo(Max(0.15 * u.Lw, 1.5 * u.Bw), 0.05);
+    zona.Lc = RoundUpTo(LeastBoundaryLength(u), 0.05);
     const double dw = Max(std::ceil(zona.Db / 4), 8);
     zona.Dw = dw > 10 ? 12 : dw > 8 ? 10 : dw;
     zona.Sw = 150;
@@ -416,7 +393,7 @@ bool EvaluateCandidate(const TUlaz& u, const TRez& rez, TZona& zona, TRadniPresj
         if (!ConfinementDesign(u, rez, zona, seismicBase)) return false;
         if (zona.Lc + 1e-6 >= zona.LcPotr) break;
         // Lengthen the boundary element only when another pass checks the new length.
-        if (pass >= 8) break;
+        if (pass >= LcPasses) break;
         zona.Lc = RoundUpTo(zona.LcPotr, 0.05);
     }
     if (confined && zona.Lc + 1e-6 < zona.LcPotr) return false;

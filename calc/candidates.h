@@ -1,5 +1,5 @@
 // The vertical reinforcement of a zone, chosen from a fixed catalogue cheapest first: the
-// catalogue, the bar layout of the in-plane section and the evaluation of one candidate.
+// catalogue and the evaluation of one candidate.
 #pragma once
 
 #include <utility>
@@ -50,17 +50,6 @@ struct TKatalog {
     std::vector<TNiz> Nizovi; // the webs in generation order
     std::vector<std::pair<double, size_t>> Glave; // heap of (key, web) of the runs' heads
 };
-
-// Position [m] of boundary bar row j from the wall end.
-double BoundaryRowPosition(const TUlaz& ulaz, const TZona& zona, int j);
-
-// Position [m] of web bar position k from the wall end: the web bars are centred between the
-// boundary elements.
-double WebBarPosition(const TUlaz& ulaz, const TZona& zona, int k);
-
-// Fills the in-plane section of a zone (B = Bw, H = Lw): boundary rows and their mirrors,
-// then the web positions.
-void InPlaneSection(const TUlaz& ulaz, const TZona& zona, TPresjek& section);
 
 // Working space of one search, reused by its candidates so that the search allocates nothing.
 // Its sections are evaluated in the way of integration set in them.

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "calc/layout.h"
+#include "calc/limits.h"
 #include "calc/seismic.h"
 #include "core/numbers.h"
 
@@ -23,43 +25,48 @@ void ZoneChecks(const TUlaz& u, TRez& rez, int z) {
     AddCheck(rez, "GSN", "Poprečna sila, tlačne dijagonale, " + Zona(z) + " (V_{Ed} `< V_{Rd,max})",
              "kN", rez.VEdZ[z], rez.VRdMax[z], rez.VEdZ[z] <= rez.VRdMax[z]);
     AddCheck(rez, "GSN", "Vertikalna armatura hrpta `r_{v} `> 0,002, " + Zona(z), "-", zn.RhoV,
-             0.002, 0.002 <= zn.RhoV);
-    const double rhoHMin = Max(0.25 * zn.RhoV, 0.001);
+             LeastVerticalRatio, LeastVerticalRatio <= zn.RhoV);
+    const double rhoHMin = LeastHorizontalRatio(zn.RhoV);
     AddCheck(rez, "GSN", "Horizontalna armatura hrpta `r_{h} `> max(0,001; 0,25`r_{v}), " + Zona(z),
              "-", zn.RhoH, rhoHMin, rhoHMin - 1e-9 <= zn.RhoH);
-    const double svMax = Min(3000 * u.Bw, 400);
+    const double svMax = LargestVerticalSpacing(u);
     AddCheck(rez, "GSN", "Razmak vert. šipki hrpta s `< min(3b; 400 mm), " + Zona(z), "mm", zn.Sv,
              svMax, zn.Sv <= svMax);
-    AddCheck(rez, "GSN", "Razmak horiz. šipki s `< 400 mm, " + Zona(z), "mm", zn.Sh, 400,
-             zn.Sh <= 400);
+    AddCheck(rez, "GSN", "Razmak horiz. šipki s `< 400 mm, " + Zona(z), "mm", zn.Sh,
+             LargestHorizontalSpacing, zn.Sh <= LargestHorizontalSpacing);
 }
 
 // EN 1998-1, 5.4.3.4.2: the confined boundary elements of the critical region.
 void DuctilityChecks(const TUlaz& u, TRez& rez, const TZona& zn) {
     const std::string g = "Potres DCM";
-    AddCheck(rez, g, "Normalizirana uzdužna sila `n_{d} `< 0,40", "-", zn.NiD, 0.4, zn.NiD <= 0.4);
+    AddCheck(rez, g, "Normalizirana uzdužna sila `n_{d} `< 0,40", "-", zn.NiD,
+             LargestNormalisedAxialForce, zn.NiD <= LargestNormalisedAxialForce);
     const double provided = zn.Alfa * zn.OmegaWd;
     AddCheck(rez, g, "Ovijanje `a`w_{wd} `> 30`m_{`f}(`n_{d}+`w_{v})`e_{sy,d}b_{c}/b_{0}-0,035",
              "-", zn.AlfaOmegaPotr, provided, zn.AlfaOmegaPotr <= provided);
-    AddCheck(rez, g, "Minimalno ovijanje `w_{wd} `> 0,08", "-", 0.08, zn.OmegaWd,
-             0.08 <= zn.OmegaWd);
-    const double lcNeeded = Max(zn.LcPotr, Max(0.15 * u.Lw, 1.5 * u.Bw));
+    AddCheck(rez, g, "Minimalno ovijanje `w_{wd} `> 0,08", "-", LeastConfinement, zn.OmegaWd,
+             LeastConfinement <= zn.OmegaWd);
+    const double lcNeeded = Max(zn.LcPotr, LeastBoundaryLength(u));
     AddCheck(rez, g, "Duljina ovijenog rubnog elementa l_{c}", "m", lcNeeded, zn.Lc,
              lcNeeded <= zn.Lc + 1e-6);
-    AddCheck(rez, g, "Armatura rubnog elementa `r `> 0,005", "-", 0.005, zn.RhoB, 0.005 <= zn.RhoB);
-    // The confinement design already keeps the spacing within the limit.
-    AddCheck(rez, g, "Razmak spona s `< min(b_{0}/2; 175; 8d_{bL})", "mm", zn.Sw,
-             Min(Min(500 * (u.Bw - 2 * u.Cnom - zn.Dw / 1000), 175), 8 * zn.Db), true);
+    AddCheck(rez, g, "Armatura rubnog elementa `r `> 0,005", "-", LeastConfinedBoundaryRatio,
+             zn.RhoB, LeastConfinedBoundaryRatio <= zn.RhoB);
+    const double swMax = LargestHoopSpacing(ConfinedCore(u, zn, zn.Dw).B0, zn.Db);
+    AddCheck(rez, g, "Razmak spona s `< min(b_{0}/2; 175; 8d_{bL})", "mm", zn.Sw, swMax,
+             zn.Sw <= swMax);
 }
 
 void ServiceabilityChecks(const TUlaz& u, TRez& rez) {
     const std::string g = "GSU";
+    const double sigCMax = CharacteristicConcreteStressLimit(u);
     AddCheck(rez, g, "Tlačno naprezanje betona, karakt. `s_{c} `< 0,6f_{ck}", "MPa", rez.SigC,
-             0.6 * u.Fck, rez.SigC <= 0.6 * u.Fck);
+             sigCMax, rez.SigC <= sigCMax);
+    const double sigCqpMax = QuasiPermanentConcreteStressLimit(u);
     AddCheck(rez, g, "Tlačno naprezanje betona, nazovistalna `s_{c} `< 0,45f_{ck}", "MPa",
-             rez.SigCqp, 0.45 * u.Fck, rez.SigCqp <= 0.45 * u.Fck);
-    AddCheck(rez, g, "Naprezanje armature, karakt. `s_{s} `< 0,8f_{yk}", "MPa", rez.SigS,
-             0.8 * u.Fyk, rez.SigS <= 0.8 * u.Fyk);
+             rez.SigCqp, sigCqpMax, rez.SigCqp <= sigCqpMax);
+    const double sigSMax = SteelStressLimit(u);
+    AddCheck(rez, g, "Naprezanje armature, karakt. `s_{s} `< 0,8f_{yk}", "MPa", rez.SigS, sigSMax,
+             rez.SigS <= sigSMax);
     AddCheck(rez, g, "Širina pukotine u ravnini, nazovistalna w_{k}", "mm", rez.WkU, u.Wmax,
              rez.WkU <= u.Wmax);
     AddCheck(rez, g, "Širina pukotine izvan ravnine, nazovistalna w_{k}", "mm", rez.WkI, u.Wmax,

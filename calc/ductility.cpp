@@ -1,6 +1,8 @@
 // Confinement of the boundary elements of the critical region (EN 1998-1, 5.4.3.4.2).
 #include "calc/ductility.h"
 
+#include "calc/layout.h"
+#include "calc/limits.h"
 #include "core/numbers.h"
 
 namespace marvok {
@@ -33,29 +35,23 @@ bool ConfinementDesign(const TUlaz& u, const TRez& rez, TZona& zona, double m) {
     for (double dw : HoopDiameters) {
         if (Max(zona.Db / 4, 6) > dw) continue;
         const double aw = BarArea(dw);
-        // Confined core between the hoop centre lines.
-        const double b0 = u.Bw - 2 * u.Cnom - dw / 1000;
-        const double h0 = zona.Lc - 2 * u.Cnom - dw / 1000;
+        const TJezgra core = ConfinedCore(u, zona, dw);
+        const double b0 = core.B0;
+        const double h0 = core.H0;
         if (b0 <= 0 || h0 <= 0) continue;
-        const double bi = zona.NbRed > 1 ? (zona.Lc - 2 * (dw / 1000 + u.Cnom + zona.Db / 2000)) /
-                                               (zona.NbRed - 1)
-                                         : 0;
-        // (5.16a): the two long faces with NbRed - 1 gaps each, the two short sides one gap b0.
-        const double sumB2 = 2 * (zona.NbRed - 1) * bi * bi + 2 * b0 * b0;
-        double alphaN = 1 - sumB2 / (6 * b0 * h0);
+        double alphaN = 1 - core.SumBi2 / (6 * b0 * h0); // (5.16a)
         if (alphaN < 0) alphaN = 0;
-        // 5.4.3.4.2(9): spacing at most b0/2, 175 mm and 8 dbL.
-        const double sMax = Min(Min(500 * b0, 175), 8 * zona.Db);
+        const double sMax = LargestHoopSpacing(b0, zona.Db);
+        const double volume = HoopSetVolume(core, zona.NbRed, dw);
         for (double s : HoopSpacings) {
             if (s > sMax) continue;
             const double alphaS = (1 - s / 2000 / b0) * (1 - s / 2000 / h0); // (5.17a)
             const double alpha = alphaN * alphaS;
-            // One closed hoop around the core and one cross-tie at every intermediate row.
-            const double rhoW = (2 * (b0 + h0) + (zona.NbRed - 2) * b0) * aw / (b0 * h0 * s / 1000);
+            const double rhoW = HoopRatio(core, volume, s);
             const double omegaWd = rhoW * mat.Fyd / mat.Fcd;
             // (5.20)
             const double required = 30 * mu * (zona.NiD + zona.OmegaV) * epsSyd * u.Bw / b0 - 0.035;
-            if (omegaWd < 0.08) continue;
+            if (omegaWd < LeastConfinement) continue;
             if (alpha * omegaWd < required) continue;
             if (aw * 1e6 < s * zona.Db / 50) continue; // EN 1992-1-1, 9.5.3: hoop area
             if (rhoW >= best) continue;

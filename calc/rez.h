@@ -13,6 +13,11 @@ namespace marvok {
 inline constexpr int MaxProv = 200;
 inline constexpr int MaxNap = 60;
 inline constexpr int BrKombinacija = 5;
+// The design combinations of a storey: 1 to 3 persistent (EN 1990, 6.10), 4 and 5 seismic with
+// the axial force raised and lowered by NE (6.12b).
+inline constexpr int SeismicCombination = 4;
+// M/MRd, and MEd/MRd out of the plane, where the section has no resistance at all.
+inline constexpr double NoResistance = 99;
 
 // Storey array, 1-based (index 0 unused, except for Z where it is the foundation level).
 using TEtazniNiz = std::array<double, MaxEtaza + 1>;
@@ -92,7 +97,7 @@ struct TIzvan {
     double LambdaI = 0;
     double LambdaLim = 0;
     double M2 = 0;     // [kNm/m]
-    double OmjerI = 0; // 99 where no resistance exists
+    double OmjerI = 0; // NoResistance where no resistance exists
     double D = 0;      // effective depth [m]
     bool VitakI = false;
 };

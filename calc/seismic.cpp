@@ -5,13 +5,12 @@
 #include <cmath>
 
 #include "calc/modal.h"
+#include "core/materials.h"
 #include "core/numbers.h"
 
 namespace marvok {
 
 namespace {
-
-constexpr double G = 9.81; // [m/s2]
 
 struct TSpektar {
     double S, TB, TC;
@@ -54,15 +53,15 @@ void SeismicMasses(const TUlaz& u, TRez& rez) {
         const TEtaza& e = u.Etaze[i];
         double phi = i == u.N ? 1.0 : u.FiE;
         double hAbove = i < u.N ? u.Etaze[i + 1].H : 0;
-        double wall = 25 * u.Lw * u.Bw * (e.H / 2 + hAbove / 2);
-        rez.Masa[i] = (e.G * u.Lw + wall + phi * u.Psi2Q * e.Q * u.Lw) / G + e.MDod;
+        double wall = UnitWeightConcrete * u.Lw * u.Bw * (e.H / 2 + hAbove / 2);
+        rez.Masa[i] = (e.G * u.Lw + wall + phi * u.Psi2Q * e.Q * u.Lw) / Gravity + e.MDod;
         rez.MasaSum += rez.Masa[i];
     }
 }
 
 double RayleighPeriod(const TUlaz& u, const TRez& rez) {
     TEtazniNiz F{}, V{}, M{}, d{};
-    for (int i = 1; i <= u.N; ++i) F[i] = G * rez.Masa[i];
+    for (int i = 1; i <= u.N; ++i) F[i] = Gravity * rez.Masa[i];
     StoreyShearMoment(u, rez, F, V, M);
     CantileverDisplacement(u, rez, M, V, d);
     double mu2 = 0, fu = 0;
@@ -216,7 +215,7 @@ double SecondOrderFactor(double thetaMax) {
 }
 
 void SeismicAnalysis(const TUlaz& u, TRez& rez) {
-    rez.Ag = u.AgR * G * u.GamaI;
+    rez.Ag = u.AgR * Gravity * u.GamaI;
     SpectrumParameters(u, rez);
     BehaviourFactor(u, rez);
     SeismicMasses(u, rez);
@@ -235,11 +234,12 @@ void DesignCombinations(const TUlaz& u, TRez& rez) {
         const double ng = rez.NG[i], nq = rez.NQ[i], mw = rez.MW[i], vw = rez.VW[i];
         const double nqp = ng + u.Psi2Q * nq;
         auto& k = rez.Komb[i];
-        k[1] = {1.35 * ng + 1.5 * nq, std::fabs(1.5 * u.Psi0W * mw), 1.5 * u.Psi0W * vw, false};
-        k[2] = {1.35 * ng + 1.5 * u.Psi0Q * nq, std::fabs(1.5 * mw), 1.5 * vw, false};
-        k[3] = {1.0 * ng, std::fabs(1.5 * mw), 1.5 * vw, false};
-        k[4] = {nqp + rez.NE[i], std::fabs(rez.MEd[i]), rez.VEd[i], true};
-        k[5] = {nqp - rez.NE[i], std::fabs(rez.MEd[i]), rez.VEd[i], true};
+        k[1] = {GammaG * ng + GammaQ * nq, std::fabs(GammaQ * u.Psi0W * mw),
+                GammaQ * u.Psi0W * vw, false};
+        k[2] = {GammaG * ng + GammaQ * u.Psi0Q * nq, std::fabs(GammaQ * mw), GammaQ * vw, false};
+        k[3] = {1.0 * ng, std::fabs(GammaQ * mw), GammaQ * vw, false};
+        k[SeismicCombination] = {nqp + rez.NE[i], std::fabs(rez.MEd[i]), rez.VEd[i], true};
+        k[SeismicCombination + 1] = {nqp - rez.NE[i], std::fabs(rez.MEd[i]), rez.VEd[i], true};
         rez.BrKomb[i] = BrKombinacija;
     }
 }

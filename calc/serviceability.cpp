@@ -3,7 +3,8 @@
 
 #include <array>
 
-#include "calc/ultimate.h"
+#include "calc/layout.h"
+#include "calc/limits.h"
 #include "core/numbers.h"
 
 namespace marvok {
@@ -35,12 +36,13 @@ std::array<TAnaliza, 4> InPlaneAnalyses(const TUlaz& u, const TRez& rez, int s) 
 }
 
 bool ConcreteStressesHold(const TUlaz& u, double sigC, double sigCqp) {
-    return 0.6 * u.Fck >= sigC && 0.45 * u.Fck >= sigCqp;
+    return CharacteristicConcreteStressLimit(u) >= sigC &&
+           QuasiPermanentConcreteStressLimit(u) >= sigCqp;
 }
 
 bool LimitsHold(const TUlaz& u, const TUporabljivost& r) {
-    return ConcreteStressesHold(u, r.SigC, r.SigCqp) && 0.8 * u.Fyk >= r.SigS && r.WkU <= u.Wmax &&
-           r.WkI <= u.Wmax;
+    return ConcreteStressesHold(u, r.SigC, r.SigCqp) && SteelStressLimit(u) >= r.SigS &&
+           r.WkU <= u.Wmax && r.WkI <= u.Wmax;
 }
 
 // Stresses and crack width of the in-plane section over the zone's storeys; with `zaustavi`
@@ -55,7 +57,7 @@ void InPlaneValues(const TUlaz& u, const TRez& rez, const TPripremljeniPresjek& 
             if (a.SigS) v.SigS = Max(v.SigS, st.SigS);
             if (!a.Kvazistalna) continue;
             v.SigCqp = Max(v.SigCqp, st.SigC);
-            const double wk = CrackWidth(section.P, mat, st, zona.Db, zona.Dw / 1000 + u.Cnom, a.N);
+            const double wk = CrackWidth(section.P, mat, st, zona.Db, BarCover(u.Cnom, zona.Dw), a.N);
             v.WkU = Max(v.WkU, wk);
         }
     }
@@ -63,13 +65,13 @@ void InPlaneValues(const TUlaz& u, const TRez& rez, const TPripremljeniPresjek& 
 
 } // namespace
 
-// Horizontal bars of 12 mm are assumed outside the vertical ones.
+// The horizontal bars are assumed outside the vertical ones.
 double OutOfPlaneCrackWidth(const TUlaz& u, const TRez& rez, const TZona& zona,
                             TPripremljeniPresjek& strip) {
     const TMaterijal& mat = rez.Mat;
     const double ecEff = mat.Ecm / (1 + u.Puzanje);
-    OutOfPlaneStrip(u, BarArea(zona.Dv) / (zona.Sv / 1000), 0.012 + u.Cnom + zona.Dv / 2000,
-                    strip.P);
+    OutOfPlaneStrip(u, BarArea(zona.Dv) / (zona.Sv / 1000),
+                    AxisDepth(u.Cnom, AssumedHorizontalBar, zona.Dv), strip.P);
     PripremiPresjek(strip.P, mat, strip.Integracija, strip);
     double wk = 0;
     for (int s = zona.EtOd; s <= zona.EtDo; ++s) {
@@ -78,7 +80,8 @@ double OutOfPlaneCrackWidth(const TUlaz& u, const TRez& rez, const TZona& zona,
         double mQp = (e.G + u.Psi2Q * e.Q) * e.Ekc * 0.5;
         if (s == u.N) mQp = mQp * 2;
         TNaprezanje st = ServiceStresses(strip, ecEff, mat.Es, mat.Fctm, nQp, mQp);
-        wk = Max(wk, CrackWidth(strip.P, mat, st, zona.Dv, 0.012 + u.Cnom, nQp));
+        wk = Max(wk, CrackWidth(strip.P, mat, st, zona.Dv, BarCover(u.Cnom, AssumedHorizontalBar),
+                                nQp));
     }
     return wk;
 }

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "calc/candidates.h"
+#include "calc/layout.h"
+#include "calc/limits.h"
 #include "calc/serviceability.h"
+#include "core/materials.h"
 #include "core/numbers.h"
 
 namespace marvok {
@@ -13,6 +15,8 @@ namespace marvok {
 namespace {
 
 constexpr double HorizontalDiameters[] = {8, 10, 12, 14, 16};
+// Slenderness of a rectangle of depth h is l0/i with i = h/sqrt(12); sqrt(12) to four places.
+constexpr double SlendernessFactor = 3.4641;
 constexpr double HorizontalSpacings[] = {75, 100, 125, 150, 175, 200, 250, 300};
 
 double LargestShear(const TRez& rez, const TZona& zona) {
@@ -31,14 +35,14 @@ double LapLength(const TRez& rez, const TZona& zona) {
                      0.05);
 }
 
-// The governing combination of storey s: the largest M/MRd, the first one kept on ties; 99
-// where there is no resistance.
+// The governing combination of storey s: the largest M/MRd, the first one kept on ties;
+// NoResistance where there is no resistance.
 void StoreyBending(const TRez& rez, const TPripremljeniPresjek& section, int s, double& omjer,
                    int& komb, double& mrd) {
     for (int k = 1; k <= rez.BrKomb[s]; ++k) {
         const TKomb& c = rez.Komb[s][k];
         TOtpornost res = MomentResistance(section, c.N);
-        double r = res.Uspjeh && res.MRd > 0 ? c.M / res.MRd : 99;
+        double r = res.Uspjeh && res.MRd > 0 ? c.M / res.MRd : NoResistance;
         double m = res.Uspjeh ? res.MRd : 0;
         if (k == 1 || r > omjer) {
             omjer = r;
@@ -66,7 +70,7 @@ void ShearReinforcement(const TUlaz& u, TRez& rez, int z) {
         for (double sh : HorizontalSpacings) {
             double asw = 2 * BarArea(dh) / (sh / 1000); // two legs [m2/m]
             double rhoH = asw / u.Bw;
-            if (Max(0.25 * zona.RhoV, 0.001) > rhoH) continue;     // EN 1998-1, 5.4.3.4.2 / 9.6.3
+            if (LeastHorizontalRatio(zona.RhoV) > rhoH) continue;
             double vRds = asw * zLever * rez.Mat.Fyd * 1000 * cot; // (6.8)
             if (vRds < rez.VEdZ[z]) continue;
             if (asw >= best) continue;
@@ -107,34 +111,25 @@ void FinishZone(const TUlaz& u, TRez& rez, int z, TIntegracija nacin) {
     RecordServiceability(rez, ZoneServiceability(u, rez, section, zona, strip));
 }
 
-void OutOfPlaneStrip(const TUlaz& u, double as, double d1, TPresjek& strip) {
-    strip.B = 1.0;
-    strip.H = u.Bw;
-    strip.BrSip = 2;
-    if (strip.Sip.size() < 2) strip.Sip.resize(2);
-    strip.Sip[0] = {d1, as};
-    strip.Sip[1] = {u.Bw - d1, as};
-}
-
 void OutOfPlane(const TUlaz& u, const TRez& rez, int i, double Dh, double Sv, double Dv, TIzvan& o,
                 TPripremljeniPresjek& strip) {
     const TEtaza& e = u.Etaze[i];
     const TMaterijal& mat = rez.Mat;
     const double fcd = mat.Fcd * 1000;
     // The horizontal bars lie outside the vertical ones.
-    const double d1 = Dh / 1000 + u.Cnom + Dv / 2000;
+    const double d1 = AxisDepth(u.Cnom, Dh, Dv);
     const double as = BarArea(Dv) / (Sv / 1000);
     OutOfPlaneStrip(u, as, d1, strip.P);
     PripremiPresjek(strip.P, mat, strip.Integracija, strip);
     o.D = u.Bw - d1;
-    o.NEd = (1.35 * rez.NG[i] + 1.5 * rez.NQ[i]) / u.Lw;
+    o.NEd = (GammaG * rez.NG[i] + GammaQ * rez.NQ[i]) / u.Lw;
     // The slab moment is shared by the storeys above and below; at the top it acts in full.
     const double f = i == u.N ? 1.0 : 0.5;
-    o.M02 = f * (1.35 * e.G + 1.5 * e.Q) * e.Ekc;
+    o.M02 = f * (GammaG * e.G + GammaQ * e.Q) * e.Ekc;
     const double n = o.NEd / (u.Bw * fcd);
     const double omega = 2 * as * mat.Fyd * 1000 / (u.Bw * fcd);
     const double l0 = u.BetaL * e.H;
-    o.LambdaI = 3.4641 * l0 / u.Bw;
+    o.LambdaI = SlendernessFactor * l0 / u.Bw;
     const double phiEf =
         u.Puzanje * Min(((rez.NG[i] + u.Psi2Q * rez.NQ[i]) / u.Lw) / Max(1e-6, o.NEd), 1);
     // EN 1992-1-1, 5.8.3.1 (5.13N) with C = 0,7.
@@ -160,7 +155,7 @@ void OutOfPlane(const TUlaz& u, const TRez& rez, int i, double Dh, double Sv, do
     o.MEdI = Max(Max(o.M02 + o.NEd * ei, 0.6 * o.M02 + o.NEd * ei + o.M2), o.NEd * e0);
     const TOtpornost res = MomentResistance(strip, o.NEd);
     o.MRdI = res.Uspjeh ? res.MRd : 0;
-    o.OmjerI = res.Uspjeh && o.MRdI > 0 ? o.MEdI / o.MRdI : 99;
+    o.OmjerI = res.Uspjeh && o.MRdI > 0 ? o.MEdI / o.MRdI : NoResistance;
 }
 
 } // namespace marvok

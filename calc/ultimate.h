@@ -17,10 +17,6 @@ void ShearReinforcement(const TUlaz& ulaz, TRez& rez, int z);
 // recorded serviceability maxima.
 void FinishZone(const TUlaz& ulaz, TRez& rez, int z, TIntegracija nacin = TIntegracija::Brzo);
 
-// Section of a 1 m strip of wall out of its plane: depth Bw, a layer of `as` [m2/m] at d1 from
-// each face.
-void OutOfPlaneStrip(const TUlaz& ulaz, double as, double d1, TPresjek& strip);
-
 // Out-of-plane check of storey i with horizontal bars Dh and vertical bars Dv at Sv [mm];
 // `strip` is working space, evaluated in its own way of integration.
 void OutOfPlane(const TUlaz& ulaz, const TRez& rez, int i, double Dh, double Sv, double Dv,

@@ -24,6 +24,14 @@ struct TMaterijal {
 
 TMaterijal MaterialValues(const TUlaz& ulaz);
 
+// Acceleration of gravity [m/s2].
+inline constexpr double Gravity = 9.81;
+// Unit weight of reinforced concrete [kN/m3] (EN 1991-1-1, Table A.1).
+inline constexpr double UnitWeightConcrete = 25;
+// Partial factors of the permanent and the variable actions (EN 1990, Table A1.2(B)).
+inline constexpr double GammaG = 1.35;
+inline constexpr double GammaQ = 1.5;
+
 // "C" + fck + "/" + cube strength, e.g. "C30/37".
 std::string ConcreteClassName(double fck);
 // "B500C" for code 1, "B500B" otherwise.

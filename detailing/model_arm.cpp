@@ -6,7 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "calc/candidates.h"
+#include "calc/layout.h"
 #include "core/assert.h"
 #include "core/numbers.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/candidates.h"
+#include "calc/layout.h"
 #include "calc/section.h"
 #include "calc/seismic.h"
 #include "core/assert.h"

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "calc/candidates.h"
+#include "calc/layout.h"
 #include "core/materials.h"
 #include "core/assert.h"
 #include "core/numbers.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/candidates.h"
+#include "calc/layout.h"
 #include "calc/section.h"
 #include "calc/ultimate.h"
 #include "core/numbers.h"

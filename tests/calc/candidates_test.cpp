@@ -50,37 +50,6 @@ TEST(Candidates, CatalogueSortedStably) {
     EXPECT_DOUBLE_EQ(cat[0].Kljuc, 12.0 * 12 * 2 * 4 + 8.0 * 8 * (4000.0 / 300) * 2 * 2);
 }
 
-TEST(Candidates, BoundaryRowsAndSectionLayout) {
-    TUlaz u = test::WorkedExample();
-    TZona z;
-    z.Db = 16;
-    z.Dw = 8;
-    z.Lc = 0.6;
-    z.NbRed = 2;
-    z.Dv = 10;
-    z.Sv = 200;
-    z.Nv = 13;
-    const double a = 0.008 + 0.03 + 0.008;
-    EXPECT_NEAR(BoundaryRowPosition(u, z, 0), a, 1e-15);
-    EXPECT_NEAR(BoundaryRowPosition(u, z, 1), 0.6 - a, 1e-15);
-    TPresjek s;
-    InPlaneSection(u, z, s);
-    EXPECT_EQ(s.B, 0.25);
-    EXPECT_EQ(s.H, 4.0);
-    ASSERT_EQ(s.BrSip, 2 * 2 + 13);
-    EXPECT_NEAR(s.Sip[0].Y, a, 1e-15);
-    EXPECT_NEAR(s.Sip[1].Y, 4 - a, 1e-15);
-    EXPECT_NEAR(s.Sip[2].Y, 0.6 - a, 1e-15);
-    EXPECT_NEAR(s.Sip[3].Y, 3.4 + a, 1e-12);
-    EXPECT_NEAR(s.Sip[0].As, 2 * BarArea(16), 1e-18);
-    // Web bars centred between the boundary elements.
-    EXPECT_NEAR(s.Sip[4].Y - 0.6, 3.4 - s.Sip[16].Y, 1e-12);
-    EXPECT_NEAR(s.Sip[5].Y - s.Sip[4].Y, 0.2, 1e-12);
-    EXPECT_NEAR(s.Sip[4].As, 2 * BarArea(10), 1e-18);
-    z.NbRed = 1;
-    EXPECT_NEAR(BoundaryRowPosition(u, z, 0), a, 1e-15);
-}
-
 // Heavy slabs: the confined length of the critical zone needs more than 0,15 lw, and the
 // boundary element grows in steps of 0,05 m until it is long enough.
 TEST(Candidates, BoundaryElementGrowsToConfinedLength) {

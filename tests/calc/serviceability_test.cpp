@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/calculate.h"
-#include "calc/candidates.h"
+#include "calc/layout.h"
 #include "test_support.h"
 
 namespace marvok {

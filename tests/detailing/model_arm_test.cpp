@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/candidates.h"
+#include "calc/layout.h"
 #include "rucni_rez.h"
 
 namespace marvok {
