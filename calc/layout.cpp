@@ -19,6 +19,14 @@ double HoopAxisDepth(double cnom, double fi) {
     return fi / 2000 + cnom;
 }
 
+double AxisFrom(double face, double cnom, double outside, double fi) {
+    return face - cnom - outside / 1000 - fi / 2000;
+}
+
+double HoopAxisFrom(double face, double cnom, double fi) {
+    return face - cnom - fi / 2000;
+}
+
 double BoundaryRowSpacing(const TUlaz& u, const TZona& z, double dw) {
     if (z.NbRed <= 1) return 0;
     return (z.Lc - 2 * AxisDepth(u.Cnom, dw, z.Db)) / (z.NbRed - 1);

@@ -20,6 +20,10 @@ double BarCover(double cnom, double outside);
 double AxisDepth(double cnom, double outside, double fi);
 // Depth [m] of the axis of the outermost bars or hoops, of diameter `fi` [mm].
 double HoopAxisDepth(double cnom, double fi);
+// The same two axes counted from the other side: the coordinate [m] of the axis below a face
+// that lies at the coordinate `face` [m] (for example bw/2 from the mid-plane).
+double AxisFrom(double face, double cnom, double outside, double fi);
+double HoopAxisFrom(double face, double cnom, double fi);
 
 // Centre distance [m] of neighbouring bar rows of a boundary element whose hoops have the
 // diameter dw [mm]; 0 with a single row.

@@ -122,7 +122,7 @@ void DodajVertSipku(TGradnja& m, const TUlaz& u, const TRez& rez, double d, doub
 // Vertical bars of both boundary elements: four per row, the left end's starter feet pointing
 // to +X and the right end's to -X, both into the wall.
 void DodajRubneSipke(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& z, int i) {
-    const double y1 = u.Bw / 2 - u.Cnom - z.Dw / 1000 - z.Db / 2000;
+    const double y1 = AxisFrom(u.Bw / 2, u.Cnom, z.Dw, z.Db);
     for (int j = 0; j < z.NbRed; ++j) {
         const double xj = BoundaryRowPosition(u, z, j);
         DodajVertSipku(m, u, rez, z.Db, xj, -y1, i, +1);
@@ -134,7 +134,7 @@ void DodajRubneSipke(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& 
 
 // Vertical web bars on both faces, centred between the boundary elements.
 void DodajSipkeHrpta(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& z, int i) {
-    const double y2 = u.Bw / 2 - u.Cnom - z.Dh / 1000 - z.Dv / 2000;
+    const double y2 = AxisFrom(u.Bw / 2, u.Cnom, z.Dh, z.Dv);
     for (int k = 0; k < z.Nv; ++k) {
         const double xk = WebBarPosition(u, z, k);
         DodajVertSipku(m, u, rez, z.Dv, xk, -y2, i, +1);
@@ -146,7 +146,7 @@ void DodajSipkeHrpta(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& 
 // one diameter higher so that the two layers do not cross.
 void DodajHorizontalne(TGradnja& m, const TUlaz& u, const TZona& z, int i, double zb, double h) {
     const double s = z.Sh / 1000;
-    const double y3 = u.Bw / 2 - u.Cnom - z.Dh / 2000;
+    const double y3 = HoopAxisFrom(u.Bw / 2, u.Cnom, z.Dh);
     const double kuka = Kuka(z.Dh);
     const double raspon = u.Lw - 2 * u.Cnom;
     const double x2 = u.Lw - u.Cnom;
@@ -172,14 +172,14 @@ void DodajHorizontalne(TGradnja& m, const TUlaz& u, const TZona& z, int i, doubl
 // point into the hoop.
 void DodajSponeKraja(TGradnja& m, const TUlaz& u, const TZona& z, int i, double zb, double h,
                      bool desniKraj) {
-    const double xa = u.Cnom + z.Dw / 2000;
-    const double xb = z.Lc - u.Cnom - z.Dw / 2000;
+    const double xa = HoopAxisDepth(u.Cnom, z.Dw);
+    const double xb = HoopAxisFrom(z.Lc, u.Cnom, z.Dw);
     const double x1 = desniKraj ? u.Lw - xb : xa;
     const double x2 = desniKraj ? u.Lw - xa : xb;
     const double s = z.Sw / 1000;
     const double kuka = Kuka(z.Dw);
     const double k7 = KukUnutra * kuka;
-    const double y4 = u.Bw / 2 - u.Cnom - z.Dw / 2000;
+    const double y4 = HoopAxisFrom(u.Bw / 2, u.Cnom, z.Dw);
     const double a = x2 - x1;
     const double b = 2 * y4;
     const int broj = BrojRazina(h - 0.02, s);

@@ -52,21 +52,21 @@ struct TMjereSpone {
 
 TMjereSpone MjereSpone(const TUlaz& u, const TZona& z, double k) {
     TMjereSpone m;
-    m.a = k * (z.Dw / 2000 + u.Cnom);
-    m.b = k * (z.Lc - u.Cnom - z.Dw / 2000);
+    m.a = k * HoopAxisDepth(u.Cnom, z.Dw);
+    m.b = k * HoopAxisFrom(z.Lc, u.Cnom, z.Dw);
     m.c = k * u.Bw - m.a;
-    m.cb = k * (z.Dw / 1000 + u.Cnom + z.Db / 2000);
+    m.cb = k * AxisDepth(u.Cnom, z.Dw, z.Db);
     return m;
 }
 
 // Offset of the web bars from the faces at k sheet millimetres per metre.
 double OdmakHrpta(const TUlaz& u, const TZona& z, double k) {
-    return k * (z.Dh / 1000 + u.Cnom + z.Dv / 2000);
+    return k * AxisDepth(u.Cnom, z.Dh, z.Dv);
 }
 
 // Offset of the horizontal bars from the faces.
 double OdmakHorizontalnih(const TUlaz& u, const TZona& z, double k) {
-    return k * (z.Dh / 2000 + u.Cnom);
+    return k * HoopAxisDepth(u.Cnom, z.Dh);
 }
 
 // A sheet is drawn for a calculation with a check list, which has one or two zones.

@@ -42,12 +42,15 @@ TEST(Layout, BoundaryRowsAndSectionLayout) {
 }
 
 // Cover offsets: the concrete cover of a bar inside others, the depth of its axis, the axis
-// of the outermost bars.
+// of the outermost bars, from either side.
 TEST(Layout, CoverOffsets) {
     EXPECT_NEAR(BarCover(0.03, 8), 0.038, 1e-15);
     EXPECT_NEAR(AxisDepth(0.03, 8, 16), 0.046, 1e-15);
     EXPECT_NEAR(AxisDepth(0.03, AssumedHorizontalBar, 10), 0.047, 1e-15);
     EXPECT_NEAR(HoopAxisDepth(0.03, 8), 0.034, 1e-15);
+    // From the mid-plane of a 0,25 m wall: 0,125 - 0,046 and 0,125 - 0,034.
+    EXPECT_NEAR(AxisFrom(0.125, 0.03, 8, 16), 0.079, 1e-15);
+    EXPECT_NEAR(HoopAxisFrom(0.125, 0.03, 8), 0.091, 1e-15);
 }
 
 // The confined core of the worked example's critical zone, worked by hand: 10 Ø14 in five
