@@ -91,11 +91,10 @@ void SeismicChecks(const TUlaz& u, TRez& rez) {
         const double h = u.Etaze[i].H;
         AddCheck(rez, "Potres",
                  "Međukatni pomak, etaža " + std::to_string(i) + " d_{r}`n `< granica", "mm",
-                 rez.Dr[i] * u.Ni * 1000, u.DriftLim * h * 1000,
-                 rez.Dr[i] * u.Ni <= u.DriftLim * h);
+                 rez.Dr[i] * u.Ni * 1000, u.DriftLim * h * 1000, DriftHolds(u, rez, i));
     }
-    AddCheck(rez, "Potres", "Učinci drugog reda `q_{max} `< 0,30", "-", rez.ThetaMax, 0.3,
-             rez.ThetaMax <= 0.3);
+    AddCheck(rez, "Potres", "Učinci drugog reda `q_{max} `< 0,30", "-", rez.ThetaMax,
+             LargestSensitivity, rez.ThetaMax <= LargestSensitivity);
     if (rez.ThetaMax > 0.2)
         AddNote(rez, "Koeficijent osjetljivosti theta > 0,20: potreban račun drugog reda "
                      "(HRN EN 1998-1, 4.4.2.2).");

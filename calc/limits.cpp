@@ -21,6 +21,10 @@ double LargestHoopSpacing(double b0, double dbL) {
     return Min(Min(500 * b0, 175), 8 * dbL);
 }
 
+bool DriftHolds(const TUlaz& u, const TRez& rez, int i) {
+    return rez.Dr[i] * u.Ni <= u.DriftLim * u.Etaze[i].H;
+}
+
 double CharacteristicConcreteStressLimit(const TUlaz& u) {
     return 0.6 * u.Fck;
 }

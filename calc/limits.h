@@ -2,6 +2,7 @@
 // one function (or constant) per limit, so that both always use the same one.
 #pragma once
 
+#include "calc/rez.h"
 #include "core/ulaz.h"
 
 namespace marvok {
@@ -37,6 +38,13 @@ inline constexpr double LeastConfinement = 0.08;
 // EN 1998-1, 5.4.3.4.2(9) with 5.4.3.2.2(11) b): hoop spacing at most min(b0/2; 175 mm; 8 dbL)
 // [mm], with the core width b0 [m] and the boundary bar diameter dbL [mm].
 double LargestHoopSpacing(double b0, double dbL);
+
+// EN 1998-1, 4.4.2.2(2) and (4): second-order effects may be neglected up to theta = 0,1; above
+// 0,3 the structure is not admitted.
+inline constexpr double SensitivityWithoutSecondOrder = 0.1;
+inline constexpr double LargestSensitivity = 0.3;
+// EN 1998-1, 4.4.3.2(1): the interstorey drift of storey i within the limit, dr nu <= limit h.
+bool DriftHolds(const TUlaz& ulaz, const TRez& rez, int i);
 
 // EN 1992-1-1, 7.2(2), (3) and (5): stress limits under the characteristic and the
 // quasi-permanent combinations [MPa].

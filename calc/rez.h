@@ -88,7 +88,8 @@ struct TMod {
     double Sd = 0;      // design spectrum at T [m/s2]
 };
 
-// The out-of-plane check of one storey, per metre of wall.
+// The out-of-plane check of one storey, per metre of wall, with the terms behind it
+// (EN 1992-1-1, 5.8.3.1, 5.8.8, 6.1(4)) for the report.
 struct TIzvan {
     double NEd = 0;  // [kN/m]
     double M02 = 0;  // [kNm/m]
@@ -100,6 +101,20 @@ struct TIzvan {
     double OmjerI = 0; // NoResistance where no resistance exists
     double D = 0;      // effective depth [m]
     bool VitakI = false;
+    double As = 0;    // vertical bars of one face [m2/m]
+    double NRel = 0;  // relative axial force n = NEd/(bw fcd)
+    double Omega = 0; // mechanical reinforcement ratio 2 As fyd/(bw fcd)
+    double L0 = 0;    // buckling length beta h [m]
+    double PhiEf = 0; // effective creep ratio
+    double A = 0;     // 1/(1 + 0,2 phi_ef)
+    double B = 0;     // sqrt(1 + 2 omega)
+    double C = 0;     // 0,7
+    double Kr = 0;    // (5.36), slender storeys only
+    double KPhi = 0;  // (5.37), slender storeys only
+    double E2 = 0;    // second-order eccentricity [m], slender storeys only
+    double Ei = 0;    // imperfection l0/400 [m]
+    double E0 = 0;    // least eccentricity max(bw/30; 20 mm) [m]
+    int Izraz = 0;    // which of the three expressions gives MEd: 1, 2 or 3
 };
 
 struct TRez {

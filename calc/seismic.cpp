@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "calc/limits.h"
 #include "calc/modal.h"
 #include "core/materials.h"
 #include "core/numbers.h"
@@ -131,9 +132,9 @@ void StaticAnalysis(const TUlaz& u, TRez& rez) {
 void SecondOrder(const TUlaz& u, TRez& rez) {
     rez.ThetaMax = 0;
     for (int i = 1; i <= u.N; ++i) {
-        rez.Theta[i] = std::fabs(rez.VE[i]) > 1e-6 ? (rez.NG[i] + u.Psi2Q * rez.NQ[i]) * rez.Dr[i] /
-                                                         (rez.VE[i] * u.Etaze[i].H)
-                                                   : 0;
+        rez.Theta[i] = std::fabs(rez.VE[i]) > 1e-6
+                           ? GravityLoad(u, rez, i) * rez.Dr[i] / (rez.VE[i] * u.Etaze[i].H)
+                           : 0;
         rez.ThetaMax = Max(rez.ThetaMax, rez.Theta[i]);
     }
     rez.F2Red = SecondOrderFactor(rez.ThetaMax);
@@ -206,12 +207,23 @@ void CantileverDisplacement(const TUlaz& u, const TRez& rez, const TEtazniNiz& M
     }
 }
 
+double GravityLoad(const TUlaz& u, const TRez& rez, int i) {
+    return rez.NG[i] + u.Psi2Q * rez.NQ[i];
+}
+
+double ShearBeforeSecondOrder(const TRez& rez, int i) {
+    // The stored shear carries the factor that theta itself decided on.
+    return rez.VE[i] / (rez.F2Red > 0 ? rez.F2Red : 1);
+}
+
 double LateralForcePeriodLimit(double TC) {
     return Min(4 * TC, 2.0);
 }
 
 double SecondOrderFactor(double thetaMax) {
-    return thetaMax > 0.1 && thetaMax <= 0.3 ? 1 / (1 - thetaMax) : 1.0;
+    return thetaMax > SensitivityWithoutSecondOrder && thetaMax <= LargestSensitivity
+               ? 1 / (1 - thetaMax)
+               : 1.0;
 }
 
 void SeismicAnalysis(const TUlaz& u, TRez& rez) {

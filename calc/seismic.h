@@ -22,6 +22,12 @@ void StoreyShearMoment(const TUlaz& ulaz, const TRez& rez, const TEtazniNiz& F, 
 void CantileverDisplacement(const TUlaz& ulaz, const TRez& rez, const TEtazniNiz& M,
                             const TEtazniNiz& V, TEtazniNiz& u);
 
+// EN 1998-1, 4.4.2.2(2): the total gravity load at and above storey i in the seismic design
+// situation, P_tot = NG + psi2 NQ [kN], and the storey shear V_tot before the second-order factor
+// [kN].
+double GravityLoad(const TUlaz& ulaz, const TRez& rez, int i);
+double ShearBeforeSecondOrder(const TRez& rez, int i);
+
 // Factor 1/(1 - theta) on the seismic effects when 0,1 < theta <= 0,3, otherwise 1
 // (EN 1998-1, 4.4.2.2(3) and (4): above 0,3 the wall fails the second-order check).
 double SecondOrderFactor(double thetaMax);

@@ -11,30 +11,6 @@ namespace marvok {
 
 namespace {
 
-// One in-plane service analysis of a storey and the maxima it feeds: characteristic (concrete
-// and steel stress, or steel stress only) or quasi-permanent (concrete stress, crack width).
-struct TAnaliza {
-    double N = 0;  // [kN]
-    double M = 0;  // [kNm]
-    double Ec = 0; // [MPa]
-    bool SigC = false;
-    bool SigS = false;
-    bool Kvazistalna = false;
-};
-
-std::array<TAnaliza, 4> InPlaneAnalyses(const TUlaz& u, const TRez& rez, int s) {
-    const TMaterijal& mat = rez.Mat;
-    const double ecEff = mat.Ecm / (1 + u.Puzanje);
-    const double ng = rez.NG[s], nq = rez.NQ[s], mw = rez.MW[s];
-    const double nW = ng + u.Psi0Q * nq;
-    return {{
-        {ng + nq, u.Psi0W * mw, mat.Ecm, true, true, false}, // imposed load leading
-        {nW, mw, mat.Ecm, true, true, false},                // wind leading, short term
-        {nW, mw, ecEff, false, true, false},                 // wind leading, long term
-        {ng + u.Psi2Q * nq, 0, ecEff, false, false, true},   // quasi-permanent
-    }};
-}
-
 bool ConcreteStressesHold(const TUlaz& u, double sigC, double sigCqp) {
     return CharacteristicConcreteStressLimit(u) >= sigC &&
            QuasiPermanentConcreteStressLimit(u) >= sigCqp;
@@ -65,23 +41,44 @@ void InPlaneValues(const TUlaz& u, const TRez& rez, const TPripremljeniPresjek& 
 
 } // namespace
 
-// The horizontal bars are assumed outside the vertical ones.
+std::array<TAnaliza, 4> InPlaneAnalyses(const TUlaz& u, const TRez& rez, int s) {
+    const TMaterijal& mat = rez.Mat;
+    const double ecEff = mat.Ecm / (1 + u.Puzanje);
+    const double ng = rez.NG[s], nq = rez.NQ[s], mw = rez.MW[s];
+    const double nW = ng + u.Psi0Q * nq;
+    return {{
+        {"G + Q + `y_{0,W}W", ng + nq, u.Psi0W * mw, mat.Ecm, true, true, false},
+        {"G + `y_{0,Q}Q + W", nW, mw, mat.Ecm, true, true, false},
+        {"G + `y_{0,Q}Q + W, E_{c,eff}", nW, mw, ecEff, false, true, false},
+        {QuasiPermanent, ng + u.Psi2Q * nq, 0, ecEff, false, false, true},
+    }};
+}
+
+void WebStrip(const TUlaz& u, const TZona& zona, TPresjek& strip) {
+    OutOfPlaneStrip(u, BarArea(zona.Dv) / (zona.Sv / 1000),
+                    AxisDepth(u.Cnom, AssumedHorizontalBar, zona.Dv), strip);
+}
+
+TAnaliza OutOfPlaneAnalysis(const TUlaz& u, const TRez& rez, int s) {
+    const TEtaza& e = u.Etaze[s];
+    // The slab moment is shared by the storeys above and below; at the top it acts in full.
+    double mQp = (e.G + u.Psi2Q * e.Q) * e.Ekc * 0.5;
+    if (s == u.N) mQp = mQp * 2;
+    return {QuasiPermanent, (rez.NG[s] + u.Psi2Q * rez.NQ[s]) / u.Lw, mQp,
+            rez.Mat.Ecm / (1 + u.Puzanje), false, false, true};
+}
+
 double OutOfPlaneCrackWidth(const TUlaz& u, const TRez& rez, const TZona& zona,
                             TPripremljeniPresjek& strip) {
     const TMaterijal& mat = rez.Mat;
-    const double ecEff = mat.Ecm / (1 + u.Puzanje);
-    OutOfPlaneStrip(u, BarArea(zona.Dv) / (zona.Sv / 1000),
-                    AxisDepth(u.Cnom, AssumedHorizontalBar, zona.Dv), strip.P);
+    WebStrip(u, zona, strip.P);
     PripremiPresjek(strip.P, mat, strip.Integracija, strip);
     double wk = 0;
     for (int s = zona.EtOd; s <= zona.EtDo; ++s) {
-        const TEtaza& e = u.Etaze[s];
-        const double nQp = (rez.NG[s] + u.Psi2Q * rez.NQ[s]) / u.Lw;
-        double mQp = (e.G + u.Psi2Q * e.Q) * e.Ekc * 0.5;
-        if (s == u.N) mQp = mQp * 2;
-        TNaprezanje st = ServiceStresses(strip, ecEff, mat.Es, mat.Fctm, nQp, mQp);
+        const TAnaliza a = OutOfPlaneAnalysis(u, rez, s);
+        TNaprezanje st = ServiceStresses(strip, a.Ec, mat.Es, mat.Fctm, a.N, a.M);
         wk = Max(wk, CrackWidth(strip.P, mat, st, zona.Dv, BarCover(u.Cnom, AssumedHorizontalBar),
-                                nQp));
+                                a.N));
     }
     return wk;
 }

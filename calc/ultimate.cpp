@@ -54,12 +54,20 @@ void StoreyBending(const TRez& rez, const TPripremljeniPresjek& section, int s, 
 
 } // namespace
 
+double ShearLeverArm(const TUlaz& u) {
+    return 0.8 * u.Lw;
+}
+
+double StrutReduction(const TUlaz& u) {
+    return 0.6 * (1 - u.Fck / 250);
+}
+
 void ShearReinforcement(const TUlaz& u, TRez& rez, int z) {
     TZona& zona = rez.Zona[z];
     rez.VEdZ[z] = LargestShear(rez, zona);
-    // EN 1992-1-1, 6.2.3: z = 0,8 lw, nu1 = 0,6 (1 - fck/250), alpha_cw = 1.
-    const double zLever = 0.8 * u.Lw;
-    const double nu1 = 0.6 * (1 - u.Fck / 250);
+    // EN 1992-1-1, 6.2.3 with alpha_cw = 1.
+    const double zLever = ShearLeverArm(u);
+    const double nu1 = StrutReduction(u);
     const double cot = u.KotTheta;
     const double fcd = rez.Mat.Fcd * 1000;
     rez.VRdMax[z] = u.Bw * zLever * nu1 * fcd / (cot + 1 / cot);
@@ -126,19 +134,24 @@ void OutOfPlane(const TUlaz& u, const TRez& rez, int i, double Dh, double Sv, do
     // The slab moment is shared by the storeys above and below; at the top it acts in full.
     const double f = i == u.N ? 1.0 : 0.5;
     o.M02 = f * (GammaG * e.G + GammaQ * e.Q) * e.Ekc;
+    o.As = as;
     const double n = o.NEd / (u.Bw * fcd);
+    o.NRel = n;
     const double omega = 2 * as * mat.Fyd * 1000 / (u.Bw * fcd);
+    o.Omega = omega;
     const double l0 = u.BetaL * e.H;
+    o.L0 = l0;
     o.LambdaI = SlendernessFactor * l0 / u.Bw;
     const double phiEf =
         u.Puzanje * Min(((rez.NG[i] + u.Psi2Q * rez.NQ[i]) / u.Lw) / Max(1e-6, o.NEd), 1);
+    o.PhiEf = phiEf;
     // EN 1992-1-1, 5.8.3.1 (5.13N) with C = 0,7.
-    const double A = 1 / (1 + 0.2 * phiEf);
-    const double B = std::sqrt(1 + 2 * omega);
-    const double C = 0.7;
-    o.LambdaLim = 20 * A * B * C / std::sqrt(Max(1e-4, n));
+    o.A = 1 / (1 + 0.2 * phiEf);
+    o.B = std::sqrt(1 + 2 * omega);
+    o.C = 0.7;
+    o.LambdaLim = 20 * o.A * o.B * o.C / std::sqrt(Max(1e-4, n));
     o.VitakI = o.LambdaI > o.LambdaLim;
-    o.M2 = 0;
+    o.M2 = o.Kr = o.KPhi = o.E2 = 0;
     if (o.VitakI) {
         // EN 1992-1-1, 5.8.8.3: nominal curvature with Kr (5.34) and K_phi (5.37).
         double kr = Min((1 + omega - n) / (1 + omega - 0.4), 1);
@@ -146,13 +159,20 @@ void OutOfPlane(const TUlaz& u, const TRez& rez, int i, double Dh, double Sv, do
         const double beta = 0.35 + u.Fck / 200 - o.LambdaI / 150;
         const double kPhi = Max(1 + beta * phiEf, 1);
         const double curvature = kr * kPhi * (mat.Fyd / mat.Es) / (0.45 * o.D);
-        const double e2 = l0 * l0 * curvature / 10;
-        o.M2 = o.NEd * e2;
+        o.Kr = kr;
+        o.KPhi = kPhi;
+        o.E2 = l0 * l0 * curvature / 10;
+        o.M2 = o.NEd * o.E2;
     }
     // EN 1992-1-1, 5.2(7) imperfection l0/400 and 6.1(4) least eccentricity.
-    const double ei = l0 / 400;
-    const double e0 = Max(u.Bw / 30, 0.02);
-    o.MEdI = Max(Max(o.M02 + o.NEd * ei, 0.6 * o.M02 + o.NEd * ei + o.M2), o.NEd * e0);
+    o.Ei = l0 / 400;
+    o.E0 = Max(u.Bw / 30, 0.02);
+    const double m1 = o.M02 + o.NEd * o.Ei;
+    const double m2 = 0.6 * o.M02 + o.NEd * o.Ei + o.M2;
+    const double m3 = o.NEd * o.E0;
+    o.MEdI = Max(Max(m1, m2), m3);
+    // Max keeps its second argument on ties.
+    o.Izraz = !(Max(m1, m2) > m3) ? 3 : m1 > m2 ? 1 : 2;
     const TOtpornost res = MomentResistance(strip, o.NEd);
     o.MRdI = res.Uspjeh ? res.MRd : 0;
     o.OmjerI = res.Uspjeh && o.MRdI > 0 ? o.MEdI / o.MRdI : NoResistance;

@@ -9,6 +9,11 @@
 
 namespace marvok {
 
+// EN 1992-1-1, 6.2.3: lever arm z = 0,8 lw [m] and the strength reduction of cracked
+// concrete nu1 = 0,6 (1 - fck/250) (6.6N).
+double ShearLeverArm(const TUlaz& ulaz);
+double StrutReduction(const TUlaz& ulaz);
+
 // Chooses Dh, Sh of zone z (least steel per metre that carries VEdZ and meets the least
 // ratio) and writes RhoH, VEdZ[z], VRdMax[z], VRds[z].
 void ShearReinforcement(const TUlaz& ulaz, TRez& rez, int z);

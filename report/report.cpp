@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <ctime>
 
+#include "calc/limits.h"
 #include "calc/modal.h"
+#include "calc/seismic.h"
 #include "core/file_io.h"
 #include "core/materials.h"
 #include "core/numbers.h"
@@ -307,7 +309,7 @@ void SeismicForces(TDocument& doc, const TUlaz& u, const TRez& r) {
 
 // EN 1998-1, 4.4.3.2 and 4.4.2.2: the storeys whose drift or sensitivity exceeds its limit.
 bool DriftOrThetaFails(const TUlaz& u, const TRez& r, int i) {
-    return r.Dr[i] * u.Ni > u.DriftLim * u.Etaze[i].H || r.Theta[i] > 0.3;
+    return !DriftHolds(u, r, i) || r.Theta[i] > LargestSensitivity;
 }
 
 void Displacements(TDocument& doc, const TUlaz& u, const TRez& r) {
@@ -326,8 +328,8 @@ void Displacements(TDocument& doc, const TUlaz& u, const TRez& r) {
          {1150, "d_{s} [mm]", Number([&](int i) { return 1000 * r.Ds[i]; }, 2)},
          {1150, "d_{r} [mm]", Number([&](int i) { return 1000 * r.Dr[i]; }, 2)},
          {1300, "d_{r}`n/h", Number([&](int i) { return r.Dr[i] * u.Ni / u.Etaze[i].H; }, 5)},
-         {1400, "P_{tot} [kN]", Number([&](int i) { return ThetaTrace(u, r, i).PTot; }, 1)},
-         {1400, "V_{tot} [kN]", Number([&](int i) { return ThetaTrace(u, r, i).VTot; }, 1)},
+         {1400, "P_{tot} [kN]", Number([&](int i) { return GravityLoad(u, r, i); }, 1)},
+         {1400, "V_{tot} [kN]", Number([&](int i) { return ShearBeforeSecondOrder(r, i); }, 1)},
          {1288, "`q", Number([&](int i) { return r.Theta[i]; }, 4)}},
         1, StoreyCount(u), [&](int i) { return DriftOrThetaFails(u, r, i); });
 }

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "calc/limits.h"
+#include "calc/ultimate.h"
 #include "core/materials.h"
 #include "core/numbers.h"
 #include "drawing/diagrams.h"
@@ -59,10 +61,10 @@ void Shear(TDocument& doc, const TUlaz& u, const TRez& r) {
                           FormatComma(u.KotTheta, 2) + ". Doprinos betona V_{Rd,c} se zanemaruje.");
     // EN 1992-1-1, 6.2.3 (6.6N): nu1 = 0,6 (1 - fck/250).
     AddParagraph(doc, "A_{sw}: dvije grane, horizontalne šipke uz oba lica; z = " +
-                          FormatComma(0.8 * u.Lw, 2) +
+                          FormatComma(ShearLeverArm(u), 2) +
                           " m; f_{ywd} = f_{yd}; `n_{1} = "
                           "0,6(1 - f_{ck}/250) = " +
-                          FormatComma(0.6 * (1 - u.Fck / 250), 3) +
+                          FormatComma(StrutReduction(u), 3) +
                           ". V_{Ed} je najveća poprečna sila etaža zone.");
     const auto fails = [&](int z) { return r.VEdZ[z] > r.VRds[z] || r.VEdZ[z] > r.VRdMax[z]; };
     AddColumnsTable(doc,
@@ -76,12 +78,12 @@ void Shear(TDocument& doc, const TUlaz& u, const TRez& r) {
 }
 
 // The vertical bars of one face of each zone, the reinforcement of the out-of-plane strip.
-std::string FaceReinforcement(const TUlaz& u, const TRez& r) {
+std::string FaceReinforcement(const TRez& r) {
     std::string text = "A_{s} (vertikalna armatura jednog lica):";
     for (int z = 1; z <= ZoneCount(r); ++z) {
         const TZona& zn = r.Zona[z];
         text += (z > 1 ? "; zona " : " zona ") + Index(z) + " " + BarsAtSpacing(zn.Dv, zn.Sv) +
-                " = " + FormatComma(1e4 * OutOfPlaneTrace(u, r, zn.EtOd).As, 2) + " cm^{2}/m";
+                " = " + FormatComma(1e4 * r.Izvan[zn.EtOd].As, 2) + " cm^{2}/m";
     }
     return text + ".";
 }
@@ -91,7 +93,7 @@ std::string SlenderStoreys(const TUlaz& u, const TRez& r) {
     std::string storeys;
     for (int i = 1; i <= StoreyCount(u); ++i) {
         if (!r.Izvan[i].VitakI) continue;
-        const TIzvanTrag t = OutOfPlaneTrace(u, r, i);
+        const TIzvan& t = r.Izvan[i];
         storeys += (storeys.empty() ? " Etaža " : "; etaža ") + Index(i) +
                    ": K_{r} = " + FormatComma(t.Kr, 3) + ", K_{`f} = " + FormatComma(t.KPhi, 3) +
                    ", d = " + FormatComma(1000 * r.Izvan[i].D, 1) + " mm";
@@ -119,7 +121,7 @@ void OutOfPlane(TDocument& doc, const TUlaz& u, const TRez& r) {
                       "zida djeluje u cijelosti. Imperfekcija e_{i} = l_{0}/400, l_{0} = `b h. "
                       "Učinci drugog reda metod"
                       "om nazivne zakrivljenosti (5.8.8).");
-    const double e0 = StoreyCount(u) > 0 ? OutOfPlaneTrace(u, r, 1).E0 : 0;
+    const double e0 = r.Izvan[1].E0;
     AddParagraph(doc, "N_{Ed} = (1,35N_{G} + 1,5N_{Q})/l_{w}; M_{02} = f(1,35G + 1,5Q)e, f = "
                       "0,5 (na vrhu zida 1,0); `b = " +
                           FormatComma(u.BetaL, 2) + "; e_{0} = max(b_{w}/30; 20 mm) = " +
@@ -131,7 +133,7 @@ void OutOfPlane(TDocument& doc, const TUlaz& u, const TRez& r) {
                       "2A_{s}f_{yd}/(b_{w}f_{cd}), `f_{ef} = `f `x min((N_{G} + "
                       "`y_{2,Q}N_{Q})/(l_{w}N_{Ed}); 1), `f = " +
                           FormatComma(u.Puzanje, 2) + ".");
-    AddParagraph(doc, FaceReinforcement(u, r));
+    AddParagraph(doc, FaceReinforcement(r));
     if (const std::string slender = SlenderStoreys(u, r); !slender.empty())
         AddParagraph(doc, slender);
     const auto& o = r.Izvan;
@@ -147,7 +149,7 @@ void OutOfPlane(TDocument& doc, const TUlaz& u, const TRez& r) {
                      {1268, "M_{Rd} [kNm/m]", Number([&](int i) { return o[i].MRdI; }, 2)}},
                     1, storeys, [&](int i) { return o[i].OmjerI > 1; });
     AddParagraph(doc, "Ulazne veličine vitkosti i mjerodavni izraz po etažama:");
-    const auto trace = [&](int i) { return OutOfPlaneTrace(u, r, i); };
+    const auto trace = [&](int i) -> const TIzvan& { return o[i]; };
     AddColumnsTable(
         doc,
         {{700, "Etaža", Index},
@@ -252,11 +254,13 @@ void Chapter7(TDocument& doc, const TUlaz& u, const TRez& r) {
     AddParagraph(doc, "Naprezanja su određena na raspucanom presjeku; za nazovistalnu "
                       "kombinaciju E_{c,eff} = E_{cm}/(1+`f). Širina pukotine prema 7.3.4.");
     const TUporabaTrag t = ServiceabilityTrace(u, r);
-    // The stress limits of EN 1992-1-1, 7.2(2), 7.2(3) and 7.2(5).
     const TServiceRow rows[] = {
-        {"Tlak betona, karakteristična", r.SigC, 2, 0.6 * r.Mat.Fck, 2, "MPa", Governs(t.SigC)},
-        {"Tlak betona, nazovistalna", r.SigCqp, 2, 0.45 * r.Mat.Fck, 2, "MPa", Governs(t.SigCqp)},
-        {"Vlak armature, karakteristična", r.SigS, 1, 0.8 * r.Mat.Fyk, 1, "MPa", Governs(t.SigS)},
+        {"Tlak betona, karakteristična", r.SigC, 2, CharacteristicConcreteStressLimit(u), 2, "MPa",
+         Governs(t.SigC)},
+        {"Tlak betona, nazovistalna", r.SigCqp, 2, QuasiPermanentConcreteStressLimit(u), 2, "MPa",
+         Governs(t.SigCqp)},
+        {"Vlak armature, karakteristična", r.SigS, 1, SteelStressLimit(u), 1, "MPa",
+         Governs(t.SigS)},
         {"Pukotina u ravnini", r.WkU, 3, u.Wmax, 2, "mm", Governs(t.WkU)},
         {"Pukotina izvan ravnine", r.WkI, 3, u.Wmax, 2, "mm", Governs(t.WkI)},
         {"Pomak vrha, vjetar", 1000 * r.UVjetar, 2, 1000 * r.UDop, 2, "mm",

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/seismic.h"
 #include "core/numbers.h"
 #include "report_walls.h"
 
@@ -31,7 +32,7 @@ void ExpectClose(double expected, double actual, const std::string& what) {
 // Storey 1: P_tot = NG + 0,3 NQ = 1075 + 0,3 x 200 = 1135 kN.
 TEST(Trace, WorkedExampleByHand) {
     const TWall w = test::CalculatedWall({});
-    const TIzvanTrag o = OutOfPlaneTrace(w.ulaz, w.rez, 1);
+    const TIzvan& o = w.rez.Izvan[1];
     EXPECT_NEAR(o.E0, 0.020, 1e-12);
     EXPECT_NEAR(o.L0, 3.0, 1e-12);
     EXPECT_NEAR(o.Ei, 0.0075, 1e-12);
@@ -47,9 +48,9 @@ TEST(Trace, WorkedExampleByHand) {
     EXPECT_EQ(c.BrSipki, 10);
     EXPECT_EQ(FormatComma(z1.AlfaS, 3), "0,689");
 
-    const TThetaTrag t = ThetaTrace(w.ulaz, w.rez, 1);
-    EXPECT_NEAR(t.PTot, 1135, 1e-9);
-    EXPECT_NEAR(t.VTot, w.rez.VE[1], 1e-9); // no second-order factor in the worked example
+    EXPECT_NEAR(GravityLoad(w.ulaz, w.rez, 1), 1135, 1e-9);
+    // No second-order factor in the worked example.
+    EXPECT_NEAR(ShearBeforeSecondOrder(w.rez, 1), w.rez.VE[1], 1e-9);
 }
 
 // Walls of every branch: classes, methods, one and two zones, forty storeys, steel C, second-
@@ -78,14 +79,14 @@ std::vector<TWall> Walls() {
     return walls;
 }
 
-// The out-of-plane terms give back lambda, lambda_lim, M2 and MEd, the largest of the three
-// expressions being the one named.
+// The out-of-plane terms the report prints give back lambda, lambda_lim, M2 and MEd by the
+// formulas it prints, the largest of the three expressions being the one named.
 TEST(Trace, OutOfPlaneTermsGiveBackTheStoredValues) {
     int slender = 0;
     for (const TWall& w : Walls()) {
         for (int i = 1; i <= w.ulaz.N; ++i) {
             const TIzvan& o = w.rez.Izvan[i];
-            const TIzvanTrag t = OutOfPlaneTrace(w.ulaz, w.rez, i);
+            const TIzvan& t = o;
             const std::string what =
                 "N = " + std::to_string(w.ulaz.N) + ", storey " + std::to_string(i);
             EXPECT_NEAR(o.LambdaI, std::sqrt(12.0) * t.L0 / w.ulaz.Bw, 1e-4 * o.LambdaI) << what;
@@ -129,9 +130,10 @@ TEST(Trace, ThetaFromTheLoadsBehindIt) {
     for (const TWall& w : Walls()) {
         raised = raised || w.rez.F2Red > 1;
         for (int i = 1; i <= w.ulaz.N; ++i) {
-            const TThetaTrag t = ThetaTrace(w.ulaz, w.rez, i);
-            if (std::fabs(t.VTot) <= 1e-6) continue;
-            ExpectClose(w.rez.Theta[i], t.PTot * w.rez.Dr[i] / (t.VTot * w.ulaz.Etaze[i].H),
+            const double pTot = GravityLoad(w.ulaz, w.rez, i);
+            const double vTot = ShearBeforeSecondOrder(w.rez, i);
+            if (std::fabs(vTot) <= 1e-6) continue;
+            ExpectClose(w.rez.Theta[i], pTot * w.rez.Dr[i] / (vTot * w.ulaz.Etaze[i].H),
                         "storey " + std::to_string(i));
         }
     }
