@@ -90,17 +90,6 @@ std::string ClashingOutputs(const TOpcije& o) {
     return {};
 }
 
-// The metafile as a file: its 16-bit words, low byte first.
-std::string WmfBytes(const TWordArr& words) {
-    std::string bytes;
-    bytes.reserve(2 * words.size());
-    for (std::uint16_t w : words) {
-        bytes += static_cast<char>(w & 0xFF);
-        bytes += static_cast<char>(w >> 8);
-    }
-    return bytes;
-}
-
 // Every output of the run: each written completely beside its target first, then all put in
 // place together, so that a run that fails on one output replaces none of the old files.
 void WriteOutputs(const TOpcije& o, const TProracun& r, const std::vector<std::string>& upozorenja) {

@@ -312,4 +312,14 @@ TWordArr ToWmf(const TCrtez& crtez) {
     return std::move(wmf.Buf);
 }
 
+std::string WmfBytes(const TWordArr& words) {
+    std::string bytes;
+    bytes.reserve(2 * words.size());
+    for (std::uint16_t w : words) {
+        bytes += static_cast<char>(w & 0xFF);
+        bytes += static_cast<char>(w >> 8);
+    }
+    return bytes;
+}
+
 } // namespace marvok

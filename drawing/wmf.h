@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -91,5 +92,8 @@ public:
 
 // The whole metafile of the display list, exactly as many words as its header states.
 TWordArr ToWmf(const TCrtez& crtez);
+
+// The metafile as the bytes of a file: its 16-bit words, low byte first.
+std::string WmfBytes(const TWordArr& words);
 
 } // namespace marvok

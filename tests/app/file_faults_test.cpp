@@ -8,7 +8,6 @@
 #include <functional>
 #include <sys/stat.h>
 
-#include "calc/calculate.h"
 #include "core/file_io.h"
 #include "core/project_file.h"
 #include "detailing/model_arm.h"
@@ -16,25 +15,22 @@
 #include "drawing/sheet.h"
 #include "ifc/ifc_model.h"
 #include "report/report.h"
+#include "pipeline.h"
 #include "test_support.h"
 
 namespace marvok {
 namespace {
 
+// The worked example's records, named as the writers' parameters.
 struct Records {
-    TUlaz ulaz;
-    TRez rez;
-    TModelArm arm;
-    Records() {
-        FillExample(ulaz);
-        Calculate(ulaz, rez);
-        GradiModelArm(ulaz, rez, arm);
-    }
+    const TUlaz& ulaz;
+    const TRez& rez;
+    const TModelArm& arm;
 };
 
-const Records& Example() {
-    static const Records r;
-    return r;
+Records Example() {
+    const TProracun& p = test::IzracunanPrimjer();
+    return {p.Ulaz, p.Rez, p.Arm};
 }
 
 struct Writer {

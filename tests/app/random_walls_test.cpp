@@ -9,18 +9,19 @@
 #include <set>
 #include <sstream>
 
-#include "calc/calculate.h"
 #include "core/input_pages.h"
 #include "core/numbers.h"
 #include "core/validation.h"
 #include "detailing/model_arm.h"
 #include "drawing/dxf.h"
+#include "drawing/proracun.h"
 #include "drawing/sheet.h"
 #include "drawing/wmf.h"
 #include "ifc/ifc_model.h"
 #include "random_wall.h"
 #include "report/report.h"
 #include "report/summary.h"
+#include "format_checks.h"
 #include "test_support.h"
 
 namespace marvok {
@@ -133,80 +134,76 @@ void CheckIfc(const std::string& ifc, const std::string& label) {
         EXPECT_EQ(ifc.find(bad), std::string::npos) << label << " " << bad;
 }
 
-// The RTF is 7-bit ASCII and its groups balance.
-void CheckRtf(const std::string& rtf, const std::string& label) {
-    long depth = 0;
-    for (size_t i = 0; i < rtf.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(rtf[i]);
-        ASSERT_LT(c, 128) << label << " at " << i;
-        if (c == '\\') {
-            ++i; // escaped character, control word or hex escape: never a group
-        } else if (c == '{') {
-            ++depth;
-        } else if (c == '}') {
-            ASSERT_GE(--depth, 0) << label << " at " << i;
-        }
-    }
-    EXPECT_EQ(depth, 0) << label;
+// The number of times `what` occurs in `text`.
+size_t Occurrences(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
 }
 
-// The DXF is a sequence of group pairs: an integer code line, then a value line; it opens with
-// a section and closes with EOF.
-void CheckDxf(const std::string& dxf, const std::string& label) {
-    const std::vector<std::string> lines = test::CrLfLines(dxf);
-    ASSERT_EQ(lines.size() % 2, 0u) << label;
-    for (size_t k = 0; k < lines.size(); k += 2) {
-        const std::string& code = lines[k];
-        ASSERT_FALSE(code.empty()) << label << " line " << k;
-        ASSERT_EQ(code.find_first_not_of("0123456789"), std::string::npos)
-            << label << " line " << k << ": " << code;
-        ASSERT_EQ(lines[k + 1].find_first_of("\r\n"), std::string::npos) << label;
-    }
-    EXPECT_EQ(lines[0] + lines[1], "0SECTION") << label;
-    EXPECT_EQ(lines[lines.size() - 2] + lines.back(), "0EOF") << label;
-    EXPECT_EQ(dxf.find("nan"), std::string::npos) << label;
-}
-
-// The outputs of one calculation with a check list, each checked for its own well-formedness.
-void CheckOutputs(const TUlaz& u, const TRez& rez, const std::string& label) {
-    TModelArm arm;
-    GradiModelArm(u, rez, arm);
+// The outputs of one calculation with a check list, each checked for its own well-formedness,
+// and the bar counts of the schedule and of the model agreeing with the model's bars.
+void CheckOutputs(const TProracun& p, const std::string& label) {
+    const TModelArm& arm = p.Arm;
     EXPECT_GT(arm.BrSipki, 0) << label;
     EXPECT_TRUE(Finite(arm.MasaUk)) << label;
-    CheckIfc(IfcBytes(u, rez, arm, TLokalnoVrijeme{}), label);
-    const TCrtez sheet = NacrtArmature(u, rez, arm);
-    CheckDxf(DxfBytes(sheet), label);
-    EXPECT_GT(ToWmf(sheet).size(), 41u) << label;
-    CheckRtf(ReportText(u, rez, arm, "16.12.2026."), label);
+    int scheduled = 0;
+    for (const TPozicija& poz : arm.Pozicije) scheduled += poz.Kom;
+    EXPECT_EQ(scheduled, arm.BrSipki) << label;
+    const std::string ifc = IfcBytes(p.Ulaz, p.Rez, arm, TLokalnoVrijeme{});
+    CheckIfc(ifc, label);
+    EXPECT_EQ(Occurrences(ifc, "=IFCREINFORCINGBAR("), static_cast<size_t>(arm.BrSipki)) << label;
+    EXPECT_EQ(test::DxfFormProblem(DxfBytes(*p.Crtez)), "") << label;
+    EXPECT_GT(ToWmf(*p.Crtez).size(), 41u) << label;
+    EXPECT_TRUE(
+        test::RtfIsSevenBitAndBalanced(ReportText(p.Ulaz, p.Rez, arm, "16.12.2026.")))
+        << label;
+}
+
+// Engineering invariants of a calculation with a check list: the verdict holds exactly when
+// every entry passes; every accepted zone resists (M/MRd at most 1); the lower zone has at
+// least the steel of the zone above it.
+void CheckInvariants(const TRez& rez, const std::string& label) {
+    bool all = true;
+    for (int k = 1; k <= rez.BrProv; ++k) all = all && rez.Prov[k].OK;
+    EXPECT_EQ(rez.Uspjeh, all) << label;
+    for (int z = 1; z <= rez.BrZona; ++z) EXPECT_LE(rez.Zona[z].OmjerMax, 1.0) << label << " " << z;
+    if (rez.BrZona < 2) return;
+    const TZona &lower = rez.Zona[1], &upper = rez.Zona[2];
+    EXPECT_GE(lower.Nb * BarArea(lower.Db), upper.Nb * BarArea(upper.Db) - 1e-12) << label;
+    EXPECT_GE(lower.RhoV, upper.RhoV - 1e-12) << label;
 }
 
 TEST(RandomWalls, WholePipeline) {
     std::vector<TUlaz> walls = CornerWalls();
     std::mt19937 gen(20261216);
     for (int k = 0; k < 300; ++k) walls.push_back(test::RandomWall(gen));
-    int withList = 0;
+    int withList = 0, twoZones = 0;
     for (size_t k = 0; k < walls.size(); ++k) {
         const TUlaz& u = walls[k];
         const std::string label = "wall " + std::to_string(k);
         ASSERT_EQ(ValidateForCalculation(u), "") << label;
-        TRez rez;
-        Calculate(u, rez);
+        const TProracun p = IzracunajZid(u);
+        const TRez& rez = p.Rez;
         ASSERT_LE(rez.BrProv, MaxProv);
         ASSERT_LE(rez.BrNap, MaxNap);
-        for (int p = 1; p <= rez.BrProv; ++p) {
-            EXPECT_TRUE(Finite(rez.Prov[p].Ed) && Finite(rez.Prov[p].Rd))
-                << label << ": " << rez.Prov[p].Opis << " " << rez.Prov[p].Ed << " "
-                << rez.Prov[p].Rd;
+        for (int k2 = 1; k2 <= rez.BrProv; ++k2) {
+            EXPECT_TRUE(Finite(rez.Prov[k2].Ed) && Finite(rez.Prov[k2].Rd))
+                << label << ": " << rez.Prov[k2].Opis << " " << rez.Prov[k2].Ed << " "
+                << rez.Prov[k2].Rd;
         }
-        for (const std::string& line : ResultSummary(rez, TModelArm{}, false))
+        for (const std::string& line : ResultSummary(rez, p.Arm, p.Izracunato))
             EXPECT_EQ(line.find("nan"), std::string::npos) << label << ": " << line;
-        if (rez.BrProv == 0) continue;
+        if (!p.Izracunato) continue;
         ++withList;
-        CheckOutputs(u, rez, label);
+        twoZones += rez.BrZona == 2 ? 1 : 0;
+        CheckInvariants(rez, label);
+        CheckOutputs(p, label);
     }
-    // The sample must exercise both outcomes.
+    // The sample must exercise both outcomes, and walls of two zones.
     EXPECT_GT(withList, 50);
     EXPECT_LT(withList, static_cast<int>(walls.size()));
+    EXPECT_GT(twoZones, 10);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/calculate.h"
 #include "drawing/labels.h"
 
 namespace marvok::test {
@@ -152,21 +151,13 @@ std::vector<std::string> PreklopljeniTekstovi(const TCrtez& crtez, TMjera mjera)
 }
 
 TProracun Izracunaj(const TUlaz& ulaz) {
-    TProracun p;
-    p.Ulaz = ulaz;
-    Calculate(p.Ulaz, p.Rez);
-    EXPECT_GT(p.Rez.BrProv, 0) << "the calculation found no reinforcement";
-    GradiModelArm(p.Ulaz, p.Rez, p.Arm);
+    TProracun p = IzracunajZid(ulaz);
+    EXPECT_TRUE(p.Izracunato) << "the calculation found no reinforcement";
     return p;
 }
 
 const TProracun& Primjer() {
-    static const TProracun primjer = [] {
-        TUlaz u;
-        FillExample(u);
-        return Izracunaj(u);
-    }();
-    return primjer;
+    return IzracunanPrimjer();
 }
 
 } // namespace marvok::test

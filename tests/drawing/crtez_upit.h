@@ -10,6 +10,7 @@
 #include "core/ulaz.h"
 #include "detailing/model_arm.h"
 #include "drawing/crtez.h"
+#include "pipeline.h"
 
 namespace marvok::test {
 
@@ -49,14 +50,7 @@ std::vector<std::string> IzvanOkvira(const TCrtez& crtez, TMjera mjera);
 // circle or oval of a bar mark other than its own (a mark's number lies inside its outline).
 std::vector<std::string> PreklopljeniTekstovi(const TCrtez& crtez, TMjera mjera);
 
-// An input, its calculated result and its bar model.
-struct TProracun {
-    TUlaz Ulaz;
-    TRez Rez;
-    TModelArm Arm;
-};
-
-// Calculates `ulaz` and builds its bar model; the calculation must give a check list.
+// Calculates `ulaz` through the pipeline; the calculation must give a check list.
 TProracun Izracunaj(const TUlaz& ulaz);
 
 // The worked example, calculated once for the whole test run.

@@ -23,7 +23,6 @@ using test::Primjer;
 using test::Tekst;
 using test::TekstoviOd;
 using test::Tocke;
-using test::TProracun;
 
 constexpr double Tol = 1e-9;
 

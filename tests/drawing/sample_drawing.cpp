@@ -75,16 +75,6 @@ TCrtez SampleDrawing() {
     return crtez;
 }
 
-// The metafile's words, little-endian.
-std::string WmfBytes(const TWordArr& words) {
-    std::string bytes;
-    for (std::uint16_t w : words) {
-        bytes += static_cast<char>(w & 0xFF);
-        bytes += static_cast<char>(w >> 8);
-    }
-    return bytes;
-}
-
 using TBroj = std::map<std::string, int>;
 
 std::string Json(const TBroj& counts) {

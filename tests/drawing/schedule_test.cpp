@@ -160,7 +160,7 @@ TEST(IskazArmature, EightColumnRules) {
 }
 
 TEST(IskazArmature, WorkedExample) {
-    const test::TProracun& p = test::Primjer();
+    const TProracun& p = test::Primjer();
     TCrtez c(420, 297);
     IskazArmature(c, p.Ulaz, p.Arm, X0, YTop, YBot);
     const TPrim naslov = Tekst(c, "ISKAZ ARMATURE - B500B");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/assert.h"
+#include "core/validation.h"
 #include "calc/calculate.h"
 #include "crtez_upit.h"
 #include "drawing/dxf.h"
@@ -27,7 +28,6 @@ using test::Primjer;
 using test::Tekst;
 using test::TekstoviOd;
 using test::Tocke;
-using test::TProracun;
 using test::VodoravneLinije;
 
 constexpr double Tol = 1e-9;
@@ -619,17 +619,15 @@ TEST(NacrtArmature, RandomWallsFitTheirFrames) {
         u.Lw = uni(1, 20);
         u.Bw = uni(0.15, std::min(0.6, u.Lw / 4));
         u.Hf = uni(0.3, 1.5);
-        u.AgR = uni(0, 0.3);
+        u.AgR = uni(0.02, 0.3);
         u.Fck = uni(0, 1) < 0.5 ? 30 : 50;
         u.Dukt = uni(0, 1) < 0.5;
         for (int i = 1; i <= MaxEtaza; ++i) u.Etaze[static_cast<size_t>(i)].H = uni(2, 8);
-        TProracun p;
-        p.Ulaz = u;
-        Calculate(p.Ulaz, p.Rez);
-        if (p.Rez.BrProv == 0) continue;
-        GradiModelArm(p.Ulaz, p.Rez, p.Arm);
+        ASSERT_EQ(ValidateForCalculation(u), "") << k;
+        const TProracun p = IzracunajZid(u);
+        if (!p.Izracunato) continue;
         ++nacrta;
-        ExpectFitsWithoutOverlaps(Nacrt(p), "random wall " + std::to_string(k));
+        ExpectFitsWithoutOverlaps(*p.Crtez, "random wall " + std::to_string(k));
     }
     EXPECT_GE(nacrta, 10);
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "format_checks.h"
+
 namespace marvok {
 namespace {
 
@@ -156,22 +158,6 @@ TEST(Markup, ToPlain) {
     for (const Case& c : cases) EXPECT_EQ(MarkupToPlain(c.markup), c.expected) << c.markup;
 }
 
-// True when every character is 7-bit and the unescaped braces nest and balance.
-bool IsSafeRtf(const std::string& rtf) {
-    int depth = 0;
-    for (size_t i = 0; i < rtf.size(); ++i) {
-        unsigned char ch = static_cast<unsigned char>(rtf[i]);
-        if (ch >= 128) return false;
-        if (ch == '\\')
-            ++i; // \{ \} \\ \' and control words: the next character is not a brace
-        else if (ch == '{')
-            ++depth;
-        else if (ch == '}' && --depth < 0)
-            return false;
-    }
-    return depth == 0;
-}
-
 // Every text up to four characters over the markup's special characters and a few others.
 TEST(Markup, RtfIsAlwaysAsciiAndBalanced) {
     const std::vector<std::string> alphabet = {"`", "_", "^", "{", "}",    "\\",
@@ -184,7 +170,7 @@ TEST(Markup, RtfIsAlwaysAsciiAndBalanced) {
             for (const std::string& ch : alphabet) texts.push_back(texts[t] + ch);
         first = last;
     }
-    for (const std::string& text : texts) ASSERT_TRUE(IsSafeRtf(MarkupToRtf(text))) << text;
+    for (const std::string& text : texts) ASSERT_TRUE(test::RtfIsSevenBitAndBalanced(MarkupToRtf(text))) << text;
 }
 
 } // namespace

@@ -1,17 +1,15 @@
 // The walls of the report tests.
 #include "report_walls.h"
 
-#include "calc/calculate.h"
+#include <utility>
+
+#include "pipeline.h"
 
 namespace marvok::test {
 
 TWall CalculatedWall(const std::function<void(TUlaz&)>& edit) {
-    TWall w;
-    FillExample(w.ulaz);
-    if (edit) edit(w.ulaz);
-    Calculate(w.ulaz, w.rez);
-    GradiModelArm(w.ulaz, w.rez, w.arm);
-    return w;
+    TProracun p = Izracunano(edit);
+    return {std::move(p.Ulaz), std::move(p.Rez), std::move(p.Arm)};
 }
 
 void DclManual(TUlaz& ulaz) {
