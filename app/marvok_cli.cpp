@@ -92,7 +92,8 @@ std::string ClashingOutputs(const TOpcije& o) {
 
 // Every output of the run: each written completely beside its target first, then all put in
 // place together, so that a run that fails on one output replaces none of the old files.
-void WriteOutputs(const TOpcije& o, const TProracun& r, const std::vector<std::string>& upozorenja) {
+void WriteOutputs(const TOpcije& o, const TProracun& r,
+                  const std::vector<std::string>& upozorenja) {
     TFileBatch batch;
     if (!o.Json.empty()) {
         nlohmann::ordered_json j = {{"Ulaz", UlazJson(r.Ulaz)}, {"Rez", RezJson(r.Ulaz, r.Rez)}};

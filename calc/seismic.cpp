@@ -246,8 +246,8 @@ void DesignCombinations(const TUlaz& u, TRez& rez) {
         const double ng = rez.NG[i], nq = rez.NQ[i], mw = rez.MW[i], vw = rez.VW[i];
         const double nqp = ng + u.Psi2Q * nq;
         auto& k = rez.Komb[i];
-        k[1] = {GammaG * ng + GammaQ * nq, std::fabs(GammaQ * u.Psi0W * mw),
-                GammaQ * u.Psi0W * vw, false};
+        k[1] = {GammaG * ng + GammaQ * nq, std::fabs(GammaQ * u.Psi0W * mw), GammaQ * u.Psi0W * vw,
+                false};
         k[2] = {GammaG * ng + GammaQ * u.Psi0Q * nq, std::fabs(GammaQ * mw), GammaQ * vw, false};
         k[3] = {1.0 * ng, std::fabs(GammaQ * mw), GammaQ * vw, false};
         k[SeismicCombination] = {nqp + rez.NE[i], std::fabs(rez.MEd[i]), rez.VEd[i], true};

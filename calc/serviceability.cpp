@@ -33,7 +33,8 @@ void InPlaneValues(const TUlaz& u, const TRez& rez, const TPripremljeniPresjek& 
             if (a.SigS) v.SigS = Max(v.SigS, st.SigS);
             if (!a.Kvazistalna) continue;
             v.SigCqp = Max(v.SigCqp, st.SigC);
-            const double wk = CrackWidth(section.P, mat, st, zona.Db, BarCover(u.Cnom, zona.Dw), a.N);
+            const double wk =
+                CrackWidth(section.P, mat, st, zona.Db, BarCover(u.Cnom, zona.Dw), a.N);
             v.WkU = Max(v.WkU, wk);
         }
     }
@@ -64,8 +65,13 @@ TAnaliza OutOfPlaneAnalysis(const TUlaz& u, const TRez& rez, int s) {
     // The slab moment is shared by the storeys above and below; at the top it acts in full.
     double mQp = (e.G + u.Psi2Q * e.Q) * e.Ekc * 0.5;
     if (s == u.N) mQp = mQp * 2;
-    return {QuasiPermanent, (rez.NG[s] + u.Psi2Q * rez.NQ[s]) / u.Lw, mQp,
-            rez.Mat.Ecm / (1 + u.Puzanje), false, false, true};
+    return {QuasiPermanent,
+            (rez.NG[s] + u.Psi2Q * rez.NQ[s]) / u.Lw,
+            mQp,
+            rez.Mat.Ecm / (1 + u.Puzanje),
+            false,
+            false,
+            true};
 }
 
 double OutOfPlaneCrackWidth(const TUlaz& u, const TRez& rez, const TZona& zona,
@@ -77,8 +83,8 @@ double OutOfPlaneCrackWidth(const TUlaz& u, const TRez& rez, const TZona& zona,
     for (int s = zona.EtOd; s <= zona.EtDo; ++s) {
         const TAnaliza a = OutOfPlaneAnalysis(u, rez, s);
         TNaprezanje st = ServiceStresses(strip, a.Ec, mat.Es, mat.Fctm, a.N, a.M);
-        wk = Max(wk, CrackWidth(strip.P, mat, st, zona.Dv, BarCover(u.Cnom, AssumedHorizontalBar),
-                                a.N));
+        wk = Max(
+            wk, CrackWidth(strip.P, mat, st, zona.Dv, BarCover(u.Cnom, AssumedHorizontalBar), a.N));
     }
     return wk;
 }

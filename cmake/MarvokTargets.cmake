@@ -3,6 +3,9 @@
 
 function(marvok_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wconversion)
+    if(MARVOK_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
 endfunction()
 
 if(MARVOK_FUZZ)

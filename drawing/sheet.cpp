@@ -9,8 +9,8 @@
 #include <string>
 
 #include "calc/layout.h"
-#include "core/materials.h"
 #include "core/assert.h"
+#include "core/materials.h"
 #include "core/numbers.h"
 #include "drawing/elevation.h"
 #include "drawing/labels.h"

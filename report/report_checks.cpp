@@ -297,8 +297,7 @@ void Chapter8(TDocument& doc, const TRez& r) {
                      {700, "Jed.", [&](int k) { return p[k].Jed; }},
                      {500, "OK", [&](int k) { return std::string(p[k].OK ? "DA" : "NE"); }}},
                     1, CheckCount(r), [&](int k) { return !p[k].OK; });
-    for (int k = 1; k <= NoteCount(r); ++k)
-        AddParagraph(doc, "Napomena: " + r.Nap[k]);
+    for (int k = 1; k <= NoteCount(r); ++k) AddParagraph(doc, "Napomena: " + r.Nap[k]);
 }
 
 // The reinforcement drawing at full size, one A3 landscape page per sheet.
@@ -341,8 +340,7 @@ void DiameterSummary(TDocument& doc, const TUlaz& u, const TModelArm& arm) {
         {3200, "Ukupna duljina [m]", Number([&](int g) { return arm.ProfL[g]; }, 1)},
         {3238, "Masa [kg]", Number([&](int g) { return arm.ProfM[g]; }, 1)}};
     std::vector<TRow> rows = {HeaderRow(columns)};
-    for (int g = 0; g < ProfileCount(arm); ++g)
-        rows.push_back(BodyRow(columns, g));
+    for (int g = 0; g < ProfileCount(arm); ++g) rows.push_back(BodyRow(columns, g));
     // The total stands out like a heading row.
     rows.push_back({{"UKUPNO " + SteelClassName(u.KlasaC), "", FormatComma(arm.MasaUk, 1)},
                     TRowStyle::Header});

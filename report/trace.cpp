@@ -39,9 +39,8 @@ void OutOfPlaneStorey(const TUlaz& u, const TRez& r, const TZona& zona, int s,
     const TMaterijal& mat = r.Mat;
     const TAnaliza a = OutOfPlaneAnalysis(u, r, s);
     const TNaprezanje st = ServiceStresses(strip, a.Ec, mat.Es, mat.Fctm, a.N, a.M);
-    Raise(t.WkI,
-          CrackWidth(strip.P, mat, st, zona.Dv, BarCover(u.Cnom, AssumedHorizontalBar), a.N), s,
-          a.Kombinacija, st.Raspucan);
+    Raise(t.WkI, CrackWidth(strip.P, mat, st, zona.Dv, BarCover(u.Cnom, AssumedHorizontalBar), a.N),
+          s, a.Kombinacija, st.Raspucan);
 }
 
 } // namespace

@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup-debian.sh test
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVOK_SANITIZE=ON \
+    -DMARVOK_WERROR="${MARVOK_WERROR:-OFF}" \
     -DMARVOK_BUILD_UI=OFF -DMARVOK_BUILD_BENCH=OFF
 cmake --build build-asan -j "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -11,7 +11,7 @@ build_packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark
 run_packages=(qt6-translations-l10n)
 # The real readers that the test suite opens our files with.
 test_packages=(python3 python3-ezdxf python3-matplotlib libwmf-bin fonts-urw-base35
-               libreoffice-writer-nogui poppler-utils)
+               libreoffice-writer-nogui poppler-utils clang-format)
 
 wanted=("${build_packages[@]}")
 case "${1:-build}" in

@@ -14,8 +14,8 @@
 #include "drawing/dxf.h"
 #include "drawing/sheet.h"
 #include "ifc/ifc_model.h"
-#include "report/report.h"
 #include "pipeline.h"
+#include "report/report.h"
 #include "test_support.h"
 
 namespace marvok {

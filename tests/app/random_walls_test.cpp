@@ -17,11 +17,11 @@
 #include "drawing/proracun.h"
 #include "drawing/sheet.h"
 #include "drawing/wmf.h"
+#include "format_checks.h"
 #include "ifc/ifc_model.h"
 #include "random_wall.h"
 #include "report/report.h"
 #include "report/summary.h"
-#include "format_checks.h"
 #include "test_support.h"
 
 namespace marvok {
@@ -155,8 +155,7 @@ void CheckOutputs(const TProracun& p, const std::string& label) {
     EXPECT_EQ(Occurrences(ifc, "=IFCREINFORCINGBAR("), static_cast<size_t>(arm.BrSipki)) << label;
     EXPECT_EQ(test::DxfFormProblem(DxfBytes(*p.Crtez)), "") << label;
     EXPECT_GT(ToWmf(*p.Crtez).size(), 41u) << label;
-    EXPECT_TRUE(
-        test::RtfIsSevenBitAndBalanced(ReportText(p.Ulaz, p.Rez, arm, "16.12.2026.")))
+    EXPECT_TRUE(test::RtfIsSevenBitAndBalanced(ReportText(p.Ulaz, p.Rez, arm, "16.12.2026.")))
         << label;
 }
 

@@ -87,7 +87,7 @@ TEST(Seismic, BehaviourFactor) {
 TEST(Seismic, SecondOrderFactorThresholds) {
     const struct {
         double theta, factor;
-    } cases[] = {{0.05, 1.0},     {0.1, 1.0},        {0.15, 1 / 0.85}, {0.2, 1 / 0.8},
+    } cases[] = {{0.05, 1.0},      {0.1, 1.0},     {0.15, 1 / 0.85}, {0.2, 1 / 0.8},
                  {0.25, 1 / 0.75}, {0.3, 1 / 0.7}, {0.31, 1.0}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(SecondOrderFactor(c.theta), c.factor) << c.theta;
 }

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/assert.h"
 #include "calc/calculate.h"
 #include "calc/seismic.h"
+#include "core/assert.h"
 #include "core/numbers.h"
 #include "crtez_upit.h"
 #include "rucni_rez.h"

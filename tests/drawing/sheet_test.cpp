@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculate.h"
 #include "core/assert.h"
 #include "core/validation.h"
-#include "calc/calculate.h"
 #include "crtez_upit.h"
 #include "drawing/dxf.h"
 #include "drawing/labels.h"

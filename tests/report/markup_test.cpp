@@ -170,7 +170,8 @@ TEST(Markup, RtfIsAlwaysAsciiAndBalanced) {
             for (const std::string& ch : alphabet) texts.push_back(texts[t] + ch);
         first = last;
     }
-    for (const std::string& text : texts) ASSERT_TRUE(test::RtfIsSevenBitAndBalanced(MarkupToRtf(text))) << text;
+    for (const std::string& text : texts)
+        ASSERT_TRUE(test::RtfIsSevenBitAndBalanced(MarkupToRtf(text))) << text;
 }
 
 } // namespace
