@@ -3,6 +3,7 @@
 // results for the same file.
 #include <CLI/CLI.hpp>
 
+#include <dlfcn.h>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "drawing/wmf.h"
 #include "ifc/ifc_model.h"
 #include "report/report.h"
+#include "report/report_pdf.h"
 #include "report/summary.h"
 #include "rez_json.h"
 
@@ -90,6 +92,26 @@ std::string ClashingOutputs(const TOpcije& o) {
     return {};
 }
 
+// The PDF writer, loaded the first time a PDF is asked for (report/report_pdf.h).
+const TPdfPisac& PdfPisac() {
+    static const TPdfPisac* pisac = [] {
+        void* library = dlopen(PdfBiblioteka, RTLD_NOW | RTLD_LOCAL);
+        const auto entry =
+            library ? reinterpret_cast<const TPdfPisac* (*)()>(dlsym(library, PdfUlaz)) : nullptr;
+        if (!entry)
+            throw FileError(std::string("PDF se ne može zapisati: biblioteka ") + PdfBiblioteka +
+                            " nije učitana (" + dlerror() + ").");
+        return entry();
+    }();
+    return *pisac;
+}
+
+// The bytes of a PDF made by the writer, or FileError with its reason.
+std::string Pdf(bool made, const std::string& pdf, const std::string& greska) {
+    if (!made) throw FileError("PDF se ne može zapisati: " + greska);
+    return pdf;
+}
+
 // Every output of the run: each written completely beside its target first, then all put in
 // place together, so that a run that fails on one output replaces none of the old files.
 void WriteOutputs(const TOpcije& o, const TProracun& r,
@@ -112,12 +134,20 @@ void WriteOutputs(const TOpcije& o, const TProracun& r,
         if (sheet) {
             if (!o.Dxf.empty()) batch.Add(o.Dxf, DxfBytes(*r.Crtez));
             if (!o.SheetWmf.empty()) batch.Add(o.SheetWmf, WmfBytes(ToWmf(*r.Crtez)));
-            if (!o.SheetPdf.empty())
-                batch.Add(o.SheetPdf, SheetPdf(ListoviNacrta(r.Ulaz, r.Rez, r.Arm),
-                                               "Nacrt armature zida " + r.Ulaz.Oznaka, datum));
+            if (!o.SheetPdf.empty()) {
+                std::string pdf, greska;
+                const bool made = PdfPisac().Listovi(ListoviNacrta(r.Ulaz, r.Rez, r.Arm),
+                                                     "Nacrt armature zida " + r.Ulaz.Oznaka,
+                                                     datum, pdf, greska);
+                batch.Add(o.SheetPdf, Pdf(made, pdf, greska));
+            }
         }
         if (!o.Report.empty()) batch.Add(o.Report, ReportText(r.Ulaz, r.Rez, r.Arm, datum));
-        if (!o.Pdf.empty()) batch.Add(o.Pdf, ReportPdf(r.Ulaz, r.Rez, r.Arm, datum));
+        if (!o.Pdf.empty()) {
+            std::string pdf, greska;
+            const bool made = PdfPisac().Izvjestaj(r.Ulaz, r.Rez, r.Arm, datum, pdf, greska);
+            batch.Add(o.Pdf, Pdf(made, pdf, greska));
+        }
         if (!o.Ifc.empty()) batch.Add(o.Ifc, IfcBytes(r.Ulaz, r.Rez, r.Arm, LokalnoVrijemeSada()));
     }
     batch.Commit();

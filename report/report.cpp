@@ -16,7 +16,6 @@
 #include "core/numbers.h"
 #include "drawing/diagrams.h"
 #include "report/markup.h"
-#include "report/pdf.h"
 #include "report/report_checks.h"
 #include "report/rtf.h"
 #include "report/tables.h"
@@ -404,31 +403,6 @@ void WriteReport(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm,
 void WriteReport(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm, const std::string& path,
                  const std::string& datum) {
     WriteFileAtomically(path, ReportText(ulaz, rez, arm, datum));
-}
-
-std::string ReportPdf(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm,
-                      const std::string& datum) {
-    return PdfBytes(ReportDocument(ulaz, rez, arm, datum));
-}
-
-void WriteReportPdf(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm,
-                    const std::string& path) {
-    WriteReportPdf(ulaz, rez, arm, path, ReportDate());
-}
-
-void WriteReportPdf(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm,
-                    const std::string& path, const std::string& datum) {
-    WriteFileAtomically(path, ReportPdf(ulaz, rez, arm, datum));
-}
-
-std::string SheetPdf(const std::vector<TCrtez>& sheets, const std::string& naslov,
-                     const std::string& datum) {
-    return SheetsPdfBytes(sheets, naslov, datum);
-}
-
-void WriteSheetPdf(const std::vector<TCrtez>& sheets, const std::string& naslov,
-                   const std::string& path) {
-    WriteFileAtomically(path, SheetPdf(sheets, naslov, ReportDate()));
 }
 
 } // namespace marvok

@@ -1,6 +1,6 @@
 // The calculation report of one wall: title block, nine chapters with their tables and figures
-// and the A3 landscape page with the reinforcement drawing, built once as a document and
-// written as RTF or as PDF; and the drawing sheet alone as a PDF at full size.
+// and the A3 landscape pages with the reinforcement drawing, built once as a document and
+// written as RTF (here) or as PDF (report/report_pdf.h).
 #pragma once
 
 #include <string>
@@ -33,25 +33,5 @@ void WriteReport(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm, const
 // The same, dated `datum`.
 void WriteReport(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm, const std::string& path,
                  const std::string& datum);
-
-// The report as the bytes of a PDF file: A4 portrait pages, the drawing sheet on an A3
-// landscape page at full size, embedded fonts, an outline of the chapters.
-std::string ReportPdf(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm,
-                      const std::string& datum);
-
-// Writes the PDF report dated today (or dated `datum`) to `path`, replaced in one piece as
-// WriteReport does.
-void WriteReportPdf(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm,
-                    const std::string& path);
-void WriteReportPdf(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm,
-                    const std::string& path, const std::string& datum);
-
-// The drawing sheets (ListoviNacrta) as a PDF, one page per sheet at the sheet's own size and
-// scale 1:1; `naslov` is the document title (e.g. "Nacrt armature zida Z1").
-std::string SheetPdf(const std::vector<TCrtez>& sheets, const std::string& naslov,
-                     const std::string& datum);
-// Writes SheetPdf dated today to `path`, replaced in one piece as WriteReport does.
-void WriteSheetPdf(const std::vector<TCrtez>& sheets, const std::string& naslov,
-                   const std::string& path);
 
 } // namespace marvok

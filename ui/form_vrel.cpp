@@ -44,6 +44,7 @@
 #include "drawing/sheet.h"
 #include "ifc/ifc_model.h"
 #include "report/report.h"
+#include "report/report_pdf.h"
 #include "report/summary.h"
 #include "ui/opisi_polja.h"
 #include "ui/postavke.h"

@@ -15,6 +15,7 @@
 #include "core/file_io.h"
 #include "report/cairo_crtez.h"
 #include "report/report.h"
+#include "report/report_pdf.h"
 #include "report_walls.h"
 #include "test_support.h"
 

@@ -12,6 +12,7 @@
 #include "core/file_io.h"
 #include "drawing/sheet.h"
 #include "report/report.h"
+#include "report/report_pdf.h"
 #include "report_walls.h"
 
 namespace marvok {
