@@ -136,9 +136,9 @@ void WriteOutputs(const TOpcije& o, const TProracun& r,
             if (!o.SheetWmf.empty()) batch.Add(o.SheetWmf, WmfBytes(ToWmf(*r.Crtez)));
             if (!o.SheetPdf.empty()) {
                 std::string pdf, greska;
-                const bool made = PdfPisac().Listovi(ListoviNacrta(r.Ulaz, r.Rez, r.Arm),
-                                                     "Nacrt armature zida " + r.Ulaz.Oznaka,
-                                                     datum, pdf, greska);
+                const bool made =
+                    PdfPisac().Listovi(ListoviNacrta(r.Ulaz, r.Rez, r.Arm),
+                                       "Nacrt armature zida " + r.Ulaz.Oznaka, datum, pdf, greska);
                 batch.Add(o.SheetPdf, Pdf(made, pdf, greska));
             }
         }

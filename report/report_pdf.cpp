@@ -52,8 +52,8 @@ bool Izvjestaj(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm, const s
     return Catching([&] { return ReportPdf(ulaz, rez, arm, datum); }, pdf, greska);
 }
 
-bool Listovi(const std::vector<TCrtez>& sheets, const std::string& naslov,
-             const std::string& datum, std::string& pdf, std::string& greska) {
+bool Listovi(const std::vector<TCrtez>& sheets, const std::string& naslov, const std::string& datum,
+             std::string& pdf, std::string& greska) {
     return Catching([&] { return SheetPdf(sheets, naslov, datum); }, pdf, greska);
 }
 
