@@ -11,6 +11,7 @@
 #include "drawing/wmf.h"
 #include "ifc/ifc_model.h"
 #include "report/report.h"
+#include "report/report_pdf.h"
 
 namespace marvok {
 namespace {
@@ -68,6 +69,11 @@ void ReportRtf(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ReportText(z.Ulaz, z.Rez, z.Arm, "16.12.2026."));
 }
 
+void ReportPdfWriter(benchmark::State& state) {
+    const TZid z = Calculated(Wall(state));
+    for (auto _ : state) benchmark::DoNotOptimize(ReportPdf(z.Ulaz, z.Rez, z.Arm, "16.12.2026."));
+}
+
 void Ifc(benchmark::State& state) {
     const TZid z = Calculated(Wall(state));
     for (auto _ : state)
@@ -95,6 +101,7 @@ BENCHMARK(Sheet)->Apply(Walls);
 BENCHMARK(Dxf)->Apply(Walls);
 BENCHMARK(Metafile)->Apply(Walls);
 BENCHMARK(ReportRtf)->Apply(Walls);
+BENCHMARK(ReportPdfWriter)->Apply(Walls);
 BENCHMARK(Ifc)->Apply(Walls);
 BENCHMARK(Pipeline)->Apply(Walls);
 
