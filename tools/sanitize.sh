@@ -4,8 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup-debian.sh test
+# No -Werror here: with the sanitizers GCC 12 warns of uninitialized values inside the standard
+# library's own headers (std::regex) that are none; the Release build of the test command holds
+# the warnings of our code to zero.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVOK_SANITIZE=ON \
-    -DMARVOK_WERROR="${MARVOK_WERROR:-OFF}" \
     -DMARVOK_BUILD_UI=OFF -DMARVOK_BUILD_BENCH=OFF
 cmake --build build-asan -j "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

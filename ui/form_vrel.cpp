@@ -190,6 +190,7 @@ TFormVrel::TFormVrel(std::unique_ptr<TDijalozi> dijalozi)
     UlazUKontrole();
     OsvjeziNedavne();
     OsvjeziNaslov();
+    ZakaziUzivo(); // with the live results on, the worked example is calculated at once
 }
 
 TFormVrel::~TFormVrel() = default;

@@ -1147,12 +1147,19 @@ TEST_F(FormVrel, StoreyNumbersStayWhenTheTableScrolls) {
 // is shown as current it belongs to the input on the page, a refused input leaves the results
 // stale, and once the edits stop the results follow the last input without PRORAČUN.
 TEST_F(FormVrel, LiveResultsFollowTheInput) {
+    // With the live results on (the settings keep it), a new window calculates its input at once.
+    QSettings().setValue("ProracunTijekomUnosa", true);
+    auto dijalozi = std::make_unique<TLazniDijalozi>();
+    Dijalozi = dijalozi.get();
+    Form = std::make_unique<TFormVrel>(std::move(dijalozi));
+    EXPECT_TRUE(Form->ProracunUzivo());
+    QTRY_VERIFY_WITH_TIMEOUT(Form->RezultatiVrijede(), 5000);
+    EXPECT_EQ(Form->UlazProracuna.Lw, 4.0);
+
     Form->PostaviRacunanje([](const TUlaz& u) {
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
         return IzracunajZid(u);
     });
-    Form->PostaviProracunUzivo(true);
-    EXPECT_TRUE(QSettings().value("ProracunTijekomUnosa").toBool());
     auto shownIsCurrent = [&] {
         if (Form->RezultatiZastarjeli() || Summary().isEmpty()) return true;
         return Form->UlazProracuna.Lw == ParseNumber(Edit("Lw")->text().toStdString(), -1);
