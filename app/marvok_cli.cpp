@@ -92,10 +92,23 @@ std::string ClashingOutputs(const TOpcije& o) {
     return {};
 }
 
+// The PDF writer's library: beside the installed program (its lib folder), else where the build
+// put it. Full paths, so that the search does not depend on who calls dlopen (a sanitizer's
+// runtime does, for instance).
+void* OpenPdfLibrary() {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::filesystem::path installed =
+        program.parent_path().parent_path() / MARVOK_LIBDIR / PdfBiblioteka;
+    if (!ec && std::filesystem::exists(installed, ec))
+        return dlopen(installed.c_str(), RTLD_NOW | RTLD_LOCAL);
+    return dlopen(MARVOK_PDF_BUILT, RTLD_NOW | RTLD_LOCAL);
+}
+
 // The PDF writer, loaded the first time a PDF is asked for (report/report_pdf.h).
 const TPdfPisac& PdfPisac() {
     static const TPdfPisac* pisac = [] {
-        void* library = dlopen(PdfBiblioteka, RTLD_NOW | RTLD_LOCAL);
+        void* library = OpenPdfLibrary();
         const auto entry =
             library ? reinterpret_cast<const TPdfPisac* (*)()>(dlsym(library, PdfUlaz)) : nullptr;
         if (!entry)
