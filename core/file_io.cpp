@@ -190,10 +190,9 @@ void TFileBatch::Commit() {
             syncs.emplace_back([&, k] { errors[k] = SyncAndClose(Staged[k].Fd); });
         if (!Staged.empty()) errors[0] = SyncAndClose(Staged[0].Fd);
     }
-    for (size_t k = 0; k < Staged.size(); ++k) {
-        Staged[k].Fd = -1;
+    for (TStaged& f : Staged) f.Fd = -1; // every one is closed now, whatever its flush gave
+    for (size_t k = 0; k < Staged.size(); ++k)
         if (errors[k] != 0) FailWrite(Staged[k].Path, SystemReason(errors[k]));
-    }
     while (!Staged.empty()) {
         const TStaged f = Staged.front();
         Staged.erase(Staged.begin());
