@@ -143,8 +143,9 @@ void Chapter1(TDocument& doc, const TUlaz& u, const TRez& r) {
 
 void Chapter2(TDocument& doc, const TUlaz& u, const TRez& r) {
     AddText(doc, TTextStyle::Heading1, "2. Karakteristični učinci");
-    AddParagraph(doc, "Vlastita težina računa se s `g = 25 kN/m^{3}. Reakcije ploča djeluju "
-                      "jednoliko po duljini zida. Sile su na dnu etaže.");
+    AddParagraph(doc, "Vlastita težina računa se s `g = " + FormatComma(UnitWeightConcrete, 0) +
+                          " kN/m^{3}. Reakcije ploča djeluju "
+                          "jednoliko po duljini zida. Sile su na dnu etaže.");
     AddColumnsTable(doc,
                     {{1000, "Etaža", Index},
                      {2160, "N_{G} [kN]", Number([&](int i) { return r.NG[i]; }, 1)},
@@ -176,10 +177,11 @@ void SeismicParameters(TDocument& doc, const TUlaz& u, const TRez& r) {
 // The seismic masses at the storey tops (EN 1998-1, 3.2.4 and 4.2.4) with the inputs behind
 // them; the loads, heights and additional masses are those of section 1.2.
 std::string MassFormula(const TUlaz& u) {
-    return "Mase etaža: m_{i} = (G_{i}l_{w} + 25 kN/m^{3} `x l_{w}b_{w}(h_{i} + h_{i+1})/2 + "
-           "`f`y_{2,Q}Q_{i}l_{w})/g + m_{dod,i}, s g = 9,81 m/s^{2}, `y_{2,Q} = " +
-           FormatComma(u.Psi2Q, 2) + ", `f = " + FormatComma(u.FiE, 2) +
-           " (najviša etaža `f = 1,00, h_{N+1} = 0).";
+    return "Mase etaža: m_{i} = (G_{i}l_{w} + " + FormatComma(UnitWeightConcrete, 0) +
+           " kN/m^{3} `x l_{w}b_{w}(h_{i} + h_{i+1})/2 + `f`y_{2,Q}Q_{i}l_{w})/g + m_{dod,i}, s g "
+           "= " +
+           FormatComma(Gravity, 2) + " m/s^{2}, `y_{2,Q} = " + FormatComma(u.Psi2Q, 2) +
+           ", `f = " + FormatComma(u.FiE, 2) + " (najviša etaža `f = 1,00, h_{N+1} = 0).";
 }
 
 const TColumn StoreyColumn = {1000, "Etaža", Index};

@@ -200,7 +200,7 @@ void Confinement(TDocument& doc, const TUlaz& u, const TZona& z1) {
     const TOvijanjeTrag t = ConfinementTrace(u, z1);
     // EN 1998-1, 5.2.3.4(4): the curvature ductility of class B steel is raised by 1,5.
     const std::string classB = u.KlasaC == 0 ? ", uvećano 1,5 za čelik razreda B (5.2.3.4(4))" : "";
-    const double lcRequired = Max(z1.LcPotr, Max(0.15 * u.Lw, 1.5 * u.Bw));
+    const double lcRequired = Max(z1.LcPotr, LeastBoundaryLength(u));
     for (const std::string& text :
          {std::string("Prema HRN EN 1998-1, 5.4.3.4.2 za kritično područje (zona 1):"),
           "`n_{d} = N_{Ed}/(l_{w}b_{w}f_{cd}) = " + FormatComma(z1.NiD, 3) + " `< 0,40",
