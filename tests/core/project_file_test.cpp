@@ -17,7 +17,7 @@ TEST(ProjectFile, SavedLayout) {
     u.N = 3;
     u.Projektant = "Ana Đurić";
     const std::vector<std::string> lines = test::CrLfLines(ProjectFileBytes(u));
-    ASSERT_EQ(lines.size(), 63u);
+    ASSERT_EQ(lines.size(), 64u);
     const std::vector<std::string> head = {"Projekt=Stambena zgrada",
                                            "Gradjevina=Primjer",
                                            "Oznaka=Z1",
@@ -32,10 +32,11 @@ TEST(ProjectFile, SavedLayout) {
                                            "Dg=16.000000"};
     for (size_t k = 0; k < head.size(); ++k) EXPECT_EQ(lines[k], head[k]);
     EXPECT_EQ(lines[22], "Dukt=1.000000");
-    EXPECT_EQ(lines[35], "N=3.000000");
-    EXPECT_EQ(lines[36], "E1.H=3.000000");
-    EXPECT_EQ(lines[39], "E1.Ekc=0.050000");
-    EXPECT_EQ(lines[62], "E3.NEr=0.000000");
+    EXPECT_EQ(lines[23], "Sustav=0.000000");
+    EXPECT_EQ(lines[36], "N=3.000000");
+    EXPECT_EQ(lines[37], "E1.H=3.000000");
+    EXPECT_EQ(lines[40], "E1.Ekc=0.050000");
+    EXPECT_EQ(lines[63], "E3.NEr=0.000000");
 }
 
 // The record after loading `text` over the worked example; a line with the example's own
@@ -131,6 +132,11 @@ TEST(ProjectFile, WarningsNameKeyValueAndWhatWasTaken) {
     EXPECT_EQ(warnings("Projektant=\r\n", ""), W{"Nedostaje ključ Projektant: tekst je prazan."});
     EXPECT_EQ(warnings("Tlo=2.000000", "Tlo=9"), W{"„Tlo=9“ izvan je popisa: uzeto je 4."});
     EXPECT_EQ(warnings("Dukt=1.000000", "Dukt=2"), W{"„Dukt=2“ nije 0 ni 1: uzeto je 0."});
+    // A project from before the structural system was an input: the system with q0 = 3,0.
+    EXPECT_EQ(warnings("Sustav=0.000000\r\n", ""),
+              W{"Konstrukcijski sustav nije zadan: uzet je sustav nepovezanih zidova (q0 = 3,0)."});
+    EXPECT_EQ(warnings("Sustav=0.000000", "Sustav=3"),
+              W{"„Sustav=3“ izvan je popisa: uzeto je 1."});
     EXPECT_EQ(warnings("TMetoda=0.000000", "TMetoda=1.5"),
               (W{"„TMetoda=1,5“ nije cijeli broj: uzeto je 2."}));
     const W many = warnings("N=5.000000", "N=55");
@@ -205,6 +211,10 @@ TEST(ProjectFile, FlagsAndCodes) {
         {"Tlo=-1", &TUlaz::Tlo, 0},
         {"TMetoda=3", &TUlaz::TMetoda, 2},
         {"TMetoda=1.5", &TUlaz::TMetoda, 2},
+        {"Sustav=1", &TUlaz::Sustav, 1},
+        {"Sustav=4", &TUlaz::Sustav, 1},
+        {"Sustav=-1", &TUlaz::Sustav, 0},
+        {"Lw=4", &TUlaz::Sustav, 0},
     };
     for (const auto& c : codes) EXPECT_EQ(Loaded(c.text).*c.field, c.expected) << c.text;
 }
