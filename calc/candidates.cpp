@@ -407,6 +407,91 @@ bool EvaluateCandidate(const TUlaz& u, const TRez& rez, TZona& zona, TRadniPresj
     return serviceFirst || ServiceabilityHolds(u, rez, zona, rad);
 }
 
+namespace {
+
+TProvjera Entry(const std::string& grupa, const std::string& opis, const std::string& jed,
+                double ed, double rd) {
+    return {grupa, opis, jed, ed, rd, ed <= rd};
+}
+
+// The largest M/MRd of the zone's storeys and combinations, and its storey.
+std::pair<double, int> LargestBendingRatio(const TRez& rez, const TZona& zona,
+                                           const TPripremljeniPresjek& section) {
+    std::pair<double, int> largest{0, zona.EtOd};
+    for (int s = zona.EtOd; s <= zona.EtDo; ++s)
+        for (int k = 1; k <= rez.BrKomb[s]; ++k) {
+            const TOtpornost res = MomentResistance(section, rez.Komb[s][k].N);
+            const double ratio =
+                res.Uspjeh && res.MRd > 0 ? rez.Komb[s][k].M / res.MRd : NoResistance;
+            if (ratio > largest.first) largest = {ratio, s};
+        }
+    return largest;
+}
+
+std::pair<double, int> LargestOutOfPlaneRatio(const TUlaz& u, const TRez& rez, const TZona& zona,
+                                              TPripremljeniPresjek& strip) {
+    std::pair<double, int> largest{0, zona.EtOd};
+    TIzvan o;
+    for (int s = zona.EtOd; s <= zona.EtDo; ++s) {
+        OutOfPlane(u, rez, s, AssumedHorizontalBar, zona.Sv, zona.Dv, o, strip);
+        if (o.OmjerI > largest.first) largest = {o.OmjerI, s};
+    }
+    return largest;
+}
+
+std::string AtStorey(int s) {
+    return ", etaža " + std::to_string(s);
+}
+
+} // namespace
+
+TDijagnozaZone StrongestCandidateDiagnosis(const TUlaz& u, const TRez& rez, int z) {
+    TDijagnozaZone d;
+    TZona& zona = d.Zona;
+    zona = rez.Zona[z];
+    const TKand strongest = CandidateCatalogue(u).back();
+    zona.Dv = strongest.Dv;
+    zona.Sv = strongest.Sv;
+    zona.Db = strongest.Db;
+    zona.Nb = strongest.Nb;
+    zona.NbRed = zona.Nb / 2;
+    zona.Lc = RoundUpTo(LeastBoundaryLength(u), 0.05);
+    zona.Dw = 12;
+    zona.Sw = 150;
+    zona.RhoV = 2 * BarArea(zona.Dv) / (zona.Sv / 1000 * u.Bw);
+    zona.NiD = NormalisedAxialForce(u, rez, zona.EtOd);
+    auto& p = d.Provjere;
+    const bool confined = zona.Kriticna && u.Dukt;
+    if (confined)
+        p.push_back(Entry("Potres DCM", "Normalizirana uzdužna sila `n_{d} `< 0,40", "-", zona.NiD,
+                          LargestNormalisedAxialForce));
+    p.push_back(Entry("Raspored", "Rubni elementi i hrbat: 2l_{c} + 0,1 m `< l_{w}", "m",
+                      2 * zona.Lc + 0.1, u.Lw));
+    if (!ArrangementFits(u, zona)) {
+        p.push_back(Entry("Raspored", "Razmak obuhvaćenih rubnih šipki s_{b} `< 200 mm", "m",
+                          BoundaryRowSpacing(u, zona, zona.Dw), LargestRestrainedBarDistance));
+        return d;
+    }
+    TPripremljeniPresjek section, strip;
+    ReadyInPlaneSection(u, rez, zona, section);
+    const auto bending = LargestBendingRatio(rez, zona, section);
+    p.push_back(Entry("GSN", "Savijanje s uzdužnom silom M_{Ed}/M_{Rd}" + AtStorey(bending.second),
+                      "-", bending.first, 1));
+    const auto outOfPlane = LargestOutOfPlaneRatio(u, rez, zona, strip);
+    p.push_back(Entry("GSN", "Izvan ravnine M_{Ed}/M_{Rd}" + AtStorey(outOfPlane.second), "-",
+                      outOfPlane.first, 1));
+    const TUporabljivost service = ZoneServiceability(u, rez, section, zona, strip);
+    p.push_back(Entry("GSU", "Tlačno naprezanje betona, karakt. `s_{c} `< 0,6f_{ck}", "MPa",
+                      service.SigC, CharacteristicConcreteStressLimit(u)));
+    p.push_back(Entry("GSU", "Tlačno naprezanje betona, nazovistalna `s_{c} `< 0,45f_{ck}", "MPa",
+                      service.SigCqp, QuasiPermanentConcreteStressLimit(u)));
+    p.push_back(Entry("GSU", "Naprezanje armature, karakt. `s_{s} `< 0,8f_{yk}", "MPa",
+                      service.SigS, SteelStressLimit(u)));
+    p.push_back(Entry("GSU", "Širina pukotine u ravnini w_{k}", "mm", service.WkU, u.Wmax));
+    p.push_back(Entry("GSU", "Širina pukotine izvan ravnine w_{k}", "mm", service.WkI, u.Wmax));
+    return d;
+}
+
 bool SearchZone(const TUlaz& u, TRez& rez, int z, const TNacinProracuna& nacin) {
     // With shortcuts, a zone whose serviceability no bars can satisfy is not searched.
     if (nacin.Precaci && ServiceabilityFailsWithAnyBars(u, rez, rez.Zona[z])) return false;

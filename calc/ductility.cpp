@@ -21,14 +21,28 @@ double CurvatureDuctility(const TUlaz& u, const TRez& rez, double m) {
     return mu;
 }
 
+// (5.20): the alpha omega_wd that the curvature ductility `mu` requires of a core b0 wide.
+double RequiredConfinement(const TUlaz& u, const TRez& rez, const TZona& zona, double mu,
+                           double b0) {
+    const double epsSyd = rez.Mat.Fyd / rez.Mat.Es;
+    return 30 * mu * (zona.NiD + zona.OmegaV) * epsSyd * u.Bw / b0 - 0.035;
+}
+
 } // namespace
+
+void ConfinementRequirement(const TUlaz& u, const TRez& rez, TZona& zona, double m) {
+    zona.OmjerMiFi = m;
+    zona.MiFi = CurvatureDuctility(u, rez, m);
+    zona.AlfaOmegaPotr =
+        RequiredConfinement(u, rez, zona, zona.MiFi, ConfinedCore(u, zona, zona.Dw).B0);
+}
 
 bool ConfinementDesign(const TUlaz& u, const TRez& rez, TZona& zona, double m) {
     const TMaterijal& mat = rez.Mat;
-    const double epsSyd = mat.Fyd / mat.Es;
     zona.OmegaV = zona.RhoV * mat.Fyd / mat.Fcd;
     const double mu = CurvatureDuctility(u, rez, m);
     zona.MiFi = mu;
+    zona.OmjerMiFi = m;
     double best = 1e30;
     bool found = false;
     TZona chosen = zona;
@@ -49,8 +63,7 @@ bool ConfinementDesign(const TUlaz& u, const TRez& rez, TZona& zona, double m) {
             const double alpha = alphaN * alphaS;
             const double rhoW = HoopRatio(core, volume, s);
             const double omegaWd = rhoW * mat.Fyd / mat.Fcd;
-            // (5.20)
-            const double required = 30 * mu * (zona.NiD + zona.OmegaV) * epsSyd * u.Bw / b0 - 0.035;
+            const double required = RequiredConfinement(u, rez, zona, mu, b0);
             if (omegaWd < LeastConfinement) continue;
             if (alpha * omegaWd < required) continue;
             if (aw * 1e6 < s * zona.Db / 50) continue; // EN 1992-1-1, 9.5.3: hoop area

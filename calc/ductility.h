@@ -12,4 +12,9 @@ namespace marvok {
 // and confinement fields on success.
 bool ConfinementDesign(const TUlaz& ulaz, const TRez& rez, TZona& zona, double m);
 
+// The curvature ductility of the finished zone and the confinement it requires, for the seismic
+// MEd/MRd `m` at the zone's base with its final section (EN 1998-1, 5.2.3.4(3), (5.20)): writes
+// OmjerMiFi, MiFi and AlfaOmegaPotr, so that the check list and the report read the one value.
+void ConfinementRequirement(const TUlaz& ulaz, const TRez& rez, TZona& zona, double m);
+
 } // namespace marvok

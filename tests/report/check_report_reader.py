@@ -17,7 +17,7 @@ from pdf_reader import (A3_LANDSCAPE, A4_PORTRAIT, CHAPTERS, chapters_in_order,
 
 def title(label):
     return ["PRORAČUN ARMIRANOBETONSKOG ZIDA", "Zid " + label,
-            label + " - proračun zida - str. 1"]
+            label + " - proračun zida - stranica 1 od"]
 
 
 # The rows of the worked example's title block, on one line each of the laid-out text.
@@ -59,7 +59,7 @@ REPORTS = {
     "dcl_rucno": {
         "label": "Z1",
         "pages": 9,
-        "texts": TRACED + ["Razred duktilnosti: DCL",
+        "texts": TRACED + ["Razred duktilnosti DCL: q = q0 = 1,50",
                            "Unutarnje sile preuzete iz vlastitog modela (ručni unos, vrijednosti "
                            "već reducirane faktorom ponašanja).", "NE [kN]", "VEd [kN]",
                            "Razred DCL: primjenjuju se pravila HRN EN 1992-1-1 bez dodatnih "
@@ -74,7 +74,8 @@ REPORTS = {
         "absent": ["Sve provjere zadovoljavaju."],
         "rows": [r"^\s*Rezultat\s+NEKE PROVJERE NE ZADOVOLJAVAJU - broj neispunjenih provjera: "
                  r"26 od \d+,",
-                 r"^\s*Neispunjeno\s+Međukatni pomak, etaža 16 drν ≤ granica: 15,034 / 15,000 mm$",
+                 r"^\s*Neispunjeno\s+Međukatni pomak, etaža 16 drν ≤ granica: 15,03 / 15,00 mm "
+                 r"\(1,002\)$",
                  r"^\s*Ostale neispunjene provjere \(još 21\): poglavlje 8\.$"] +
                 [rf"^\s*Potres\s+Međukatni pomak, etaža {i} drν ≤ granica .*\sNE$"
                  for i in range(16, 41)],
