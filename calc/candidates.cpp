@@ -439,6 +439,26 @@ std::pair<double, int> LargestOutOfPlaneRatio(const TUlaz& u, const TRez& rez, c
     return largest;
 }
 
+// EN 1998-1, 5.4.3.4.2: the confinement the strongest candidate needs, against the hoops that
+// give it (or the densest, Ø12 at 50 mm, when none does); false when no hoops give it.
+bool ConfinementDiagnosis(const TUlaz& u, const TRez& rez, TZona& zona, double m,
+                          std::vector<TProvjera>& p) {
+    const std::string g = "Potres DCM";
+    const std::string text =
+        "Ovijanje `a`w_{wd} `> 30`m_{`f}(`n_{d}+`w_{v})`e_{sy,d}b_{c}/b_{0}-0,035";
+    if (ConfinementDesign(u, rez, zona, m)) {
+        p.push_back(Entry(g, text, "-", zona.AlfaOmegaPotr, zona.Alfa * zona.OmegaWd));
+        return true;
+    }
+    TZona c = zona;
+    c.Dw = 12;
+    ConfinementRequirement(u, rez, c, m);
+    const TSpone densest = HoopArrangement(u, rez, c, 12, 50);
+    p.push_back(Entry(g, text + ", najgušće spone @12/5,0 cm", "-", c.AlfaOmegaPotr,
+                      densest.Alfa * densest.OmegaWd));
+    return false;
+}
+
 std::string AtStorey(int s) {
     return ", etaža " + std::to_string(s);
 }
@@ -465,18 +485,38 @@ TDijagnozaZone StrongestCandidateDiagnosis(const TUlaz& u, const TRez& rez, int 
     if (confined)
         p.push_back(Entry("Potres DCM", "Normalizirana uzdužna sila `n_{d} `< 0,40", "-", zona.NiD,
                           LargestNormalisedAxialForce));
-    p.push_back(Entry("Raspored", "Rubni elementi i hrbat: 2l_{c} + 0,1 m `< l_{w}", "m",
-                      2 * zona.Lc + 0.1, u.Lw));
-    if (!ArrangementFits(u, zona)) {
-        p.push_back(Entry("Raspored", "Razmak obuhvaćenih rubnih šipki s_{b} `< 200 mm", "m",
-                          BoundaryRowSpacing(u, zona, zona.Dw), LargestRestrainedBarDistance));
-        return d;
-    }
     TPripremljeniPresjek section, strip;
-    ReadyInPlaneSection(u, rez, zona, section);
+    // The passes of the search: a confined element too short is lengthened to the required
+    // length and the candidate checked again.
+    for (int pass = 1;; ++pass) {
+        if (!ArrangementFits(u, zona)) {
+            p.push_back(Entry("Raspored", "Rubni elementi i hrbat: 2l_{c} + 0,1 m `< l_{w}", "m",
+                              2 * zona.Lc + 0.1, u.Lw));
+            p.push_back(Entry("Raspored", "Razmak obuhvaćenih rubnih šipki s_{b} `< 200 mm", "m",
+                              BoundaryRowSpacing(u, zona, zona.Dw), LargestRestrainedBarDistance));
+            return d;
+        }
+        ReadyInPlaneSection(u, rez, zona, section);
+        if (!confined || pass >= LcPasses) break;
+        TZona c = zona;
+        if (!ConfinementDesign(u, rez, c, SeismicRatio(rez, section, zona.EtOd))) break;
+        if (zona.Lc + 1e-6 >= c.LcPotr) break;
+        zona.Lc = RoundUpTo(c.LcPotr, 0.05);
+    }
     const auto bending = LargestBendingRatio(rez, zona, section);
     p.push_back(Entry("GSN", "Savijanje s uzdužnom silom M_{Ed}/M_{Rd}" + AtStorey(bending.second),
                       "-", bending.first, 1));
+    if (confined) {
+        if (!ConfinementDiagnosis(u, rez, zona, SeismicRatio(rez, section, zona.EtOd), p)) return d;
+        p.push_back(Entry("Potres DCM", "Duljina ovijenog rubnog elementa l_{c}", "m",
+                          Max(zona.LcPotr, LeastBoundaryLength(u)), zona.Lc));
+    }
+    zona.RhoB = zona.Nb * BarArea(zona.Db) / (zona.Lc * u.Bw);
+    p.push_back(Entry("GSN",
+                      "Armatura rubnog elementa `r `> " + std::string(confined ? "0,005" : "0,002"),
+                      "-", confined ? LeastConfinedBoundaryRatio : LeastBoundaryRatio, zona.RhoB));
+    p.push_back(
+        Entry("GSN", "Armatura rubnog elementa `r `< 0,04", "-", zona.RhoB, LargestBoundaryRatio));
     const auto outOfPlane = LargestOutOfPlaneRatio(u, rez, zona, strip);
     p.push_back(Entry("GSN", "Izvan ravnine M_{Ed}/M_{Rd}" + AtStorey(outOfPlane.second), "-",
                       outOfPlane.first, 1));

@@ -44,19 +44,6 @@ void StoreyBending(const TRez& rez, const TPripremljeniPresjek& section, int s, 
     }
 }
 
-// The largest M/MRd of the seismic combinations of storey s (EN 1998-1, 5.2.3.4(3): MEd/MRd at
-// the base of the wall in the seismic design situation); 0 when it has none.
-double SeismicRatio(const TRez& rez, const TPripremljeniPresjek& section, int s) {
-    double largest = 0;
-    for (int k = 1; k <= rez.BrKomb[s]; ++k) {
-        const TKomb& c = rez.Komb[s][k];
-        if (!c.Potres) continue;
-        const TOtpornost res = MomentResistance(section, c.N);
-        largest = Max(largest, res.Uspjeh && res.MRd > 0 ? c.M / res.MRd : NoResistance);
-    }
-    return largest;
-}
-
 } // namespace
 
 TPreklop LapOf(const TRez& rez, double Fi) {
@@ -71,6 +58,17 @@ TPreklop LapOf(const TRez& rez, double Fi) {
 
 double LapLength(const TRez& rez, const TZona& zona) {
     return LapOf(rez, Max(zona.Dv, zona.Db)).L0;
+}
+
+double SeismicRatio(const TRez& rez, const TPripremljeniPresjek& section, int s) {
+    double largest = 0;
+    for (int k = 1; k <= rez.BrKomb[s]; ++k) {
+        const TKomb& c = rez.Komb[s][k];
+        if (!c.Potres) continue;
+        const TOtpornost res = MomentResistance(section, c.N);
+        largest = Max(largest, res.Uspjeh && res.MRd > 0 ? c.M / res.MRd : NoResistance);
+    }
+    return largest;
 }
 
 double ShearLeverArm(const TUlaz& u) {

@@ -29,6 +29,10 @@ TPreklop LapOf(const TRez& rez, double Fi);
 // The lap length of a zone's vertical bars, that of its larger diameter (TZona::L0).
 double LapLength(const TRez& rez, const TZona& zona);
 
+// The largest M/MRd of the seismic combinations of storey s with the section (EN 1998-1,
+// 5.2.3.4(3): MEd/MRd at the base of the wall in the seismic design situation); 0 without any.
+double SeismicRatio(const TRez& rez, const TPripremljeniPresjek& section, int s);
+
 // Chooses Dh, Sh of zone z (least steel per metre that carries VEdZ and meets the least
 // ratio) and writes RhoH, VEdZ[z], VRdMax[z], VRds[z].
 void ShearReinforcement(const TUlaz& ulaz, TRez& rez, int z);
