@@ -46,7 +46,7 @@ LATERAL_FORCE_NOTE = ("Napomena: Metoda bočnih sila pretpostavlja pravilnost po
 REPORTS = {
     "primjer": {
         "label": "Z1",
-        "pages": 9,
+        "pages": 10,
         "texts": TRACED + CONFINEMENT + [
             "Tlo: razred C", "b0 = 18,2 cm; h0 = 53,2 cm", "10Ø14 po rubnom elementu",
             "Metoda bočnih sila: Fb = Sd(T1)·m·λ = 1,880 · 235,9 · 0,85 = 377,0 kN",
@@ -69,7 +69,7 @@ REPORTS = {
     },
     "visoki": {
         "label": "Z1",
-        "pages": 13,
+        "pages": 14,
         "texts": TRACED + CONFINEMENT + [LATERAL_FORCE_NOTE],
         "absent": ["Sve provjere zadovoljavaju."],
         "rows": [r"^\s*Rezultat\s+NEKE PROVJERE NE ZADOVOLJAVAJU - broj neispunjenih provjera: "
@@ -82,7 +82,7 @@ REPORTS = {
     },
     "korisnik": {
         "label": "Z_{1}@",
-        "pages": 9,
+        "pages": 10,
         "texts": [],
         "absent": ["Z1Ø", "Z1@"],
         "rows": [r"^\s*Projekt\s+Zgrada \{A\} \\ 2 @ uglu$",
