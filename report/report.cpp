@@ -615,15 +615,14 @@ void Chapter4NoReinforcement(TDocument& doc, const TUlaz& u, const TRez& r) {
     for (int k = 1; k <= NoteCount(r); ++k) AddParagraph(doc, "Napomena: " + r.Nap[k]);
 }
 
-// The report of a calculation that ended in a zone without reinforcement (exit 4): the input,
-// the actions and the seismic analysis, then why the zone has none.
-TDocument NoReinforcementDocument(const TUlaz& u, const TRez& r, const std::string& datum) {
+// The title block and chapters 1 to 3 (input, actions, seismic analysis), which every report
+// has, also that of a calculation that ended in a zone without reinforcement.
+TDocument InputAndAnalysis(const TUlaz& u, const TRez& r, const std::string& datum) {
     TDocument doc = NewDocument(u, datum);
     TitleBlock(doc, u, r, datum);
     Chapter1(doc, u, r);
     Chapter2(doc, u, r);
     Chapter3(doc, u, r);
-    Chapter4NoReinforcement(doc, u, r);
     return doc;
 }
 
@@ -641,12 +640,12 @@ std::string ReportDate() {
 
 TDocument ReportDocument(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm,
                          const std::string& datum) {
-    if (rez.ZonaBezArmature > 0) return NoReinforcementDocument(ulaz, rez, datum);
-    TDocument doc = NewDocument(ulaz, datum);
-    TitleBlock(doc, ulaz, rez, datum);
-    Chapter1(doc, ulaz, rez);
-    Chapter2(doc, ulaz, rez);
-    Chapter3(doc, ulaz, rez);
+    TDocument doc = InputAndAnalysis(ulaz, rez, datum);
+    // A calculation that ended in a zone without reinforcement (exit 4): why the zone has none.
+    if (rez.ZonaBezArmature > 0) {
+        Chapter4NoReinforcement(doc, ulaz, rez);
+        return doc;
+    }
     Chapter4(doc, ulaz, rez);
     ChecksAndQuantities(doc, ulaz, rez, arm);
     return doc;
