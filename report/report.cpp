@@ -463,12 +463,35 @@ std::string CriticalHeightDerivation(const TUlaz& u, const TRez& r) {
            " m (HRN EN 1998-1, 5.4.3.4.2(1)).";
 }
 
+// The storey of the largest sensitivity coefficient, the lowest on ties.
+int LargestThetaStorey(const TUlaz& u, const TRez& r) {
+    int storey = 1;
+    for (int i = 2; i <= StoreyCount(u); ++i)
+        if (r.Theta[i] > r.Theta[storey]) storey = i;
+    return storey;
+}
+
+// EN 1998-1, 4.4.2.2(2) to (4): how the second-order effects enter the seismic forces.
+std::string SecondOrderTreatment(const TUlaz& u, const TRez& r) {
+    const std::string theta = "Koeficijent osjetljivosti `q_{max} = " + FormatComma(r.ThetaMax, 4) +
+                              " (etaža " + Index(LargestThetaStorey(u, r)) + ", 3.3)";
+    if (r.F2Red > 1)
+        return theta + " > " + FormatComma(SensitivityWithoutSecondOrder, 2) +
+               ": sile su uvećane za učinke drugog reda faktorom 1/(1-`q) = 1/(1 - " +
+               FormatComma(r.ThetaMax, 4) + ") = " + FormatComma(r.F2Red, 3) +
+               " (HRN EN 1998-1, 4.4.2.2(3)).";
+    if (r.ThetaMax > LargestSensitivity)
+        return theta + " > " + FormatComma(LargestSensitivity, 2) +
+               ": nije dopušteno (HRN EN 1998-1, 4.4.2.2(4)), sile nisu uvećane; vidjeti "
+               "poglavlje 8.";
+    return theta + " `< " + FormatComma(SensitivityWithoutSecondOrder, 2) +
+           ": učinci drugog reda se ne uzimaju u obzir (HRN EN 1998-1, 4.4.2.2(2)).";
+}
+
 void SeismicForces(TDocument& doc, const TUlaz& u, const TRez& r) {
     AddText(doc, TTextStyle::Heading2, "3.2 Potresne sile");
     SeismicForceBlock(doc, u, r);
-    if (r.F2Red > 1)
-        AddParagraph(doc, "Sile su uvećane za učinke drugog reda faktorom 1/(1-`q) = " +
-                              FormatComma(r.F2Red, 3) + ".");
+    AddParagraph(doc, SecondOrderTreatment(u, r));
     if (u.Dukt) {
         AddParagraph(doc, CriticalHeightDerivation(u, r));
         AddParagraph(doc, "Visina kritičnog područja h_{cr} = " + FormatComma(r.Hcr, 2) +

@@ -349,13 +349,17 @@ TEST(Report, ModalAnalysis) {
 TEST(Report, SecondOrderParagraphOnlyAboveOne) {
     const TWall plain = Calculated();
     ASSERT_EQ(plain.rez.F2Red, 1.0);
-    EXPECT_FALSE(HoldsText(Report(plain), "Sile su uvećane za učinke drugog reda"));
+    EXPECT_FALSE(HoldsText(Report(plain), "sile su uvećane za učinke drugog reda"));
+    // Worked example: theta_max = 0,0075 in storey 4.
+    EXPECT_TRUE(HoldsText(Report(plain), "Koeficijent osjetljivosti `q_{max} = 0,0075 (etaža 4, "
+                                         "3.3) `< 0,10: učinci drugog reda se ne uzimaju u obzir"));
 
     const TWall raised = Calculated(SecondOrder);
     ASSERT_GT(raised.rez.F2Red, 1.0);
-    EXPECT_TRUE(Holds(Report(raised),
-                      Paragraph("Sile su uvećane za učinke drugog reda faktorom 1/(1-`q) = " +
-                                FormatComma(raised.rez.F2Red, 3) + ".")));
+    // 1/(1 - 0,127) = 1,145.
+    EXPECT_TRUE(HoldsText(Report(raised), "> 0,10: sile su uvećane za učinke drugog reda faktorom "
+                                          "1/(1-`q) = 1/(1 - " +
+                                              FormatComma(raised.rez.ThetaMax, 4) + ") = 1,145"));
     EXPECT_EQ(FormatComma(raised.rez.F2Red, 3), "1,145");
 }
 
