@@ -345,12 +345,13 @@ void ModeTable(TDocument& doc, const TRez& r) {
     const auto& m = r.Modovi;
     AddColumnsTable(
         doc,
-        {{1000, "Oblik", Index},
-         {1600, "T [s]", Number([&](int k) { return m[k].T; }, 3)},
-         {1700, "S_{d} [m/s^{2}]", Number([&](int k) { return m[k].Sd; }, 3)},
-         {1700, "m_{eff} [t]", Number([&](int k) { return m[k].MasaEff; }, 1)},
-         {1600, "Udio [%]", Number([&](int k) { return 100 * m[k].Udio; }, 1)},
-         {2038, "Kumulativno [%]", Number([&](int k) { return 100 * cumulative[k]; }, 1)}},
+        {{900, "Oblik", Index},
+         {1300, "T [s]", Number([&](int k) { return m[k].T; }, 3)},
+         {1500, "S_{d} [m/s^{2}]", Number([&](int k) { return m[k].Sd; }, 3)},
+         {1400, "`G_{k} [t^{0,5}]", Number([&](int k) { return m[k].Gama; }, 3)},
+         {1500, "m_{eff} [t]", Number([&](int k) { return m[k].MasaEff; }, 1)},
+         {1400, "Udio [%]", Number([&](int k) { return 100 * m[k].Udio; }, 1)},
+         {1638, "Kumulativno [%]", Number([&](int k) { return 100 * cumulative[k]; }, 1)}},
         1, r.BrModova);
 }
 

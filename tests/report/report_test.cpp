@@ -328,17 +328,27 @@ TEST(Report, ModalAnalysis) {
     EXPECT_TRUE(HoldsText(report, "Modalna analiza spektrom odziva (HRN EN 1998-1, 4.3.3.3)"));
     EXPECT_TRUE(HoldsText(report, "Kombinacija CQC (4.3.3.3.2), `k = 5 %"));
     EXPECT_TRUE(HoldsText(report, "F_{b} = V_{E,1} = " + FormatComma(r.Fb, 1) + " kN"));
-    const std::vector<int> modes = {1000, 1600, 1700, 1700, 1600, 2038};
-    EXPECT_TRUE(Holds(
-        report,
-        Row(modes,
-            {"Oblik", "T [s]", "S_{d} [m/s^{2}]", "m_{eff} [t]", "Udio [%]", "Kumulativno [%]"},
-            true) +
-            Row(modes,
-                {"1", "0,417", "1,880", FormatComma(r.Modovi[1].MasaEff, 1), "69,1", "69,1"})));
-    EXPECT_TRUE(Holds(
-        report, Row(modes, {"5", FormatComma(r.Modovi[5].T, 3), FormatComma(r.Modovi[5].Sd, 3),
-                            FormatComma(r.Modovi[5].MasaEff, 1), "0,4", "100,0"})));
+    const std::vector<int> modes = {900, 1300, 1500, 1400, 1500, 1400, 1638};
+    // Gamma^2 is the effective mass.
+    EXPECT_NEAR(r.Modovi[1].Gama * r.Modovi[1].Gama, r.Modovi[1].MasaEff, 1e-9);
+    EXPECT_TRUE(
+        Holds(report, Row(modes,
+                          {"Oblik", "T [s]", "S_{d} [m/s^{2}]", "`G_{k} [t^{0,5}]", "m_{eff} [t]",
+                           "Udio [%]", "Kumulativno [%]"},
+                          true) +
+                          Row(modes, {"1", "0,417", "1,880", FormatComma(r.Modovi[1].Gama, 3),
+                                      FormatComma(r.Modovi[1].MasaEff, 1), "69,1", "69,1"})));
+    EXPECT_TRUE(
+        Holds(report, Row(modes, {"5", FormatComma(r.Modovi[5].T, 3),
+                                  FormatComma(r.Modovi[5].Sd, 3), FormatComma(r.Modovi[5].Gama, 3),
+                                  FormatComma(r.Modovi[5].MasaEff, 1), "0,4", "100,0"})));
+    // Shapes and shears of the first three modes (69,1 + 22,3 < 90 %, 97,7 % with three), and
+    // the CQC coefficients with 1 on the diagonal.
+    EXPECT_TRUE(HoldsText(report, "prikazano je 3 od 5 oblika"));
+    EXPECT_TRUE(HoldsText(report, "`f_{i3}"));
+    EXPECT_FALSE(HoldsText(report, "`f_{i4}"));
+    EXPECT_TRUE(HoldsText(report, "V_{i1}"));
+    EXPECT_TRUE(Contains(report, "\\cell 1,0000\\cell "));
     EXPECT_FALSE(HoldsText(report, "ručni unos, vrijednosti"));
     EXPECT_FALSE(HoldsText(report, "Metoda bočnih sila: F_{b}"));
     EXPECT_FALSE(HoldsText(report, "C_{t}H^{3/4}"));
