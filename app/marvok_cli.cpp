@@ -127,6 +127,17 @@ std::string Pdf(bool made, const std::string& pdf, const std::string& greska) {
 
 // Every output of the run: each written completely beside its target first, then all put in
 // place together, so that a run that fails on one output replaces none of the old files.
+// The RTF and PDF reports asked for.
+void WriteReports(const TOpcije& o, const TProracun& r, const std::string& datum,
+                  TFileBatch& batch) {
+    if (!o.Report.empty()) batch.Add(o.Report, ReportText(r.Ulaz, r.Rez, r.Arm, datum));
+    if (!o.Pdf.empty()) {
+        std::string pdf, greska;
+        const bool made = PdfPisac().Izvjestaj(r.Ulaz, r.Rez, r.Arm, datum, pdf, greska);
+        batch.Add(o.Pdf, Pdf(made, pdf, greska));
+    }
+}
+
 void WriteOutputs(const TOpcije& o, const TProracun& r,
                   const std::vector<std::string>& upozorenja) {
     TFileBatch batch;
@@ -139,11 +150,19 @@ void WriteOutputs(const TOpcije& o, const TProracun& r,
     // The drawing, the report and the model need a calculation with a check list.
     const bool sheet = !o.Dxf.empty() || !o.SheetWmf.empty() || !o.SheetPdf.empty();
     const bool exports = sheet || !o.Report.empty() || !o.Pdf.empty() || !o.Ifc.empty();
+    const bool reports = !o.Report.empty() || !o.Pdf.empty();
+    const std::string datum = ReportDate();
     if (exports && !r.Izracunato) {
-        std::cerr << "Nacrt, izvještaj i IFC model nisu zapisani: proračun nije dao popis "
-                     "provjera.\n";
+        // A zone without reinforcement has a report of what governed, and nothing else.
+        if (r.Rez.ZonaBezArmature > 0 && reports) {
+            WriteReports(o, r, datum, batch);
+            if (sheet || !o.Ifc.empty())
+                std::cerr << "Nacrt i IFC model nisu zapisani: armatura nije pronađena.\n";
+        } else {
+            std::cerr << "Nacrt, izvještaj i IFC model nisu zapisani: proračun nije dao popis "
+                         "provjera.\n";
+        }
     } else if (exports) {
-        const std::string datum = ReportDate();
         if (sheet) {
             if (!o.Dxf.empty()) batch.Add(o.Dxf, DxfBytes(*r.Crtez));
             if (!o.SheetWmf.empty()) batch.Add(o.SheetWmf, WmfBytes(ToWmf(*r.Crtez)));
@@ -155,12 +174,7 @@ void WriteOutputs(const TOpcije& o, const TProracun& r,
                 batch.Add(o.SheetPdf, Pdf(made, pdf, greska));
             }
         }
-        if (!o.Report.empty()) batch.Add(o.Report, ReportText(r.Ulaz, r.Rez, r.Arm, datum));
-        if (!o.Pdf.empty()) {
-            std::string pdf, greska;
-            const bool made = PdfPisac().Izvjestaj(r.Ulaz, r.Rez, r.Arm, datum, pdf, greska);
-            batch.Add(o.Pdf, Pdf(made, pdf, greska));
-        }
+        WriteReports(o, r, datum, batch);
         if (!o.Ifc.empty()) batch.Add(o.Ifc, IfcBytes(r.Ulaz, r.Rez, r.Arm, LokalnoVrijemeSada()));
     }
     batch.Commit();

@@ -84,6 +84,7 @@ void Calculate(const TUlaz& u, TRez& rez, const TNacinProracuna& nacin) {
             AddNote(rez, "Nije pronađena armatura za zonu " + std::to_string(z) +
                              ": povećati debljinu ili duljinu zida, odnosno klasu betona.");
             rez.Uspjeh = false;
+            rez.ZonaBezArmature = z;
             return;
         }
         ShearReinforcement(u, rez, z);

@@ -407,6 +407,131 @@ bool EvaluateCandidate(const TUlaz& u, const TRez& rez, TZona& zona, TRadniPresj
     return serviceFirst || ServiceabilityHolds(u, rez, zona, rad);
 }
 
+namespace {
+
+TProvjera Entry(const std::string& grupa, const std::string& opis, const std::string& jed,
+                double ed, double rd) {
+    return {grupa, opis, jed, ed, rd, ed <= rd};
+}
+
+// The largest M/MRd of the zone's storeys and combinations, and its storey.
+std::pair<double, int> LargestBendingRatio(const TRez& rez, const TZona& zona,
+                                           const TPripremljeniPresjek& section) {
+    std::pair<double, int> largest{0, zona.EtOd};
+    for (int s = zona.EtOd; s <= zona.EtDo; ++s)
+        for (int k = 1; k <= rez.BrKomb[s]; ++k) {
+            const TOtpornost res = MomentResistance(section, rez.Komb[s][k].N);
+            const double ratio =
+                res.Uspjeh && res.MRd > 0 ? rez.Komb[s][k].M / res.MRd : NoResistance;
+            if (ratio > largest.first) largest = {ratio, s};
+        }
+    return largest;
+}
+
+std::pair<double, int> LargestOutOfPlaneRatio(const TUlaz& u, const TRez& rez, const TZona& zona,
+                                              TPripremljeniPresjek& strip) {
+    std::pair<double, int> largest{0, zona.EtOd};
+    TIzvan o;
+    for (int s = zona.EtOd; s <= zona.EtDo; ++s) {
+        OutOfPlane(u, rez, s, AssumedHorizontalBar, zona.Sv, zona.Dv, o, strip);
+        if (o.OmjerI > largest.first) largest = {o.OmjerI, s};
+    }
+    return largest;
+}
+
+// EN 1998-1, 5.4.3.4.2: the confinement the strongest candidate needs, against the hoops that
+// give it (or the densest, Ø12 at 50 mm, when none does); false when no hoops give it.
+bool ConfinementDiagnosis(const TUlaz& u, const TRez& rez, TZona& zona, double m,
+                          std::vector<TProvjera>& p) {
+    const std::string g = "Potres DCM";
+    const std::string text =
+        "Ovijanje `a`w_{wd} `> 30`m_{`f}(`n_{d}+`w_{v})`e_{sy,d}b_{c}/b_{0}-0,035";
+    if (ConfinementDesign(u, rez, zona, m)) {
+        p.push_back(Entry(g, text, "-", zona.AlfaOmegaPotr, zona.Alfa * zona.OmegaWd));
+        return true;
+    }
+    TZona c = zona;
+    c.Dw = 12;
+    ConfinementRequirement(u, rez, c, m);
+    const TSpone densest = HoopArrangement(u, rez, c, 12, 50);
+    p.push_back(Entry(g, text + ", najgušće spone @12/5,0 cm", "-", c.AlfaOmegaPotr,
+                      densest.Alfa * densest.OmegaWd));
+    return false;
+}
+
+std::string AtStorey(int s) {
+    return ", etaža " + std::to_string(s);
+}
+
+} // namespace
+
+TDijagnozaZone StrongestCandidateDiagnosis(const TUlaz& u, const TRez& rez, int z) {
+    TDijagnozaZone d;
+    TZona& zona = d.Zona;
+    zona = rez.Zona[z];
+    const TKand strongest = CandidateCatalogue(u).back();
+    zona.Dv = strongest.Dv;
+    zona.Sv = strongest.Sv;
+    zona.Db = strongest.Db;
+    zona.Nb = strongest.Nb;
+    zona.NbRed = zona.Nb / 2;
+    zona.Lc = RoundUpTo(LeastBoundaryLength(u), 0.05);
+    zona.Dw = 12;
+    zona.Sw = 150;
+    zona.RhoV = 2 * BarArea(zona.Dv) / (zona.Sv / 1000 * u.Bw);
+    zona.NiD = NormalisedAxialForce(u, rez, zona.EtOd);
+    auto& p = d.Provjere;
+    const bool confined = zona.Kriticna && u.Dukt;
+    if (confined)
+        p.push_back(Entry("Potres DCM", "Normalizirana uzdužna sila `n_{d} `< 0,40", "-", zona.NiD,
+                          LargestNormalisedAxialForce));
+    TPripremljeniPresjek section, strip;
+    // The passes of the search: a confined element too short is lengthened to the required
+    // length and the candidate checked again.
+    for (int pass = 1;; ++pass) {
+        if (!ArrangementFits(u, zona)) {
+            p.push_back(Entry("Raspored", "Rubni elementi i hrbat: 2l_{c} + 0,1 m `< l_{w}", "m",
+                              2 * zona.Lc + 0.1, u.Lw));
+            p.push_back(Entry("Raspored", "Razmak obuhvaćenih rubnih šipki s_{b} `< 200 mm", "m",
+                              BoundaryRowSpacing(u, zona, zona.Dw), LargestRestrainedBarDistance));
+            return d;
+        }
+        ReadyInPlaneSection(u, rez, zona, section);
+        if (!confined || pass >= LcPasses) break;
+        TZona c = zona;
+        if (!ConfinementDesign(u, rez, c, SeismicRatio(rez, section, zona.EtOd))) break;
+        if (zona.Lc + 1e-6 >= c.LcPotr) break;
+        zona.Lc = RoundUpTo(c.LcPotr, 0.05);
+    }
+    const auto bending = LargestBendingRatio(rez, zona, section);
+    p.push_back(Entry("GSN", "Savijanje s uzdužnom silom M_{Ed}/M_{Rd}" + AtStorey(bending.second),
+                      "-", bending.first, 1));
+    if (confined) {
+        if (!ConfinementDiagnosis(u, rez, zona, SeismicRatio(rez, section, zona.EtOd), p)) return d;
+        p.push_back(Entry("Potres DCM", "Duljina ovijenog rubnog elementa l_{c}", "m",
+                          Max(zona.LcPotr, LeastBoundaryLength(u)), zona.Lc));
+    }
+    zona.RhoB = zona.Nb * BarArea(zona.Db) / (zona.Lc * u.Bw);
+    p.push_back(Entry("GSN",
+                      "Armatura rubnog elementa `r `> " + std::string(confined ? "0,005" : "0,002"),
+                      "-", confined ? LeastConfinedBoundaryRatio : LeastBoundaryRatio, zona.RhoB));
+    p.push_back(
+        Entry("GSN", "Armatura rubnog elementa `r `< 0,04", "-", zona.RhoB, LargestBoundaryRatio));
+    const auto outOfPlane = LargestOutOfPlaneRatio(u, rez, zona, strip);
+    p.push_back(Entry("GSN", "Izvan ravnine M_{Ed}/M_{Rd}" + AtStorey(outOfPlane.second), "-",
+                      outOfPlane.first, 1));
+    const TUporabljivost service = ZoneServiceability(u, rez, section, zona, strip);
+    p.push_back(Entry("GSU", "Tlačno naprezanje betona, karakt. `s_{c} `< 0,6f_{ck}", "MPa",
+                      service.SigC, CharacteristicConcreteStressLimit(u)));
+    p.push_back(Entry("GSU", "Tlačno naprezanje betona, nazovistalna `s_{c} `< 0,45f_{ck}", "MPa",
+                      service.SigCqp, QuasiPermanentConcreteStressLimit(u)));
+    p.push_back(Entry("GSU", "Naprezanje armature, karakt. `s_{s} `< 0,8f_{yk}", "MPa",
+                      service.SigS, SteelStressLimit(u)));
+    p.push_back(Entry("GSU", "Širina pukotine u ravnini w_{k}", "mm", service.WkU, u.Wmax));
+    p.push_back(Entry("GSU", "Širina pukotine izvan ravnine w_{k}", "mm", service.WkI, u.Wmax));
+    return d;
+}
+
 bool SearchZone(const TUlaz& u, TRez& rez, int z, const TNacinProracuna& nacin) {
     // With shortcuts, a zone whose serviceability no bars can satisfy is not searched.
     if (nacin.Precaci && ServiceabilityFailsWithAnyBars(u, rez, rez.Zona[z])) return false;

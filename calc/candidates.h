@@ -91,6 +91,14 @@ struct TNacinProracuna {
     bool Precaci = true; // the shortcuts of TRadniPresjeci
 };
 
+// Why zone z has no reinforcement: the strongest candidate of the catalogue (its last, the most
+// steel) laid out as the search starts it, and its checks with their values, failed or not.
+struct TDijagnozaZone {
+    TZona Zona;
+    std::vector<TProvjera> Provjere;
+};
+TDijagnozaZone StrongestCandidateDiagnosis(const TUlaz& ulaz, const TRez& rez, int z);
+
 // Searches the reinforcement of zone z; on success Zona[z] holds the accepted candidate.
 bool SearchZone(const TUlaz& ulaz, TRez& rez, int z, const TNacinProracuna& nacin = {});
 

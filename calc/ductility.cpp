@@ -21,36 +21,56 @@ double CurvatureDuctility(const TUlaz& u, const TRez& rez, double m) {
     return mu;
 }
 
+// (5.20): the alpha omega_wd that the curvature ductility `mu` requires of a core b0 wide.
+double RequiredConfinement(const TUlaz& u, const TRez& rez, const TZona& zona, double mu,
+                           double b0) {
+    const double epsSyd = rez.Mat.Fyd / rez.Mat.Es;
+    return 30 * mu * (zona.NiD + zona.OmegaV) * epsSyd * u.Bw / b0 - 0.035;
+}
+
 } // namespace
+
+TSpone HoopArrangement(const TUlaz& u, const TRez& rez, const TZona& zona, double dw, double s) {
+    TSpone h;
+    const TJezgra core = ConfinedCore(u, zona, dw);
+    h.B0 = core.B0;
+    if (core.B0 <= 0 || core.H0 <= 0 || s > LargestHoopSpacing(core.B0, zona.Db)) return h;
+    h.Moguce = true;
+    h.AlfaN = Max(1 - core.SumBi2 / (6 * core.B0 * core.H0), 0);   // (5.16a)
+    h.AlfaS = (1 - s / 2000 / core.B0) * (1 - s / 2000 / core.H0); // (5.17a)
+    h.Alfa = h.AlfaN * h.AlfaS;
+    h.RhoW = HoopRatio(core, HoopSetVolume(core, zona.NbRed, dw), s);
+    h.OmegaWd = h.RhoW * rez.Mat.Fyd / rez.Mat.Fcd;
+    return h;
+}
+
+void ConfinementRequirement(const TUlaz& u, const TRez& rez, TZona& zona, double m) {
+    zona.OmjerMiFi = m;
+    zona.MiFi = CurvatureDuctility(u, rez, m);
+    zona.AlfaOmegaPotr =
+        RequiredConfinement(u, rez, zona, zona.MiFi, ConfinedCore(u, zona, zona.Dw).B0);
+}
 
 bool ConfinementDesign(const TUlaz& u, const TRez& rez, TZona& zona, double m) {
     const TMaterijal& mat = rez.Mat;
-    const double epsSyd = mat.Fyd / mat.Es;
     zona.OmegaV = zona.RhoV * mat.Fyd / mat.Fcd;
     const double mu = CurvatureDuctility(u, rez, m);
     zona.MiFi = mu;
+    zona.OmjerMiFi = m;
     double best = 1e30;
     bool found = false;
     TZona chosen = zona;
     for (double dw : HoopDiameters) {
         if (Max(zona.Db / 4, 6) > dw) continue;
         const double aw = BarArea(dw);
-        const TJezgra core = ConfinedCore(u, zona, dw);
-        const double b0 = core.B0;
-        const double h0 = core.H0;
-        if (b0 <= 0 || h0 <= 0) continue;
-        double alphaN = 1 - core.SumBi2 / (6 * b0 * h0); // (5.16a)
-        if (alphaN < 0) alphaN = 0;
-        const double sMax = LargestHoopSpacing(b0, zona.Db);
-        const double volume = HoopSetVolume(core, zona.NbRed, dw);
         for (double s : HoopSpacings) {
-            if (s > sMax) continue;
-            const double alphaS = (1 - s / 2000 / b0) * (1 - s / 2000 / h0); // (5.17a)
-            const double alpha = alphaN * alphaS;
-            const double rhoW = HoopRatio(core, volume, s);
-            const double omegaWd = rhoW * mat.Fyd / mat.Fcd;
-            // (5.20)
-            const double required = 30 * mu * (zona.NiD + zona.OmegaV) * epsSyd * u.Bw / b0 - 0.035;
+            const TSpone h = HoopArrangement(u, rez, zona, dw, s);
+            if (!h.Moguce) continue;
+            const double alpha = h.Alfa;
+            const double rhoW = h.RhoW;
+            const double omegaWd = h.OmegaWd;
+            const double b0 = h.B0;
+            const double required = RequiredConfinement(u, rez, zona, mu, b0);
             if (omegaWd < LeastConfinement) continue;
             if (alpha * omegaWd < required) continue;
             if (aw * 1e6 < s * zona.Db / 50) continue; // EN 1992-1-1, 9.5.3: hoop area
@@ -60,8 +80,8 @@ bool ConfinementDesign(const TUlaz& u, const TRez& rez, TZona& zona, double m) {
             chosen.Dw = dw;
             chosen.Sw = s;
             chosen.Alfa = alpha;
-            chosen.AlfaN = alphaN;
-            chosen.AlfaS = alphaS;
+            chosen.AlfaN = h.AlfaN;
+            chosen.AlfaS = h.AlfaS;
             chosen.OmegaWd = omegaWd;
             chosen.AlfaOmegaPotr = required;
             chosen.EpsCu2c = 0.0035 + 0.1 * alpha * omegaWd;           // (5.21)

@@ -112,6 +112,22 @@ double CqcCorrelation(double omegaK, double omegaL, double xi) {
            ((1 - r * r) * (1 - r * r) + 4 * xi2 * r * (1 + r) * (1 + r));
 }
 
+std::vector<TOblikTrag> ModeTraces(const TUlaz& u, const TRez& rez) {
+    std::vector<TOblikTrag> traces;
+    TOblici oblici;
+    if (rez.BrModova != u.N || !MassesPositive(u, rez) || !NaturalModes(u, rez, oblici))
+        return traces;
+    for (int k = 1; k <= u.N; ++k) {
+        const VectorXd phi = oblici.Phi.col(k - 1);
+        TOblikTrag t;
+        t.Omega = oblici.Omega(k - 1);
+        for (int i = 1; i <= u.N; ++i) t.Phi[i] = phi(i - 1);
+        t.V = ModeEffects(u, rez, phi, rez.Modovi[k].Gama, rez.Modovi[k].Sd).V;
+        traces.push_back(t);
+    }
+    return traces;
+}
+
 void ModalAnalysis(const TUlaz& u, TRez& rez) {
     ClearSeismicEffects(u, rez);
     TOblici oblici;

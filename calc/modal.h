@@ -2,6 +2,8 @@
 // storey tops (EN 1998-1, 4.3.3.3): every mode, combined by the complete quadratic combination.
 #pragma once
 
+#include <vector>
+
 #include "calc/rez.h"
 #include "core/ulaz.h"
 
@@ -16,6 +18,19 @@ inline constexpr double XiModal = 0.05;
 // 4.3.3.3.2(3)): 8 xi^2 (1 + r) r^1,5 / ((1 - r^2)^2 + 4 xi^2 r (1 + r)^2) with r = omegaL/omegaK;
 // 1 for equal frequencies and symmetric in the two modes.
 double CqcCorrelation(double omegaK, double omegaL, double xi);
+
+// One mode with what a checking engineer needs to recombine it: its circular frequency
+// [rad/s], its mass-normalised shape at every storey top and its storey shears [kN] (with the
+// accidental torsion factor, before the second-order factor).
+struct TOblikTrag {
+    double Omega = 0;
+    TEtazniNiz Phi{};
+    TEtazniNiz V{};
+};
+
+// The modes of a modal analysis already done (`rez.Modovi` with Gama and Sd), in period order;
+// none when the record holds none.
+std::vector<TOblikTrag> ModeTraces(const TUlaz& ulaz, const TRez& rez);
 
 // The modes of K phi = omega^2 M phi (BrModova, Modovi, each with Sd), the storey shears,
 // moments and displacements of every mode combined by CQC (VE, ME, De; Ds = q De; Dr = q x the

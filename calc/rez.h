@@ -58,6 +58,7 @@ struct TZona {
     int Nv = 0;    // web bar positions per face
     double NiD = 0;
     double OmegaV = 0;
+    double OmjerMiFi = 0; // seismic MEd/MRd at the zone's base that MiFi is computed for
     double MiFi = 0;
     double Alfa = 0;
     double AlfaN = 0;
@@ -166,6 +167,7 @@ struct TRez {
     int BrModova = 0;                        // modes of the modal analysis; 0 with other methods
     std::array<TMod, MaxEtaza + 1> Modovi{}; // 1-based, from the longest period
     int BrZona = 0;
+    int ZonaBezArmature = 0; // the zone no candidate satisfied (the calculation ended there), or 0
     std::array<TZona, 3> Zona{}; // 1-based
     std::array<double, 3> VRdMax{};
     std::array<double, 3> VRds{};

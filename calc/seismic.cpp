@@ -22,14 +22,6 @@ constexpr TSpektar Type1[5] = {
 constexpr TSpektar Type2[5] = {
     {1.0, 0.05, 0.25}, {1.35, 0.05, 0.25}, {1.5, 0.1, 0.25}, {1.8, 0.1, 0.3}, {1.6, 0.05, 0.25}};
 
-// Cracked stiffness, halved (EN 1998-1, 4.3.1(7)); shear modulus E/2,4, shear area A/1,2.
-double BendingStiffness(const TUlaz& u, const TRez& rez) {
-    return 0.5 * rez.Mat.Ecm * 1000 * u.Bw * (u.Lw * u.Lw * u.Lw) / 12;
-}
-double ShearStiffness(const TUlaz& u, const TRez& rez) {
-    return 0.5 * (rez.Mat.Ecm * 1000 / 2.4) * u.Lw * u.Bw / 1.2;
-}
-
 // EN 1998-1, 5.2.2.2: behaviour factor of a wall system.
 void BehaviourFactor(const TUlaz& u, TRez& rez) {
     rez.Kw = Min(Max((1 + rez.Hw / u.Lw) / 3, 0.5), 1.0);
@@ -221,6 +213,14 @@ void StoreyShearMoment(const TUlaz& u, const TRez& rez, const TEtazniNiz& F, TEt
             M[i] += F[j] * (rez.Z[j] - rez.Z[i - 1]);
         }
     }
+}
+
+double BendingStiffness(const TUlaz& u, const TRez& rez) {
+    return 0.5 * rez.Mat.Ecm * 1000 * u.Bw * (u.Lw * u.Lw * u.Lw) / 12;
+}
+
+double ShearStiffness(const TUlaz& u, const TRez& rez) {
+    return 0.5 * (rez.Mat.Ecm * 1000 / 2.4) * u.Lw * u.Bw / 1.2;
 }
 
 void CantileverDisplacement(const TUlaz& u, const TRez& rez, const TEtazniNiz& M,

@@ -18,6 +18,11 @@ double DesignSpectrum(const TUlaz& ulaz, const TRez& rez, double T);
 void StoreyShearMoment(const TUlaz& ulaz, const TRez& rez, const TEtazniNiz& F, TEtazniNiz& V,
                        TEtazniNiz& M);
 
+// Cracked stiffnesses, halved (EN 1998-1, 4.3.1(7)): 0,5 Ecm Ig [kNm2] and 0,5 G Av [kN] with
+// G = Ecm/(2(1 + nu)) = Ecm/2,4 for nu = 0,2 and the shear area Av = 5/6 A = A/1,2.
+double BendingStiffness(const TUlaz& ulaz, const TRez& rez);
+double ShearStiffness(const TUlaz& ulaz, const TRez& rez);
+
 // Displacements [m] at the storey tops of the cracked cantilever (0,5 EI and 0,5 GA).
 void CantileverDisplacement(const TUlaz& ulaz, const TRez& rez, const TEtazniNiz& M,
                             const TEtazniNiz& V, TEtazniNiz& u);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/ductility.h"
 #include "calc/layout.h"
 #include "calc/limits.h"
 #include "calc/serviceability.h"
@@ -26,15 +27,6 @@ double LargestShear(const TRez& rez, const TZona& zona) {
     return v;
 }
 
-// EN 1992-1-1, 8.7.3 and 8.4: lap length l0 = 1,5 lb,rqd with fbd = 2,25 fctd, at least
-// 15 phi and 200 mm.
-double LapLength(const TRez& rez, const TZona& zona) {
-    const double fbd = 2.25 * rez.Mat.Fctd;
-    const double phi = Max(zona.Dv, zona.Db);
-    return RoundUpTo(Max(phi / 4 * rez.Mat.Fyd / fbd * 1.5 / 1000, Max(15 * phi / 1000, 0.2)),
-                     0.05);
-}
-
 // The governing combination of storey s: the largest M/MRd, the first one kept on ties;
 // NoResistance where there is no resistance.
 void StoreyBending(const TRez& rez, const TPripremljeniPresjek& section, int s, double& omjer,
@@ -53,6 +45,31 @@ void StoreyBending(const TRez& rez, const TPripremljeniPresjek& section, int s, 
 }
 
 } // namespace
+
+TPreklop LapOf(const TRez& rez, double Fi) {
+    TPreklop p;
+    p.Fi = Fi;
+    p.Fbd = 2.25 * rez.Mat.Fctd;
+    p.LbRqd = Fi / 4 * rez.Mat.Fyd / p.Fbd / 1000;
+    p.LMin = Max(15 * Fi / 1000, 0.2);
+    p.L0 = RoundUpTo(Max(1.5 * p.LbRqd, p.LMin), 0.05);
+    return p;
+}
+
+double LapLength(const TRez& rez, const TZona& zona) {
+    return LapOf(rez, Max(zona.Dv, zona.Db)).L0;
+}
+
+double SeismicRatio(const TRez& rez, const TPripremljeniPresjek& section, int s) {
+    double largest = 0;
+    for (int k = 1; k <= rez.BrKomb[s]; ++k) {
+        const TKomb& c = rez.Komb[s][k];
+        if (!c.Potres) continue;
+        const TOtpornost res = MomentResistance(section, c.N);
+        largest = Max(largest, res.Uspjeh && res.MRd > 0 ? c.M / res.MRd : NoResistance);
+    }
+    return largest;
+}
 
 double ShearLeverArm(const TUlaz& u) {
     return 0.8 * u.Lw;
@@ -115,6 +132,9 @@ void FinishZone(const TUlaz& u, TRez& rez, int z, TIntegracija nacin) {
     for (int s = zona.EtOd + 1; s <= zona.EtDo; ++s)
         zona.OmjerMax = Max(zona.OmjerMax, rez.OmjerM[s]);
     zona.MRdDno = rez.MRd[zona.EtOd];
+    // The ductility demand of the final section, the one the check list compares.
+    if (zona.Kriticna && u.Dukt)
+        ConfinementRequirement(u, rez, zona, SeismicRatio(rez, section, zona.EtOd));
     // The verdict is the check list's business; here only the maxima are recorded.
     RecordServiceability(rez, ZoneServiceability(u, rez, section, zona, strip));
 }

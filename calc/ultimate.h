@@ -14,6 +14,25 @@ namespace marvok {
 double ShearLeverArm(const TUlaz& ulaz);
 double StrutReduction(const TUlaz& ulaz);
 
+// The lap of vertical bars of diameter `Fi` [mm] (EN 1992-1-1, 8.4.2, 8.4.3 and 8.7.3), good bond
+// (eta1 = eta2 = 1), the bar stressed to fyd, alpha1..alpha5 = 1 and alpha6 = 1,5 (all bars
+// lapped in one section); lengths [m], stresses [MPa].
+struct TPreklop {
+    double Fi = 0;
+    double Fbd = 0;   // 2,25 fctd (8.2)
+    double LbRqd = 0; // (Fi/4) fyd/fbd (8.3)
+    double LMin = 0;  // max(15 Fi; 200 mm) (8.11)
+    double L0 = 0;    // max(1,5 lb,rqd; LMin), rounded up to 50 mm
+};
+TPreklop LapOf(const TRez& rez, double Fi);
+
+// The lap length of a zone's vertical bars, that of its larger diameter (TZona::L0).
+double LapLength(const TRez& rez, const TZona& zona);
+
+// The largest M/MRd of the seismic combinations of storey s with the section (EN 1998-1,
+// 5.2.3.4(3): MEd/MRd at the base of the wall in the seismic design situation); 0 without any.
+double SeismicRatio(const TRez& rez, const TPripremljeniPresjek& section, int s);
+
 // Chooses Dh, Sh of zone z (least steel per metre that carries VEdZ and meets the least
 // ratio) and writes RhoH, VEdZ[z], VRdMax[z], VRds[z].
 void ShearReinforcement(const TUlaz& ulaz, TRez& rez, int z);

@@ -113,6 +113,12 @@ std::string ShowField(const TUlaz& u, const TRedakUnosa& row) {
     return {};
 }
 
+std::string ShownValue(const TUlaz& u, const TRedakUnosa& row) {
+    if (row.Kind == TKontrola::List)
+        return row.List->Items[static_cast<size_t>(row.List->Selected(u))];
+    return ShowField(u, row);
+}
+
 void ReadField(TUlaz& u, const TRedakUnosa& row, const std::string& text) {
     const TPoljeUlaza& f = FieldOf(row);
     if (f.Kind == TVrstaPolja::Text) u.*f.Text = text;

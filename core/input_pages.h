@@ -52,6 +52,9 @@ inline constexpr const char* EtazaHeader = "Etaža";
 
 // Text of an edit box for a number field.
 std::string ShowField(const TUlaz& ulaz, const TRedakUnosa& row);
+// The value of any input row as its page shows it: the text, the number with the row's
+// decimals, or the selected item of a list.
+std::string ShownValue(const TUlaz& ulaz, const TRedakUnosa& row);
 // Reads an edit box into its field; an unreadable text leaves the field as it was.
 void ReadField(TUlaz& ulaz, const TRedakUnosa& row, const std::string& text);
 

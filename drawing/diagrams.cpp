@@ -108,6 +108,127 @@ void VisinskaOs(TCrtez& c, const TRez& rez, int n, double s) {
     }
 }
 
+// The part of the (M, N) plane an interaction diagram shows [kNm, kN]; M from 0.
+struct TProzor {
+    double MMax = 1;
+    double NMin = 0;
+    double NMax = 1;
+};
+
+double Mx(const TProzor& p, const TOkvir& o, double m) {
+    return o.X1 + (o.X2 - o.X1) * m / p.MMax;
+}
+
+double Ny(const TProzor& p, const TOkvir& o, double n) {
+    return o.Y1 + (o.Y2 - o.Y1) * (n - p.NMin) / (p.NMax - p.NMin);
+}
+
+// The M axis lies at N = 0, which every window holds.
+double OsM(const TProzor& p, const TOkvir& o) {
+    return Ny(p, o, 0);
+}
+
+// The whole domain with the origin and the design points, its M reaching 5 % beyond both.
+TProzor ProzorDomene(const std::vector<TPt>& domena, const std::vector<TKomb>& tocke) {
+    TProzor p;
+    for (const TPt& t : domena) {
+        p.MMax = std::max(p.MMax, 1.05 * t.X);
+        p.NMin = std::min(p.NMin, t.Y);
+        p.NMax = std::max(p.NMax, t.Y);
+    }
+    for (const TKomb& k : tocke) p.MMax = std::max(p.MMax, 1.05 * k.M);
+    return p;
+}
+
+// The window around the design points and the origin, a quarter of their spread (at least 5 %
+// of the domain) beyond them, within the domain; its M reaches past the curve in that band.
+TProzor ProzorTocaka(const std::vector<TPt>& domena, const std::vector<TKomb>& tocke,
+                     const TProzor& cijela) {
+    double nLo = 0, nHi = 0, mHi = 0;
+    for (const TKomb& k : tocke) {
+        nLo = std::min(nLo, k.N);
+        nHi = std::max(nHi, k.N);
+        mHi = std::max(mHi, k.M);
+    }
+    const double pad = std::max(0.25 * (nHi - nLo), 0.05 * (cijela.NMax - cijela.NMin));
+    TProzor p{1, std::max(cijela.NMin, nLo - pad), std::min(cijela.NMax, nHi + pad)};
+    for (const TPt& t : domena)
+        if (t.Y >= p.NMin && t.Y <= p.NMax) mHi = std::max(mHi, t.X);
+    // The curve runs on to the window's edges between samples: the band's M is raised so that the
+    // clipped curve stays inside.
+    for (size_t i = 1; i < domena.size(); ++i)
+        for (double n : {p.NMin, p.NMax}) {
+            const TPt a = domena[i - 1], b = domena[i];
+            if ((a.Y - n) * (b.Y - n) < 0)
+                mHi = std::max(mHi, a.X + (b.X - a.X) * (n - a.Y) / (b.Y - a.Y));
+        }
+    p.MMax = 1.1 * std::max(mHi, 1.0);
+    return p;
+}
+
+// A round step of about span/5: 1, 2 or 5 times a power of ten.
+double KorakPodjele(double span) {
+    const double grubo = span / 5;
+    const double red = std::pow(10.0, std::floor(std::log10(grubo)));
+    for (double f : {1.0, 2.0, 5.0})
+        if (f * red >= grubo) return f * red;
+    return 10 * red;
+}
+
+// The curve clipped to the window's N band, in pieces, on the plot area.
+std::vector<std::vector<TPt>> IsjeciKrivulje(const std::vector<TPt>& domena, const TProzor& p,
+                                             const TOkvir& o) {
+    std::vector<std::vector<TPt>> komadi(1);
+    const auto unutra = [&](const TPt& t) { return t.Y >= p.NMin && t.Y <= p.NMax; };
+    const auto rub = [&](const TPt& a, const TPt& b) {
+        const double n = (a.Y < p.NMin) != (b.Y < p.NMin) ? p.NMin : p.NMax;
+        return Pt(a.X + (b.X - a.X) * (n - a.Y) / (b.Y - a.Y), n);
+    };
+    for (size_t i = 0; i < domena.size(); ++i) {
+        const TPt& t = domena[i];
+        if (i > 0 && unutra(t) != unutra(domena[i - 1]))
+            komadi.back().push_back(rub(domena[i - 1], t));
+        if (unutra(t))
+            komadi.back().push_back(t);
+        else if (!komadi.back().empty())
+            komadi.emplace_back();
+    }
+    std::vector<std::vector<TPt>> crte;
+    for (auto& k : komadi) {
+        if (k.size() < 2) continue;
+        for (TPt& t : k) t = Pt(Mx(p, o, t.X), Ny(p, o, t.Y));
+        crte.push_back(std::move(k));
+    }
+    return crte;
+}
+
+// Axes, the resistance curve and the design points of window `p` on the plot area `o`; with
+// `podjela` the axes carry ticks with their values.
+void CrtajDijagramNM(TCrtez& c, const std::vector<TPt>& domena, const std::vector<TKomb>& tocke,
+                     const TProzor& p, const TOkvir& o, bool podjela) {
+    const double yM = OsM(p, o);
+    c.AddLine(LayerBeton, o.X1, o.Y1, o.X1, o.Y2);
+    c.AddLine(LayerBeton, o.X1, yM, o.X2 + 5 * podjela, yM);
+    for (const auto& crta : IsjeciKrivulje(domena, p, o))
+        c.AddPolyline(LayerKote, crta, false, false);
+    const double r = podjela ? 0.8 : 0.4;
+    for (const TKomb& k : tocke)
+        // Seismic combinations filled red, persistent ones open black.
+        c.AddCircle(k.Potres ? LayerArmatura : LayerTekst, k.Potres, Mx(p, o, k.M), Ny(p, o, k.N),
+                    r);
+    if (!podjela) return;
+    const double korakM = KorakPodjele(p.MMax);
+    for (double m = korakM; m <= p.MMax + 1e-9; m += korakM) {
+        c.AddLine(LayerPomocno, Mx(p, o, m), yM, Mx(p, o, m), yM - 1.5);
+        c.AddText(LayerTekst, FormatComma(m, 0), Mx(p, o, m), yM - 4.5, 2.0, AlignCenter, 0);
+    }
+    const double korakN = KorakPodjele(p.NMax - p.NMin);
+    for (double n = std::ceil(p.NMin / korakN) * korakN; n <= p.NMax + 1e-9; n += korakN) {
+        c.AddLine(LayerPomocno, o.X1 - 1.5, Ny(p, o, n), o.X1, Ny(p, o, n));
+        c.AddText(LayerTekst, FormatComma(n, 0), o.X1 - 2, Ny(p, o, n) - 0.8, 2.0, AlignRight, 0);
+    }
+}
+
 } // namespace
 
 TCrtez ShemaOpterecenja(const TUlaz& ulaz, const TRez& rez) {
@@ -263,49 +384,43 @@ TCrtez InterakcijskiDijagram(const TUlaz& ulaz, const TRez& rez, int z) {
 
     // Neutral-axis depths from 0,001 Lw to 100 Lw, evenly spaced on a logarithmic scale.
     constexpr int Uzorci = 120;
-    std::vector<TSile> sile;
+    std::vector<TPt> domena; // (M, N) of the resistance curve
     for (int i = 0; i <= Uzorci; ++i) {
-        const double x = ulaz.Lw * std::pow(10.0, -3 + 5.0 * i / Uzorci);
-        sile.push_back(SectionForces(presjek, rez.Mat, x));
+        const TSile s =
+            SectionForces(presjek, rez.Mat, ulaz.Lw * std::pow(10.0, -3 + 5.0 * i / Uzorci));
+        domena.push_back(Pt(s.M, s.N));
     }
-    // The frame always holds (0, 0).
-    double mMax = 1;
-    double nMin = 0;
-    double nMax = 1;
-    for (const TSile& s : sile) {
-        mMax = std::max(mMax, s.M);
-        nMin = std::min(nMin, s.N);
-        nMax = std::max(nMax, s.N);
-    }
-    const double sm = 135 / (1.05 * mMax);
-    const double sn = 70 / (nMax - nMin);
-    auto tocka = [&](double m, double n) { return Pt(22 + sm * m, 12 + sn * (n - nMin)); };
-
-    std::vector<TPt> krivulja;
-    for (const TSile& s : sile) krivulja.push_back(tocka(s.M, s.N));
-    c.AddPolyline(LayerKote, krivulja, false, false);
-    const double yM = 12 - sn * nMin; // the M axis lies at N = 0
-    c.AddLine(LayerBeton, 22, 12, 22, 84);
-    c.AddLine(LayerBeton, 22, yM, 162, yM);
-    c.AddText(LayerTekst, "M [kNm]", 162, yM + 1.5, 2.5, AlignRight, 0);
-    c.AddText(LayerTekst, "N [kN]", 23, 86, 2.5, AlignLeft, 0);
-    c.AddText(LayerTekst, "Interakcijski dijagram zona " + std::to_string(z), 82, 86, 2.5,
-              AlignLeft, 0);
-    c.AddText(LayerTekst, FormatComma(mMax, 0), 22 + sm * mMax, yM - 4, 2.3, AlignCenter, 0);
-    c.AddText(LayerTekst, FormatComma(nMax, 0), 21, 11 + sn * (nMax - nMin), 2.3, AlignRight, 0);
-
+    std::vector<TKomb> tocke;
     const int od = std::max(zona.EtOd, 1);
     const int doEt = std::min(zona.EtDo, StoreyCount(ulaz));
-    for (int i = od; i <= doEt; ++i) {
-        const auto ii = static_cast<size_t>(i);
-        for (int k = 1; k <= CombinationCount(rez, i); ++k) {
-            const TKomb& kb = rez.Komb[ii][static_cast<size_t>(k)];
-            const TPt p = tocka(kb.M, kb.N);
-            // Seismic combinations filled red, persistent ones open black.
-            c.AddCircle(kb.Potres ? LayerArmatura : LayerTekst, kb.Potres, p.X, p.Y, 0.8);
-        }
+    for (int i = od; i <= doEt; ++i)
+        for (int k = 1; k <= CombinationCount(rez, i); ++k)
+            tocke.push_back(rez.Komb[static_cast<size_t>(i)][static_cast<size_t>(k)]);
+
+    const TProzor cijela = ProzorDomene(domena, tocke);
+    const TProzor prozor = ProzorTocaka(domena, tocke, cijela);
+    const bool uvecano = prozor.NMax - prozor.NMin < 0.6 * (cijela.NMax - cijela.NMin);
+    const TOkvir okvir = uvecano ? TOkvir{22, 12, 122, 84} : TOkvir{22, 12, 157, 84};
+    CrtajDijagramNM(c, domena, tocke, uvecano ? prozor : cijela, okvir, true);
+    c.AddText(LayerTekst, "M [kNm]", okvir.X2 + 5, OsM(uvecano ? prozor : cijela, okvir) + 1.5, 2.5,
+              AlignRight, 0);
+    c.AddText(LayerTekst, "N [kN] (tlak +)", 23, 86, 2.5, AlignLeft, 0);
+    c.AddText(LayerTekst, "Interakcijski dijagram zona " + std::to_string(z), 82, 86, 2.5,
+              AlignLeft, 0);
+    if (uvecano) {
+        // The whole domain, small, with the window of the main plot framed.
+        const TOkvir umetak{130, 44, 166, 80};
+        CrtajDijagramNM(c, domena, tocke, cijela, umetak, false);
+        c.AddRect(LayerPomocno, Mx(cijela, umetak, 0), Ny(cijela, umetak, prozor.NMin),
+                  Mx(cijela, umetak, prozor.MMax), Ny(cijela, umetak, prozor.NMax));
+        c.AddText(LayerTekst,
+                  "cijela domena: N " + FormatComma(cijela.NMin, 0) + " do " +
+                      FormatComma(cijela.NMax, 0) + " kN",
+                  130, 40, 2.0, AlignLeft, 0);
+        c.AddText(LayerTekst, "M do " + FormatComma(cijela.MMax, 0) + " kNm", 130, 37, 2.0,
+                  AlignLeft, 0);
     }
-    c.AddText(LayerTekst, "Puni krug: potres; prazni: trajna kombinacija", 92, 4, 2.3, AlignLeft,
+    c.AddText(LayerTekst, "Puni krug: potres; prazni: trajna kombinacija", 92, 2, 2.3, AlignLeft,
               0);
     return c;
 }

@@ -124,6 +124,7 @@ struct TFlow {
     cairo_t* Cr = nullptr;
     std::vector<TPage> Pages;
     double Y = 0;
+    std::vector<TTableStart> Starts; // where each table begins
 };
 
 double Top(const TFlow& flow) {
@@ -198,9 +199,13 @@ double FigureHeight(cairo_t* cr, const TFigure& figure, double textWidth) {
     return height;
 }
 
+// Body rows a table starts with on a page at the least (all of them when it has fewer): a table
+// never begins at the foot of a page with one or two rows and runs on overleaf.
+constexpr size_t LeastRowsAtStart = 5;
+
 // The height that must fit on the page together with block k: a heading keeps with the first
-// piece of what follows, a table keeps its header rows with its first row, a picture with its
-// caption.
+// piece of what follows, a table keeps its header rows with its first five rows, a picture with
+// its caption.
 double FirstPiece(const TFlow& flow, const TDocument& doc, size_t k) {
     if (k >= doc.Blocks.size()) return 0;
     const TBlock& block = doc.Blocks[k];
@@ -211,7 +216,8 @@ double FirstPiece(const TFlow& flow, const TDocument& doc, size_t k) {
         return IsHeading(text->Style) ? own + FirstPiece(flow, doc, k + 1) : own;
     }
     if (const auto* table = std::get_if<TTable>(&block)) {
-        const size_t rows = std::min(LeadingHeaderRows(*table) + 1, table->Rows.size());
+        const size_t rows =
+            std::min(LeadingHeaderRows(*table) + LeastRowsAtStart, table->Rows.size());
         double height = 0;
         for (size_t r = 0; r < rows; ++r) height += RowHeight(flow.Cr, *table, table->Rows[r]);
         return height;
@@ -259,15 +265,21 @@ void PlaceTable(TFlow& flow, const TDocument& doc, size_t k, const TTable& table
     const size_t headers = LeadingHeaderRows(table);
     if (FirstPiece(flow, doc, k) > Room(flow) && !AtTop(flow))
         NewPage(flow, flow.Pages.back().Geometry);
+    TTableStart start{k, static_cast<int>(flow.Pages.size()), table.Rows.size() - headers,
+                      table.Rows.size() - headers};
+    bool runsOn = false;
     for (size_t r = 0; r < table.Rows.size(); ++r) {
         const double height = RowHeight(flow.Cr, table, table.Rows[r]);
         if (r >= headers && height > Room(flow) && !AtTop(flow)) {
+            if (!runsOn) start.RowsOnFirstPage = r - headers;
+            runsOn = true;
             NewPage(flow, flow.Pages.back().Geometry);
             for (size_t h = 0; h < headers; ++h)
                 PlaceRow(flow, table, table.Rows[h], RowHeight(flow.Cr, table, table.Rows[h]));
         }
         PlaceRow(flow, table, table.Rows[r], height);
     }
+    flow.Starts.push_back(start);
     // The next table row of the RTF joins this table; in the PDF the table ends with a gap,
     // unless another table follows at once.
     const bool tableFollows =
@@ -299,8 +311,8 @@ void PlaceSheet(TFlow& flow, const TSheet& sheet) {
     flow.Y = page.Geometry.Height;
 }
 
-std::vector<TPage> LayOut(cairo_t* cr, const TDocument& doc) {
-    TFlow flow{cr, {}, 0};
+TFlow LayOut(cairo_t* cr, const TDocument& doc) {
+    TFlow flow{cr, {}, 0, {}};
     NewPage(flow, A4Portrait());
     for (size_t k = 0; k < doc.Blocks.size(); ++k) {
         const TBlock& block = doc.Blocks[k];
@@ -317,7 +329,7 @@ std::vector<TPage> LayOut(cairo_t* cr, const TDocument& doc) {
             PlaceSheet(flow, *sheet);
         }
     }
-    return flow.Pages;
+    return flow;
 }
 
 void SetColor(cairo_t* cr, TRgb c) {
@@ -427,7 +439,7 @@ std::string PdfBytes(const TDocument& doc) {
     const auto surface = NewPdf(bytes, A4Portrait(), doc.Title, doc.Author, doc.Datum);
     {
         const std::unique_ptr<cairo_t, TContextDestroy> cr(cairo_create(surface.get()));
-        const std::vector<TPage> pages = LayOut(cr.get(), doc);
+        const std::vector<TPage> pages = LayOut(cr.get(), doc).Pages;
         const std::string footer = MarkupToPango(doc.Footer) + " - stranica ";
         int chapter = CAIRO_PDF_OUTLINE_ROOT;
         for (size_t p = 0; p < pages.size(); ++p) {
@@ -444,6 +456,13 @@ std::string PdfBytes(const TDocument& doc) {
     }
     Finish(surface.get());
     return bytes;
+}
+
+std::vector<TTableStart> TableStarts(const TDocument& doc) {
+    std::string bytes;
+    const auto surface = NewPdf(bytes, A4Portrait(), doc.Title, doc.Author, doc.Datum);
+    const std::unique_ptr<cairo_t, TContextDestroy> cr(cairo_create(surface.get()));
+    return LayOut(cr.get(), doc).Starts;
 }
 
 std::string SheetsPdfBytes(const std::vector<TCrtez>& sheets, const std::string& title,

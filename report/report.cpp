@@ -7,11 +7,15 @@
 #include <array>
 #include <cstdio>
 #include <ctime>
+#include <string_view>
 
+#include "calc/candidates.h"
 #include "calc/limits.h"
 #include "calc/modal.h"
 #include "calc/seismic.h"
+#include "calc/ultimate.h"
 #include "core/file_io.h"
+#include "core/input_pages.h"
 #include "core/materials.h"
 #include "core/numbers.h"
 #include "drawing/diagrams.h"
@@ -35,24 +39,12 @@ std::string GroundTypeLetter(int tlo) {
     return std::string(1, "ABCDE"[tlo >= 0 && tlo <= 4 ? tlo : 0]);
 }
 
-std::string PeriodMethod(int tMetoda) {
-    switch (tMetoda) {
-    case 1:
-        return "Rayleighov izraz s krutostima 0,5EI";
-    case 2:
-        return "ručni unos";
-    default:
-        return "T_{1} = C_{t}H^{3/4}, C_{t} = 0,05";
-    }
-}
-
-// A check's compared values with its unit: "12,345 / 10,500 mm".
-std::string CheckValues(const TProvjera& p) {
-    return ValueAndLimit(p.Ed, p.Rd) + (p.Jed == "-" ? "" : " " + p.Jed);
-}
-
 // The verdict of the title block: when checks fail, their number and the first of them by text.
 std::vector<TRow> VerdictRows(const TRez& r) {
+    if (r.ZonaBezArmature > 0)
+        return {{{"Rezultat", "ARMATURA NIJE PRONAĐENA za zonu " + Index(r.ZonaBezArmature) +
+                                  " - vidjeti poglavlje 4."},
+                 TRowStyle::Failed}};
     if (r.Uspjeh) return {{{"Rezultat", "Sve provjere zadovoljavaju."}, TRowStyle::Body}};
     const int count = CheckCount(r);
     std::vector<const TProvjera*> failed;
@@ -68,7 +60,8 @@ std::vector<TRow> VerdictRows(const TRez& r) {
          TRowStyle::Failed}};
     for (size_t k = 0; k < failed.size() && k < FailuresNamed; ++k)
         rows.push_back(
-            {{k == 0 ? "Neispunjeno" : "", failed[k]->Opis + ": " + CheckValues(*failed[k])},
+            {{k == 0 ? "Neispunjeno" : "",
+              failed[k]->Opis + ": " + CheckValues(failed[k]->Ed, failed[k]->Rd, failed[k]->Jed)},
              TRowStyle::Failed});
     if (failed.size() > FailuresNamed)
         rows.push_back(
@@ -76,6 +69,16 @@ std::vector<TRow> VerdictRows(const TRez& r) {
                       Index(static_cast<int>(failed.size()) - FailuresNamed) + "): poglavlje 8."},
              TRowStyle::Failed});
     return rows;
+}
+
+// An empty report of the wall with its footer and metadata.
+TDocument NewDocument(const TUlaz& u, const std::string& datum) {
+    TDocument doc;
+    doc.Footer = MarkupLiteral(u.Oznaka) + " - proračun zida";
+    doc.Title = "Proračun zida " + u.Oznaka;
+    doc.Author = u.Projektant;
+    doc.Datum = datum;
+    return doc;
 }
 
 void TitleBlock(TDocument& doc, const TUlaz& u, const TRez& r, const std::string& datum) {
@@ -134,10 +137,57 @@ void StoreyLoads(TDocument& doc, const TUlaz& u, const TRez& r) {
                     1, StoreyCount(u));
 }
 
+// The manual seismic forces of the storey table, when the calculation uses them.
+void ManualStoreyForces(TDocument& doc, const TUlaz& u) {
+    if (u.MetodaPotres != 1) return;
+    AddParagraph(doc, "Ručno unesene potresne sile (na dnu etaže, već reducirane faktorom "
+                      "ponašanja):");
+    const auto& e = u.Etaze;
+    AddColumnsTable(doc,
+                    {{1000, "Etaža", Index},
+                     {2880, "V_{E} ručno [kN]", Number([&](int i) { return e[i].VEr; }, 1)},
+                     {2879, "M_{E} ručno [kNm]", Number([&](int i) { return e[i].MEr; }, 1)},
+                     {2879, "N_{E} ručno [kN]", Number([&](int i) { return e[i].NEr; }, 1)}},
+                    1, StoreyCount(u));
+}
+
+// Whether an input row's value enters the calculation; one that does not is echoed all the
+// same, marked, so that the report shows everything the project holds.
+bool InputUsed(const TUlaz& u, const TRedakUnosa& row) {
+    if (std::string_view(row.Field) == "T1Rucno") return u.TMetoda == 2 && u.MetodaPotres != 2;
+    if (std::string_view(row.Field) == "TMetoda") return u.MetodaPotres != 2;
+    return true;
+}
+
+void InputPageRows(TDocument& doc, const TUlaz& u, TStranica page, const std::string& heading,
+                   std::vector<std::vector<std::string>> extra) {
+    AddText(doc, TTextStyle::Heading2, heading);
+    std::vector<const TRedakUnosa*> rows;
+    for (const TRedakUnosa& row : RedciUnosa)
+        if (row.Page == page) rows.push_back(&row);
+    // As the page reads: the left column from the top, then the right one.
+    std::stable_sort(rows.begin(), rows.end(), [](const TRedakUnosa* a, const TRedakUnosa* b) {
+        return a->Column != b->Column ? a->Column < b->Column : a->Row < b->Row;
+    });
+    std::vector<std::vector<std::string>> cells;
+    for (const TRedakUnosa* row : rows)
+        cells.push_back(
+            {MarkupLiteral(row->Label),
+             MarkupLiteral(ShownValue(u, *row)) + (InputUsed(u, *row) ? "" : " (ne koristi se)")});
+    for (auto& row : extra) cells.push_back(std::move(row));
+    AddPlainRows(doc, {5000, 4638}, cells);
+}
+
 void Chapter1(TDocument& doc, const TUlaz& u, const TRez& r) {
     AddText(doc, TTextStyle::Heading1, "1. Ulazni podaci");
     GeometryAndMaterials(doc, u, r);
     StoreyLoads(doc, u, r);
+    ManualStoreyForces(doc, u);
+    InputPageRows(doc, u, TStranica::ZidIMaterijali, "1.3 Unos, stranica „Zid i materijali“",
+                  {{"Granica tečenja armature f_{yk} [MPa]", FormatComma(u.Fyk, 0)}});
+    InputPageRows(doc, u, TStranica::Potres, "1.4 Unos, stranica „Potres“",
+                  {{MarkupLiteral(RegVisLabel), u.RegVis ? "da" : "ne"},
+                   {"Broj etaža", Index(StoreyCount(u))}});
     AddFigure(doc, ShemaOpterecenja(u, r), "Slika 1. Shema zida i opterećenja", FigureWidth);
 }
 
@@ -155,22 +205,96 @@ void Chapter2(TDocument& doc, const TUlaz& u, const TRez& r) {
                     1, StoreyCount(u));
 }
 
+// EN 1998-1, 5.2.2.2: q0 of Table 5.1, kw of (5.3) from alpha0 = hw/lw, the reduction of 20 %
+// for a wall not regular in elevation (5.2.2.2(3)) and the floor of 1,5; DCL takes q = 1,5.
+std::string BehaviourFactorDerivation(const TUlaz& u, const TRez& r) {
+    if (!u.Dukt)
+        return "Razred duktilnosti DCL: q = q_{0} = " + FormatComma(r.Qf, 2) +
+               " (HRN EN 1998-1, 5.3.3; k_{w} se ne primjenjuje).";
+    const double alpha0 = r.Hw / u.Lw;
+    const std::string q0 =
+        u.Sustav == 1 ? "sustav povezanih zidova ili dvojni sustav: q_{0} = 3,0`a_{u}/`a_{1} = "
+                        "3,0 `* " +
+                            FormatComma(u.AuA1, 2) + " = " + FormatComma(r.Q0, 2)
+                      : "sustav nepovezanih zidova: q_{0} = " + FormatComma(r.Q0, 2);
+    std::string text =
+        "Razred duktilnosti DCM, " + q0 +
+        " (HRN EN 1998-1, tablica 5.1); `a_{0} = h_{w}/l_{w} = " + FormatComma(r.Hw, 2) + "/" +
+        FormatComma(u.Lw, 2) + " = " + FormatComma(alpha0, 3) +
+        "; k_{w} = (1 + `a_{0})/3 = " + FormatComma((1 + alpha0) / 3, 3) +
+        ", uz 0,5 `< k_{w} `< 1: k_{w} = " + FormatComma(r.Kw, 2) + " (5.2.2.2(11)). ";
+    if (u.RegVis)
+        text += "Konstrukcija je pravilna po visini: q = q_{0}k_{w} = " + FormatComma(r.Q0, 2) +
+                " `* " + FormatComma(r.Kw, 2) + " = " + FormatComma(r.Q0 * r.Kw, 2);
+    else
+        text += "Konstrukcija nije pravilna po visini, q_{0} se smanjuje za 20 % (5.2.2.2(3)): "
+                "q = 0,8q_{0}k_{w} = 0,8 `* " +
+                FormatComma(r.Q0, 2) + " `* " + FormatComma(r.Kw, 2) + " = " +
+                FormatComma(0.8 * r.Q0 * r.Kw, 2);
+    return text + "; q `> 1,5: q = " + FormatComma(r.Qf, 2) + ".";
+}
+
+// The fundamental period with the inputs it is computed from.
+std::string PeriodDerivation(const TUlaz& u, const TRez& r) {
+    if (u.MetodaPotres == 2)
+        return "Osnovni period: prvi vlastiti oblik modalne analize (3.2), T_{1} = " +
+               FormatComma(r.T1, 3) + " s";
+    switch (u.TMetoda) {
+    case 1:
+        return "Osnovni period Rayleighovim izrazom: T_{1} = 2π`v(`Sm_{i}d_{i}^{2}/`SF_{i}d_{i}), "
+               "F_{i} = m_{i}g, d_{i} pomaci konzole od sila F_{i} s krutostima gore (mase m_{i} "
+               "u 3.2) = " +
+               FormatComma(r.T1, 3) + " s";
+    case 2:
+        return "Osnovni period: ručni unos, T_{1} = " + FormatComma(r.T1, 3) + " s";
+    default:
+        return "Osnovni period: T_{1} = C_{t}H^{3/4} = 0,05 `* " + FormatComma(r.Hw, 2) +
+               "^{3/4} = " + FormatComma(r.T1, 3) +
+               " s (HRN EN 1998-1, 4.3.3.2.2(3), C_{t} = 0,05 "
+               "za ostale konstrukcije)";
+    }
+}
+
+// EN 1998-1, 4.3.3.2.2(1): lambda = 0,85 when T1 <= 2 TC and the building has more than two
+// storeys.
+std::string CorrectionFactor(const TUlaz& u, const TRez& r) {
+    const bool reduced = r.T1 <= 2 * r.TC && u.N > 2;
+    return "Korekcijski faktor `l = " + FormatComma(r.Lambda, 2) +
+           " (T_{1} = " + FormatComma(r.T1, 3) + " s " + (r.T1 <= 2 * r.TC ? "`<" : ">") +
+           " 2T_{C} = " + FormatComma(2 * r.TC, 2) + " s, broj etaža " + Index(StoreyCount(u)) +
+           (reduced ? " > 2" : "") + "; HRN EN 1998-1, 4.3.3.2.2(1)).";
+}
+
+// EN 1998-1, 4.3.1(7): the cracked stiffnesses of the cantilever behind the period, the modes
+// and the displacements.
+std::string StiffnessDerivation(const TUlaz& u, const TRez& r) {
+    const double ig = u.Bw * u.Lw * u.Lw * u.Lw / 12;
+    const double area = u.Lw * u.Bw;
+    return "Krutost raspucanog zida (HRN EN 1998-1, 4.3.1(7)): 0,5E_{cm}I_{g}, I_{g} = "
+           "b_{w}l_{w}^{3}/12 = " +
+           FormatComma(ig, 4) + " m^{4}, 0,5E_{cm}I_{g} = 0,5 `* " + FormatComma(r.Mat.Ecm, 0) +
+           " MPa `* " + FormatComma(ig, 4) + " m^{4} = " + FormatComma(BendingStiffness(u, r), 0) +
+           " kNm^{2}; 0,5GA_{v}, G = E_{cm}/(2(1 + `n)) s `n = 0,2, A_{v} = 5/6`xA = 5/6 `* " +
+           FormatComma(area, 3) + " m^{2} = " + FormatComma(area / 1.2, 3) +
+           " m^{2}, 0,5GA_{v} = " + FormatComma(ShearStiffness(u, r), 0) + " kN.";
+}
+
 void SeismicParameters(TDocument& doc, const TUlaz& u, const TRez& r) {
     AddText(doc, TTextStyle::Heading2, "3.1 Parametri");
     AddParagraph(doc, "Referentno ubrzanje a_{gR} = " + FormatComma(u.AgR, 3) +
                           " g; faktor važnosti `g_{I} = " + FormatComma(u.GamaI, 2) +
-                          "; a_{g} = " + FormatComma(r.Ag, 3) + " m/s^{2}.");
+                          "; a_{g} = a_{gR}g`g_{I} = " + FormatComma(u.AgR, 3) + " `* " +
+                          FormatComma(Gravity, 2) + " `* " + FormatComma(u.GamaI, 2) + " = " +
+                          FormatComma(r.Ag, 3) + " m/s^{2}.");
     AddParagraph(doc, "Tlo: razred " + GroundTypeLetter(u.Tlo) + "; spektar tip " + Index(u.TipSp) +
                           "; S = " + FormatComma(r.S, 2) + "; T_{B} = " + FormatComma(r.TB, 2) +
                           " s; T_{C} = " + FormatComma(r.TC, 2) + " s; T_{D} = " +
                           FormatComma(r.TD, 2) + " s; `b = " + FormatComma(u.BetaSp, 2) + ".");
-    AddParagraph(doc, std::string("Razred duktilnosti: ") + (u.Dukt ? "DCM" : "DCL") +
-                          "; faktor ponašanja q = q_{0}k_{w} = " + FormatComma(r.Q0, 2) + " `x " +
-                          FormatComma(r.Kw, 2) + " = " + FormatComma(r.Qf, 2) + ".");
-    const std::string period =
-        u.MetodaPotres == 2 ? "prvi vlastiti oblik modalne analize" : PeriodMethod(u.TMetoda);
-    AddParagraph(doc, "Osnovni period: " + period + "; T_{1} = " + FormatComma(r.T1, 3) +
-                          " s; S_{d}(T_{1}) = " + FormatComma(r.SdT1, 3) + " m/s^{2}.");
+    AddParagraph(doc, BehaviourFactorDerivation(u, r));
+    AddParagraph(doc, StiffnessDerivation(u, r));
+    AddParagraph(doc, PeriodDerivation(u, r) + "; S_{d}(T_{1}) = " + FormatComma(r.SdT1, 3) +
+                          " m/s^{2}.");
+    if (u.MetodaPotres == 0) AddParagraph(doc, CorrectionFactor(u, r));
     AddFigure(doc, DijagramSpektra(u, r), "Slika 2. Proračunski spektar odziva", FigureWidth);
 }
 
@@ -225,13 +349,53 @@ void ModeTable(TDocument& doc, const TRez& r) {
     const auto& m = r.Modovi;
     AddColumnsTable(
         doc,
-        {{1000, "Oblik", Index},
-         {1600, "T [s]", Number([&](int k) { return m[k].T; }, 3)},
-         {1700, "S_{d} [m/s^{2}]", Number([&](int k) { return m[k].Sd; }, 3)},
-         {1700, "m_{eff} [t]", Number([&](int k) { return m[k].MasaEff; }, 1)},
-         {1600, "Udio [%]", Number([&](int k) { return 100 * m[k].Udio; }, 1)},
-         {2038, "Kumulativno [%]", Number([&](int k) { return 100 * cumulative[k]; }, 1)}},
+        {{900, "Oblik", Index},
+         {1300, "T [s]", Number([&](int k) { return m[k].T; }, 3)},
+         {1500, "S_{d} [m/s^{2}]", Number([&](int k) { return m[k].Sd; }, 3)},
+         {1400, "`G_{k} [t^{0,5}]", Number([&](int k) { return m[k].Gama; }, 3)},
+         {1500, "m_{eff} [t]", Number([&](int k) { return m[k].MasaEff; }, 1)},
+         {1400, "Udio [%]", Number([&](int k) { return 100 * m[k].Udio; }, 1)},
+         {1638, "Kumulativno [%]", Number([&](int k) { return 100 * cumulative[k]; }, 1)}},
         1, r.BrModova);
+}
+
+// The modes a table of shapes and shears shows: enough for 90 % of the mass, at least three and
+// at most six (the CQC of section 3.2 takes all of them).
+int ModesShown(const TRez& r) {
+    int k = 0;
+    double share = 0;
+    while (k < r.BrModova && k < 6 && (k < 3 || share < 0.9)) share += r.Modovi[++k].Udio;
+    return k;
+}
+
+// The shape and the storey shears of each shown mode at every storey, and the CQC coefficients
+// of the first three modes.
+void ModeShapesAndShears(TDocument& doc, const TUlaz& u, const TRez& r) {
+    const std::vector<TOblikTrag> modes = ModeTraces(u, r);
+    const int shown = std::min(ModesShown(r), static_cast<int>(modes.size()));
+    if (shown == 0) return;
+    AddParagraph(doc, "Vlastiti oblici `f_{ik} (normirani, `S_{i}m_{i}`f_{ik}^{2} = 1 [t]) i "
+                      "poprečne sile oblika V_{ik} = `S_{j`>i}F_{jk} [kN] na dnu etaže, prije "
+                      "učinaka drugog reda; prikazano je " +
+                          Index(shown) + " od " + Index(r.BrModova) + " oblika:");
+    const int width = (TextWidthTwips - 800) / (2 * shown);
+    TColumns columns = {{800 + (TextWidthTwips - 800) - 2 * shown * width, "Etaža", Index}};
+    for (int k = 0; k < shown; ++k)
+        columns.push_back({width, "`f_{i" + Index(k + 1) + "}",
+                           Number([&modes, k](int i) { return modes[k].Phi[i]; }, 4)});
+    for (int k = 0; k < shown; ++k)
+        columns.push_back({width, "V_{i" + Index(k + 1) + "}",
+                           Number([&modes, k](int i) { return modes[k].V[i]; }, 1)});
+    AddColumnsTable(doc, columns, 1, StoreyCount(u));
+    const int first = std::min(3, static_cast<int>(modes.size()));
+    TColumns rho = {{1600, "`r_{kl}", Index}};
+    for (int l = 0; l < first; ++l)
+        rho.push_back({2000, "l = " + Index(l + 1), [&modes, l](int k) {
+                           return FormatComma(
+                               CqcCorrelation(modes[k - 1].Omega, modes[l].Omega, XiModal), 4);
+                       }});
+    AddParagraph(doc, "Koeficijenti korelacije CQC prvih oblika (`w_{k} = 2π/T_{k}):");
+    AddColumnsTable(doc, rho, 1, first);
 }
 
 // Modal response spectrum analysis (EN 1998-1, 4.3.3.3): the model, the modes, the CQC rule and
@@ -239,13 +403,14 @@ void ModeTable(TDocument& doc, const TRez& r) {
 void ModalAnalysis(TDocument& doc, const TUlaz& u, const TRez& r) {
     AddParagraph(doc,
                  "Modalna analiza spektrom odziva (HRN EN 1998-1, 4.3.3.3): konzola s masama "
-                 "m_{i} u razinama etaža, krutosti 0,5EI i 0,5GA; svi vlastiti oblici iz "
+                 "m_{i} u razinama etaža, krutosti 0,5EI i 0,5GA (3.1); svi vlastiti oblici iz "
                  "K`f = `w^{2}M`f, normirani na `f^{T}M`f = 1; faktor sudjelovanja "
                  "`G_{k} = `S_{i}m_{i}`f_{ik}, efektivna masa m_{eff,k} = `G_{k}^{2}. Sile oblika "
                  "k: F_{ik} = `G_{k}`f_{ik}m_{i}S_{d}(T_{k})`d, `d = " +
                      FormatComma(u.Delta, 2) + ".");
     AddParagraph(doc, MassFormula(u));
     ModeTable(doc, r);
+    ModeShapesAndShears(doc, u, r);
     AddParagraph(doc,
                  "Kombinacija CQC (4.3.3.3.2), `k = " + FormatComma(100 * XiModal, 0) +
                      " %: E = `v(`S_{k}`S_{l}`r_{kl}E_{k}E_{l}), `r_{kl} = 8`k^{2}(1+r)r^{1,5}/"
@@ -289,13 +454,58 @@ void SeismicForceBlock(TDocument& doc, const TUlaz& u, const TRez& r) {
     }
 }
 
+// EN 1998-1, 5.4.3.4.2(1): hcr = max(lw; hw/6), at most 2 lw and hs (n <= 6 storeys) or 2 hs,
+// with the height of storey 1 standing for hs.
+std::string CriticalHeightDerivation(const TUlaz& u, const TRez& r) {
+    const double h1 = u.Etaze[1].H;
+    const bool low = StoreyCount(u) <= 6;
+    return "h_{cr} = max(l_{w}; h_{w}/6) = max(" + FormatComma(u.Lw, 2) + "; " +
+           FormatComma(r.Hw / 6, 2) + ") = " + FormatComma(Max(u.Lw, r.Hw / 6), 2) +
+           " m, uz h_{cr} `< 2l_{w} = " + FormatComma(2 * u.Lw, 2) + " m i h_{cr} `< " +
+           (low ? "h_{s} = " : "2h_{s} = ") + FormatComma(low ? h1 : 2 * h1, 2) + " m (" +
+           (low ? "do 6 etaža" : "više od 6 etaža") +
+           ", h_{s} = visina etaže 1): h_{cr} = " + FormatComma(r.Hcr, 2) +
+           " m (HRN EN 1998-1, 5.4.3.4.2(1)).";
+}
+
+// The storey of the largest sensitivity coefficient, the lowest on ties.
+int LargestThetaStorey(const TUlaz& u, const TRez& r) {
+    int storey = 1;
+    for (int i = 2; i <= StoreyCount(u); ++i)
+        if (r.Theta[i] > r.Theta[storey]) storey = i;
+    return storey;
+}
+
+// EN 1998-1, 4.4.2.2(2) to (4): how the second-order effects enter the seismic forces.
+std::string SecondOrderTreatment(const TUlaz& u, const TRez& r) {
+    const std::string theta = "Koeficijent osjetljivosti `q_{max} = " + FormatComma(r.ThetaMax, 4) +
+                              " (etaža " + Index(LargestThetaStorey(u, r)) + ", 3.3)";
+    if (r.F2Red > 1)
+        return theta + " > " + FormatComma(SensitivityWithoutSecondOrder, 2) +
+               ": sile su uvećane za učinke drugog reda faktorom 1/(1-`q) = 1/(1 - " +
+               FormatComma(r.ThetaMax, 4) + ") = " + FormatComma(r.F2Red, 3) +
+               " (HRN EN 1998-1, 4.4.2.2(3)).";
+    if (NeedsPDeltaIteration(r.ThetaMax))
+        return theta + " > " + FormatComma(SensitivityOfApproximateFactor, 2) +
+               ": učinci drugog reda određeni su iteracijom P-Delta (HRN EN 1998-1, 4.4.2.2(3)): "
+               "`DV_{i} = P_{tot,i}d_{r,i}/h_{i} s pomacima d_{r} = q`Dd_{e} od sila prethodnog "
+               "koraka, `DM_{i} = `S_{j`>i}`DV_{j}h_{j}, V_{E} = V_{E}^{I} + `DV, M_{E} = "
+               "M_{E}^{I} + "
+               "`DM, dok se poprečne sile ne ustale (3.3).";
+    if (r.ThetaMax > LargestSensitivity)
+        return theta + " > " + FormatComma(LargestSensitivity, 2) +
+               ": nije dopušteno (HRN EN 1998-1, 4.4.2.2(4)), sile nisu uvećane; vidjeti "
+               "poglavlje 8.";
+    return theta + " `< " + FormatComma(SensitivityWithoutSecondOrder, 2) +
+           ": učinci drugog reda se ne uzimaju u obzir (HRN EN 1998-1, 4.4.2.2(2)).";
+}
+
 void SeismicForces(TDocument& doc, const TUlaz& u, const TRez& r) {
     AddText(doc, TTextStyle::Heading2, "3.2 Potresne sile");
     SeismicForceBlock(doc, u, r);
-    if (r.F2Red > 1)
-        AddParagraph(doc, "Sile su uvećane za učinke drugog reda faktorom 1/(1-`q) = " +
-                              FormatComma(r.F2Red, 3) + ".");
+    AddParagraph(doc, SecondOrderTreatment(u, r));
     if (u.Dukt) {
+        AddParagraph(doc, CriticalHeightDerivation(u, r));
         AddParagraph(doc, "Visina kritičnog područja h_{cr} = " + FormatComma(r.Hcr, 2) +
                               " m. Proračunska poprečna sila V_{Ed} = `e `x V'_{Ed}, `e = " +
                               FormatComma(r.EpsV, 2) + " (5.4.2.4(7)).");
@@ -313,6 +523,18 @@ bool DriftOrThetaFails(const TUlaz& u, const TRez& r, int i) {
     return !DriftHolds(u, r, i) || r.Theta[i] > LargestSensitivity;
 }
 
+// The shears of the P-Delta iteration beside those of the first-order analysis.
+void SecondOrderShears(TDocument& doc, const TUlaz& u, const TRez& r) {
+    AddParagraph(doc, "Poprečne sile prvog i drugog reda (iteracija P-Delta):");
+    AddColumnsTable(doc,
+                    {{1000, "Etaža", Index},
+                     {2880, "V_{E}^{I} [kN]", Number([&](int i) { return r.VE1[i]; }, 1)},
+                     {2880, "V_{E}^{II} [kN]", Number([&](int i) { return r.VE[i]; }, 1)},
+                     {2878, "V_{E}^{II}/V_{E}^{I}",
+                      Number([&](int i) { return r.VE1[i] != 0 ? r.VE[i] / r.VE1[i] : 1.0; }, 3)}},
+                    1, StoreyCount(u));
+}
+
 void Displacements(TDocument& doc, const TUlaz& u, const TRez& r) {
     AddText(doc, TTextStyle::Heading2, "3.3 Pomaci i učinci drugog reda");
     AddParagraph(doc, "Krutost: 0,5E_{cm}I_{g} i 0,5GA_{v}. Faktor redukcije pomaka `n = " +
@@ -320,8 +542,8 @@ void Displacements(TDocument& doc, const TUlaz& u, const TRez& r) {
                           FormatComma(u.DriftLim, 4) + "h.");
     AddParagraph(doc, "d_{s} = q d_{e}, q = " + FormatComma(r.Qf, 2) +
                           ". Koeficijent osjetljivosti `q = P_{tot}d_{r}/(V_{tot}h) (4.4.2.2): "
-                          "P_{tot} = N_{G} + `y_{2,Q}N_{Q} na dnu etaže, V_{tot} = V_{E} bez "
-                          "faktora drugog reda.");
+                          "P_{tot} = N_{G} + `y_{2,Q}N_{Q} + g`Sm_{dod} na dnu etaže (dodatne "
+                          "mase etaže i svih iznad nje), V_{tot} = V_{E} prvog reda.");
     AddColumnsTable(
         doc,
         {{800, "Etaža", Index},
@@ -333,6 +555,7 @@ void Displacements(TDocument& doc, const TUlaz& u, const TRez& r) {
          {1400, "V_{tot} [kN]", Number([&](int i) { return ShearBeforeSecondOrder(r, i); }, 1)},
          {1288, "`q", Number([&](int i) { return r.Theta[i]; }, 4)}},
         1, StoreyCount(u), [&](int i) { return DriftOrThetaFails(u, r, i); });
+    if (NeedsPDeltaIteration(r.ThetaMax)) SecondOrderShears(doc, u, r);
 }
 
 void Chapter3(TDocument& doc, const TUlaz& u, const TRez& r) {
@@ -340,6 +563,45 @@ void Chapter3(TDocument& doc, const TUlaz& u, const TRez& r) {
     SeismicParameters(doc, u, r);
     SeismicForces(doc, u, r);
     Displacements(doc, u, r);
+}
+
+// The laps of the vertical bars per diameter (EN 1992-1-1, 8.4 and 8.7.3) and the anchorage of
+// the starter bars; every bar of a zone laps by the length of the zone's larger diameter.
+void LapsAndAnchorage(TDocument& doc, const TUlaz& u, const TRez& r) {
+    AddText(doc, TTextStyle::Heading2, "4.1 Preklopi i sidrenje vertikalnih šipki");
+    AddParagraph(doc, "HRN EN 1992-1-1, 8.4 i 8.7.3: f_{bd} = 2,25η_{1}η_{2}f_{ctd}, η_{1} = "
+                      "η_{2} = 1,0 (dobri uvjeti prionjivosti, `f `< 32 mm), f_{ctd} = " +
+                          FormatComma(r.Mat.Fctd, 2) +
+                          " MPa; l_{b,rqd} = (`f/4)`s_{sd}/f_{bd} sa `s_{sd} = f_{yd} = " +
+                          FormatComma(r.Mat.Fyd, 1) +
+                          " MPa; l_{0} = `a_{1}`a_{2}`a_{3}`a_{5}`a_{6}l_{b,rqd} `> l_{0,min}, "
+                          "`a_{1} = `a_{2} = `a_{3} = `a_{5} = 1,0, `a_{6} = 1,5 (sve šipke "
+                          "nastavljene u istom presjeku); l_{0,min} = max(15`f; 200 mm); "
+                          "zaokruženo na 5 cm naviše.");
+    std::vector<TRow> rows = {{{"Zona", "@ [mm]", "f_{bd} [MPa]", "l_{b,rqd} [cm]",
+                                "1,5l_{b,rqd} [cm]", "l_{0,min} [cm]", "l_{0} [cm]"},
+                               TRowStyle::Header}};
+    for (int z = 1; z <= ZoneCount(r); ++z) {
+        const TZona& zn = r.Zona[z];
+        for (double fi : {zn.Db, zn.Dv}) {
+            if (fi == zn.Dv && zn.Dv == zn.Db) continue;
+            const TPreklop p = LapOf(r, fi);
+            rows.push_back({{Index(z), FormatComma(fi, 0), FormatComma(p.Fbd, 2),
+                             FormatComma(100 * p.LbRqd, 1), FormatComma(150 * p.LbRqd, 1),
+                             FormatComma(100 * p.LMin, 1), FormatComma(100 * p.L0, 0)},
+                            TRowStyle::Body});
+        }
+    }
+    AddTable(doc, {900, 1000, 1400, 1600, 1700, 1500, 1538}, std::move(rows));
+    std::string used;
+    for (int z = 1; z <= ZoneCount(r); ++z)
+        used += (z > 1 ? "; zona " : "zona ") + Index(z) +
+                ": l_{0} = " + FormatComma(100 * r.Zona[z].L0, 0) + " cm";
+    AddParagraph(doc, "Preklop svih vertikalnih šipki zone je onaj većeg promjera (" + used +
+                          "); na prijelazu zona vrijedi veći od dvaju. Početne šipke sidre se u "
+                          "temelj do dubine H_{f} - c_{nom} = " +
+                          FormatComma(100 * (u.Hf - u.Cnom), 1) +
+                          " cm sa stopom, a u zid ulaze za duljinu preklopa zone 1.");
 }
 
 // One row per zone, each followed by the zone's section sketch at its own scale; the second
@@ -362,6 +624,54 @@ void Chapter4(TDocument& doc, const TUlaz& u, const TRez& r) {
         AddTable(doc, Widths(columns), std::move(rows));
         AddScaledFigure(doc, SkicaPresjeka(u, r, z), "Presjek zone " + Index(z));
     }
+    LapsAndAnchorage(doc, u, r);
+}
+
+// The zone without reinforcement: where it is, what the strongest candidate gave, what to change.
+void Chapter4NoReinforcement(TDocument& doc, const TUlaz& u, const TRez& r) {
+    const int z = r.ZonaBezArmature;
+    const TZona& zn = r.Zona[z];
+    AddText(doc, TTextStyle::Heading1, "4. Armatura nije pronađena");
+    AddParagraph(doc, "Za zonu " + Index(z) + " (etaže " + Index(zn.EtOd) + " - " + Index(zn.EtDo) +
+                          (zn.Kriticna ? ", kritično područje" : "") +
+                          ") nijedan raspored armature iz kataloga ne zadovoljava sve provjere; "
+                          "proračun je tu završen, pa poglavlja 5 do 9 nisu izrađena." +
+                          (z < r.BrZona ? " Zone iznad nje su armirane." : ""));
+    const TDijagnozaZone d = StrongestCandidateDiagnosis(u, r, z);
+    const TZona& c = d.Zona;
+    AddParagraph(doc, "Najjači raspored iz kataloga: rubni elementi " + Index(c.Nb) +
+                          Diameter(c.Db) + " po rubnom elementu (l_{c} = " + FormatComma(c.Lc, 2) +
+                          " m), hrbat " + BarsAtSpacing(c.Dv, c.Sv) +
+                          " uz oba lica. Njegove provjere:");
+    const auto& p = d.Provjere;
+    const auto at = [&](int k) -> const TProvjera& { return p[static_cast<size_t>(k)]; };
+    AddColumnsTable(doc,
+                    {{1100, "Grupa", [&](int k) { return at(k).Grupa; }},
+                     {4000, "Provjera", [&](int k) { return at(k).Opis; }},
+                     {1150, "E_{d} (zahtjev / djelovanje)",
+                      [&](int k) { return FormatComma(at(k).Ed, CheckDecimals(at(k).Jed)); }},
+                     {1150, "R_{d} (otpornost / postojeće)",
+                      [&](int k) { return FormatComma(at(k).Rd, CheckDecimals(at(k).Jed)); }},
+                     {850, "E_{d}/R_{d}", [&](int k) { return Utilisation(at(k).Ed, at(k).Rd); }},
+                     {700, "Jed.", [&](int k) { return at(k).Jed; }},
+                     {688, "OK", [&](int k) { return std::string(at(k).OK ? "DA" : "NE"); }}},
+                    0, static_cast<int>(p.size()) - 1, [&](int k) { return !at(k).OK; });
+    AddParagraph(doc, "Što promijeniti: povećati debljinu zida b_{w} (nosivost izvan ravnine, "
+                      "`n_{d}, naprezanja), produljiti zid l_{w} (nosivost na savijanje, prostor "
+                      "za rubne elemente) ili povisiti razred betona (f_{cd}, `n_{d}, "
+                      "naprezanja).");
+    for (int k = 1; k <= NoteCount(r); ++k) AddParagraph(doc, "Napomena: " + r.Nap[k]);
+}
+
+// The title block and chapters 1 to 3 (input, actions, seismic analysis), which every report
+// has, also that of a calculation that ended in a zone without reinforcement.
+TDocument InputAndAnalysis(const TUlaz& u, const TRez& r, const std::string& datum) {
+    TDocument doc = NewDocument(u, datum);
+    TitleBlock(doc, u, r, datum);
+    Chapter1(doc, u, r);
+    Chapter2(doc, u, r);
+    Chapter3(doc, u, r);
+    return doc;
 }
 
 } // namespace
@@ -378,15 +688,12 @@ std::string ReportDate() {
 
 TDocument ReportDocument(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm,
                          const std::string& datum) {
-    TDocument doc;
-    doc.Footer = MarkupLiteral(ulaz.Oznaka) + " - proračun zida";
-    doc.Title = "Proračun zida " + ulaz.Oznaka;
-    doc.Author = ulaz.Projektant;
-    doc.Datum = datum;
-    TitleBlock(doc, ulaz, rez, datum);
-    Chapter1(doc, ulaz, rez);
-    Chapter2(doc, ulaz, rez);
-    Chapter3(doc, ulaz, rez);
+    TDocument doc = InputAndAnalysis(ulaz, rez, datum);
+    // A calculation that ended in a zone without reinforcement (exit 4): why the zone has none.
+    if (rez.ZonaBezArmature > 0) {
+        Chapter4NoReinforcement(doc, ulaz, rez);
+        return doc;
+    }
     Chapter4(doc, ulaz, rez);
     ChecksAndQuantities(doc, ulaz, rez, arm);
     return doc;

@@ -18,8 +18,9 @@ namespace marvok {
 std::string ReportDate();
 
 // The report on the calculation `rez` of `ulaz` with the bar model `arm`, dated `datum`
-// ("dd.mm.yyyy."). The records must hold a calculation with a check list (BrProv > 0), as the
-// report command makes sure.
+// ("dd.mm.yyyy."). The records must hold a calculation with a check list (BrProv > 0), or one
+// that ended in a zone without reinforcement (ZonaBezArmature > 0): that report holds chapters
+// 1 to 3 and a chapter on the zone, and `arm` is not read.
 TDocument ReportDocument(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm,
                          const std::string& datum);
 

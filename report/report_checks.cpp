@@ -194,9 +194,29 @@ std::string HoopVolume(const TOvijanjeTrag& t, const TZona& z1) {
            "; `w_{wd} = `r_{w}f_{yd}/f_{cd}.";
 }
 
+// EN 1998-1, 5.2.3.4(3) and (4): mu_phi with q0 replaced by q0 MEd/MRd, the ratio of the
+// seismic combinations at the base of zone 1 that the calculation stored with mu_phi.
+std::string CurvatureDuctilityDerivation(const TUlaz& u, const TRez& r, const TZona& z1) {
+    const double q = r.Q0 * z1.OmjerMiFi;
+    const bool longPeriod = r.T1 >= r.TC;
+    std::string text = "M_{Ed}/M_{Rd} = " + FormatComma(z1.OmjerMiFi, 3) +
+                       " (najveći omjer potresnih kombinacija na dnu zone 1, etaža " +
+                       Index(z1.EtOd) + "); q_{0}M_{Ed}/M_{Rd} = " + FormatComma(r.Q0, 2) + " `* " +
+                       FormatComma(z1.OmjerMiFi, 3) + " = " + FormatComma(q, 3) + "; ";
+    if (longPeriod)
+        text += "T_{1} = " + FormatComma(r.T1, 3) + " s `> T_{C} = " + FormatComma(r.TC, 2) +
+                " s: `m_{`f} = 2q_{0}M_{Ed}/M_{Rd} - 1";
+    else
+        text += "T_{1} = " + FormatComma(r.T1, 3) + " s < T_{C} = " + FormatComma(r.TC, 2) +
+                " s: `m_{`f} = 1 + 2(q_{0}M_{Ed}/M_{Rd} - 1)T_{C}/T_{1}";
+    text += ", najmanje 1 (5.2.3.4(3))";
+    if (u.KlasaC == 0) text += "; `* 1,5 za čelik razreda B (5.2.3.4(4))";
+    return text + ": `m_{`f} = " + FormatComma(z1.MiFi, 2) + ".";
+}
+
 // The confinement of the critical region, zone 1 (EN 1998-1, 5.4.3.4.2), with the values as
 // computed; whether they satisfy the requirements is the check list's business.
-void Confinement(TDocument& doc, const TUlaz& u, const TZona& z1) {
+void Confinement(TDocument& doc, const TUlaz& u, const TRez& r, const TZona& z1) {
     const TOvijanjeTrag t = ConfinementTrace(u, z1);
     // EN 1998-1, 5.2.3.4(4): the curvature ductility of class B steel is raised by 1,5.
     const std::string classB = u.KlasaC == 0 ? ", uvećano 1,5 za čelik razreda B (5.2.3.4(4))" : "";
@@ -207,7 +227,7 @@ void Confinement(TDocument& doc, const TUlaz& u, const TZona& z1) {
           "`w_{v} = `r_{v}f_{yd}/f_{cd} = " + FormatComma(z1.OmegaV, 4),
           "Faktor duktilnosti zakrivljenosti `m_{`f} = " + FormatComma(z1.MiFi, 2) +
               " (q_{0} zamijenjen s q_{0}M_{Ed}/M_{Rd})" + classB + ".",
-          ConfinedCore(t, z1), HoopVolume(t, z1),
+          CurvatureDuctilityDerivation(u, r, z1), ConfinedCore(t, z1), HoopVolume(t, z1),
           "`w_{wd} = " + FormatComma(z1.OmegaWd, 3) +
               ";  `a`w_{wd} = " + FormatComma(z1.Alfa * z1.OmegaWd, 3) +
               " `> 30`m_{`f}(`n_{d}+`w_{v})`e_{sy,d}b_{w}/b_{0} - 0,035 = " +
@@ -223,7 +243,7 @@ void Confinement(TDocument& doc, const TUlaz& u, const TZona& z1) {
 void Chapter6(TDocument& doc, const TUlaz& u, const TRez& r) {
     AddText(doc, TTextStyle::Heading1, "6. Lokalna duktilnost rubnih elemenata");
     if (u.Dukt)
-        Confinement(doc, u, r.Zona[1]);
+        Confinement(doc, u, r, r.Zona[1]);
     else
         AddParagraph(doc, "Razred DCL: primjenjuju se pravila HRN EN 1992-1-1 bez dodatnih "
                           "zahtjeva za lokalnu duktilnost.");
@@ -287,15 +307,21 @@ void Chapter7(TDocument& doc, const TUlaz& u, const TRez& r) {
 
 void Chapter8(TDocument& doc, const TRez& r) {
     AddText(doc, TTextStyle::Heading1, "8. Pregled provjera");
+    AddParagraph(doc, "E_{d} je zahtjev ili djelovanje, R_{d} otpornost ili postojeća vrijednost; "
+                      "provjera zadovoljava kad je E_{d} `< R_{d}, tj. iskorištenost "
+                      "E_{d}/R_{d} `< 1.");
     const auto& p = r.Prov;
-    const auto decimals = [&](int k) { return PairDecimals(p[k].Ed, p[k].Rd); };
+    const auto decimals = [&](int k) { return CheckDecimals(p[k].Jed); };
     AddColumnsTable(doc,
-                    {{1300, "Grupa", [&](int k) { return p[k].Grupa; }},
-                     {4938, "Provjera", [&](int k) { return p[k].Opis; }},
-                     {1100, "E_{d}", [&](int k) { return FormatComma(p[k].Ed, decimals(k)); }},
-                     {1100, "R_{d}", [&](int k) { return FormatComma(p[k].Rd, decimals(k)); }},
+                    {{1100, "Grupa", [&](int k) { return p[k].Grupa; }},
+                     {4000, "Provjera", [&](int k) { return p[k].Opis; }},
+                     {1150, "E_{d} (zahtjev / djelovanje)",
+                      [&](int k) { return FormatComma(p[k].Ed, decimals(k)); }},
+                     {1150, "R_{d} (otpornost / postojeće)",
+                      [&](int k) { return FormatComma(p[k].Rd, decimals(k)); }},
+                     {850, "E_{d}/R_{d}", [&](int k) { return Utilisation(p[k].Ed, p[k].Rd); }},
                      {700, "Jed.", [&](int k) { return p[k].Jed; }},
-                     {500, "OK", [&](int k) { return std::string(p[k].OK ? "DA" : "NE"); }}},
+                     {688, "OK", [&](int k) { return std::string(p[k].OK ? "DA" : "NE"); }}},
                     1, CheckCount(r), [&](int k) { return !p[k].OK; });
     for (int k = 1; k <= NoteCount(r); ++k) AddParagraph(doc, "Napomena: " + r.Nap[k]);
 }

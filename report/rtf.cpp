@@ -77,7 +77,8 @@ void RtfBegin(TRtf& rtf, const std::string& path, std::string_view footer) {
     RtfLine(rtf,
             "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\\f0\\fs20");
     WriteParagraph(rtf, "{\\footer\\pard\\qc\\f0\\fs16 ", footer,
-                   "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}");
+                   "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} od "
+                   "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}");
 }
 
 void RtfLine(TRtf& rtf, std::string_view raw) {
@@ -223,7 +224,7 @@ void WriteBlock(TRtf& rtf, const TSheet& sheet) {
 
 std::string RtfBytes(const TDocument& doc) {
     TRtf rtf;
-    RtfBegin(rtf, "", doc.Footer + " - str. ");
+    RtfBegin(rtf, "", doc.Footer + " - stranica ");
     for (const TBlock& block : doc.Blocks)
         std::visit([&](const auto& b) { WriteBlock(rtf, b); }, block);
     RtfClose(rtf);

@@ -20,7 +20,8 @@ struct TRtf {
 };
 
 // Starts a document for `path` (written by RtfEnd): the prologue with font and colour tables,
-// the A4 portrait page and a centred footer of `footer` followed by the page number.
+// the A4 portrait page and a centred footer of `footer` followed by "N od M", the page number
+// and the page count as fields.
 void RtfBegin(TRtf& rtf, const std::string& path, std::string_view footer);
 // Appends `raw` RTF unchanged as one line ended by CR LF.
 void RtfLine(TRtf& rtf, std::string_view raw);

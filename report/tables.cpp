@@ -28,13 +28,22 @@ int MarginDecimals(double x) {
     return std::clamp(2 - magnitude, 3, MostDecimals);
 }
 
-int PairDecimals(double ed, double rd) {
-    return std::max(MarginDecimals(ed), MarginDecimals(rd));
+int CheckDecimals(const std::string& jed) {
+    if (jed == "kN" || jed == "kNm" || jed == "%") return 1;
+    if (jed == "MPa" || jed == "mm") return 2;
+    if (jed == "m" || jed == "s") return 3;
+    return 4;
 }
 
-std::string ValueAndLimit(double ed, double rd) {
-    const int decimals = PairDecimals(ed, rd);
-    return FormatComma(ed, decimals) + " / " + FormatComma(rd, decimals);
+std::string Utilisation(double ed, double rd) {
+    if (!std::isfinite(ed) || !std::isfinite(rd) || rd == 0) return "-";
+    return FormatComma(ed / rd, 3);
+}
+
+std::string CheckValues(double ed, double rd, const std::string& jed) {
+    const int decimals = CheckDecimals(jed);
+    return FormatComma(ed, decimals) + " / " + FormatComma(rd, decimals) +
+           (jed == "-" ? "" : " " + jed) + " (" + Utilisation(ed, rd) + ")";
 }
 
 std::string Ratio(double x) {

@@ -32,10 +32,14 @@ TCell Number(std::function<double(int)> value, int decimals);
 // Decimals that show at least three significant digits of x, and never fewer than three:
 // 0,00201 rather than 0,002, so that a ratio shows its margin.
 int MarginDecimals(double x);
-// Decimals enough for both a value and its limit.
-int PairDecimals(double ed, double rd);
-// A value and its limit with the same decimals, enough for both: "0,00201 / 0,00200".
-std::string ValueAndLimit(double ed, double rd);
+// Decimals of a check-list value by its unit, the same for every entry of that unit, so that a
+// column of the check list never mixes 0,113 with 0,0977: forces and moments 1, stresses and
+// millimetres 2, metres and seconds 3, ratios 4 (the utilisation beside them shows the margin).
+int CheckDecimals(const std::string& jed);
+// Ed/Rd with three decimals; "-" where Rd is zero or either value is not a finite number.
+std::string Utilisation(double ed, double rd);
+// A check's compared values with its unit and utilisation: "12,35 / 15,00 mm (0,823)".
+std::string CheckValues(double ed, double rd, const std::string& jed);
 // x with MarginDecimals(x) decimals.
 std::string Ratio(double x);
 

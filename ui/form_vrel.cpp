@@ -909,17 +909,23 @@ void TFormVrel::PostaviDatoteku(const std::string& path, const char* potvrda) {
 }
 
 void TFormVrel::IzvjestajWord() {
-    Izvoz("Word izvještaj (*.rtf)|*.rtf", "rtf", [this](const std::string& path) {
-        WriteReport(UlazProracuna, Rez, Arm, path);
-        Dijalozi->OtvoriDokument(path);
-    });
+    Izvoz(
+        "Word izvještaj (*.rtf)|*.rtf", "rtf",
+        [this](const std::string& path) {
+            WriteReport(UlazProracuna, Rez, Arm, path);
+            Dijalozi->OtvoriDokument(path);
+        },
+        true);
 }
 
 void TFormVrel::IzvjestajPdf() {
-    Izvoz("Izvještaj PDF (*.pdf)|*.pdf", "pdf", [this](const std::string& path) {
-        WriteReportPdf(UlazProracuna, Rez, Arm, path);
-        Dijalozi->OtvoriDokument(path);
-    });
+    Izvoz(
+        "Izvještaj PDF (*.pdf)|*.pdf", "pdf",
+        [this](const std::string& path) {
+            WriteReportPdf(UlazProracuna, Rez, Arm, path);
+            Dijalozi->OtvoriDokument(path);
+        },
+        true);
 }
 
 void TFormVrel::NacrtDxf() {
@@ -932,8 +938,10 @@ void TFormVrel::ModelIfc() {
           [this](const std::string& path) { IzveziIfc(UlazProracuna, Rez, Arm, path); });
 }
 
-bool TFormVrel::ProvjeriRezultate() {
-    if (!Izracunato || !Crtez) {
+bool TFormVrel::ProvjeriRezultate(bool izvjestaj) {
+    // A calculation that found no reinforcement still has a report: what governed.
+    const bool bezArmature = izvjestaj && ImaRezultata && Rez.ZonaBezArmature > 0;
+    if ((!Izracunato || !Crtez) && !bezArmature) {
         Dijalozi->Poruka(PorukaBezProracuna);
         return false;
     }
@@ -946,8 +954,8 @@ bool TFormVrel::ProvjeriRezultate() {
 
 // The exports write the input of the last calculation with its results, never the pages.
 void TFormVrel::Izvoz(const std::string& filter, const std::string& extension,
-                      const std::function<void(const std::string& path)>& write) {
-    if (!ProvjeriRezultate()) return;
+                      const std::function<void(const std::string& path)>& write, bool izvjestaj) {
+    if (!ProvjeriRezultate(izvjestaj)) return;
     const std::optional<std::string> path = DijalogSpremi(filter, extension, UlazProracuna.Oznaka);
     if (!path) return;
     write(*path);

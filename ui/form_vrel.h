@@ -197,12 +197,13 @@ private:
     void PostaviDatoteku(const std::string& path, const char* potvrda);
     // Asks "Spremiti promjene?" when the project is modified; true when its work may go.
     bool SmijeOdbaciti();
-    // Refuses an export without usable results; true when the results may be written.
-    bool ProvjeriRezultate();
+    // Refuses an export without usable results; true when the results may be written. A
+    // report (`izvjestaj`) may also be written of a calculation that found no reinforcement.
+    bool ProvjeriRezultate(bool izvjestaj = false);
     // The shared steps of the exports: the save dialog, then `write` with the chosen path,
     // then the path in the status bar.
     void Izvoz(const std::string& filter, const std::string& extension,
-               const std::function<void(const std::string& path)>& write);
+               const std::function<void(const std::string& path)>& write, bool izvjestaj = false);
     // Runs a command; an exception ends it with its text in a message box. True when it ran
     // to the end.
     bool Izvrsi(const std::function<void()>& naredba);

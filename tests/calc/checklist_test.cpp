@@ -69,7 +69,9 @@ TEST(CheckList, SecondOrderLimitAndNote) {
         Rebuild(u, r);
         EXPECT_EQ(r.Uspjeh, c.ok) << c.theta;
         ASSERT_EQ(r.BrNap, c.note.empty() ? 0 : 1) << c.theta;
-        if (!c.note.empty()) EXPECT_EQ(r.Nap[1], c.note) << c.theta;
+        if (!c.note.empty()) {
+            EXPECT_EQ(r.Nap[1], c.note) << c.theta;
+        }
     }
 }
 
@@ -105,7 +107,9 @@ TEST(CheckList, LateralForceMethodApplicability) {
         const TProvjera& period = r.Prov[last - (c.tMetoda == 0 ? 2 : 1)];
         EXPECT_EQ(period.Opis, "Primjenjivost metode bočnih sila T_{1} `< min(4T_{C}; 2 s)");
         EXPECT_EQ(period.Jed, "s");
-        if (c.tMetoda == 2) EXPECT_EQ(period.Ed, c.t1);
+        if (c.tMetoda == 2) {
+            EXPECT_EQ(period.Ed, c.t1);
+        }
         EXPECT_NEAR(period.Rd, 2.0, 1e-15);
         EXPECT_EQ(period.OK, c.periodOk) << c.t1;
         if (c.tMetoda == 0) {

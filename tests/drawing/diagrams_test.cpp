@@ -312,85 +312,104 @@ TEST(DijagramSpektra, ZeroSpectrumIsDrawnAgainstOne) {
         EXPECT_NEAR(Tekst(c, oznake[k]).Y, 12 + 52 / 1.05 * k / 4 - 0.8, Tol);
 }
 
-// The curve's frame: left, lowest and highest points and the M axis at N = 0.
-struct TOkvirKrivulje {
-    double xMax = 0;
-    double yMin = 1e9;
-    double yMax = -1e9;
-    double yOsM = 0;
-};
+// The main plot of an interaction diagram: its area, and the M axis at N = 0. When the design
+// points take a small band of the domain, the plot shows that band (22..122 mm) and an inset at
+// the right shows the whole domain; otherwise the plot is the whole width (22..157 mm).
+constexpr double PlotLeft = 22, PlotBottom = 12, PlotTop = 84;
 
-TOkvirKrivulje Okvir(const TCrtez& c) {
-    TOkvirKrivulje o;
-    const std::vector<TPrim> krivulje = Elementi(c, KindPolyline, LayerKote);
-    EXPECT_EQ(krivulje.size(), 1u);
-    for (const TPt& t : Tocke(c, krivulje[0])) {
-        o.xMax = std::max(o.xMax, t.X);
-        o.yMin = std::min(o.yMin, t.Y);
-        o.yMax = std::max(o.yMax, t.Y);
-    }
-    const std::vector<TPrim> osi = Elementi(c, KindPolyline, LayerBeton);
-    EXPECT_EQ(osi.size(), 2u);
-    ExpectPoint(Tocke(c, osi[0])[0], 22, 12);
-    ExpectPoint(Tocke(c, osi[0])[1], 22, 84);
-    o.yOsM = Tocke(c, osi[1])[0].Y;
-    EXPECT_EQ(Tocke(c, osi[1])[1].X, 162);
-    return o;
+// The circles of the main plot (radius 0,8 mm) and of the inset (0,4 mm).
+std::vector<TPrim> Krugovi(const TCrtez& c, double r) {
+    std::vector<TPrim> krugovi;
+    for (const TPrim& k : Elementi(c, KindCircle))
+        if (k.R == r) krugovi.push_back(k);
+    return krugovi;
 }
 
-TEST(InterakcijskiDijagram, CurveFillsItsFrame) {
+// The values of the texts at height 2 mm (tick labels) that stand left of x (N axis) or below
+// y (M axis).
+std::vector<std::string> Podjela(const TCrtez& c, bool osN) {
+    std::vector<std::string> oznake;
+    for (const TPrim& t : Elementi(c, KindText))
+        if (t.TextH == 2.0 && (osN ? t.Align == AlignRight : t.Align == AlignCenter))
+            oznake.push_back(t.Text);
+    return oznake;
+}
+
+// Worked example: the design points of zone 1 (storey 1) lie between 0 and 1 135 kN in a domain
+// of -1 934 to 21 703 kN, 5 % of its height; the plot shows them over most of its height.
+TEST(InterakcijskiDijagram, PlotShowsTheDesignPoints) {
     const TProracun& p = Primjer();
-    const TCrtez c = InterakcijskiDijagram(p.Ulaz, p.Rez, 2);
-    EXPECT_EQ(c.Height, 95);
-    const TOkvirKrivulje o = Okvir(c);
-    EXPECT_NEAR(o.xMax, 22 + 135 / 1.05, Tol);
-    EXPECT_NEAR(o.yMin, 12, Tol); // the largest tension
-    EXPECT_NEAR(o.yMax, 82, Tol); // the largest compression
-    EXPECT_GT(o.yOsM, 12);        // tension lies below the M axis
-    const TPrim m = Tekst(c, "M [kNm]");
-    ExpectPoint(Pt(m.X, m.Y), 162, o.yOsM + 1.5);
-    EXPECT_EQ(m.Align, AlignRight);
-    const TPrim n = Tekst(c, "N [kN]");
-    ExpectPoint(Pt(n.X, n.Y), 23, 86);
-    const TPrim naslov = Tekst(c, "Interakcijski dijagram zona 2");
-    ExpectPoint(Pt(naslov.X, naslov.Y), 82, 86);
-    Tekst(c, "Puni krug: potres; prazni: trajna kombinacija");
+    for (int z : {1, 2}) {
+        const TCrtez c = InterakcijskiDijagram(p.Ulaz, p.Rez, z);
+        EXPECT_EQ(c.Height, 95);
+        const std::vector<TPrim> tocke = Krugovi(c, 0.8);
+        ASSERT_FALSE(tocke.empty());
+        double yMin = 1e9, yMax = -1e9;
+        for (const TPrim& t : tocke) {
+            EXPECT_GE(t.X, PlotLeft - Tol) << z;
+            EXPECT_LE(t.X, 122 + Tol) << z;
+            yMin = std::min(yMin, t.Y);
+            yMax = std::max(yMax, t.Y);
+        }
+        EXPECT_GE(yMin, PlotBottom - Tol);
+        EXPECT_LE(yMax, PlotTop + Tol);
+        // The highest design point stands in the upper half of the plot, not at its foot.
+        EXPECT_GT(yMax, (PlotBottom + PlotTop) / 2) << z;
+        // The inset repeats every point over the whole domain.
+        EXPECT_EQ(Krugovi(c, 0.4).size(), tocke.size());
+        Tekst(c, "cijela domena: N -1934 do 21703 kN");
+        Tekst(c, "N [kN] (tlak +)");
+        Tekst(c, "M [kNm]");
+        Tekst(c, "Interakcijski dijagram zona " + std::to_string(z));
+        Tekst(c, "Puni krug: potres; prazni: trajna kombinacija");
+    }
+}
+
+// Ticks at round values on both axes, at least three on each.
+TEST(InterakcijskiDijagram, TicksOnBothAxes) {
+    const TProracun& p = Primjer();
+    const TCrtez c = InterakcijskiDijagram(p.Ulaz, p.Rez, 1);
+    const std::vector<std::string> m = Podjela(c, false), n = Podjela(c, true);
+    EXPECT_GE(m.size(), 3u);
+    EXPECT_GE(n.size(), 3u);
+    // Worked example, zone 1: M steps of 2 000 kNm, N steps of 1 000 kN about 0.
+    for (const char* v : {"2000", "4000", "6000"})
+        EXPECT_NE(std::find(m.begin(), m.end(), v), m.end()) << v;
+    for (const char* v : {"0", "1000", "2000"})
+        EXPECT_NE(std::find(n.begin(), n.end(), v), n.end()) << v;
 }
 
 TEST(InterakcijskiDijagram, DesignPointsOfTheZone) {
     const TProracun& p = Primjer();
     // Zone 1 is storey 1, zone 2 storeys 2..5; two seismic and three persistent combinations
-    // per storey.
+    // per storey, in the plot and in the inset.
     const std::pair<int, int> zone[] = {{1, 1}, {2, 4}};
     for (const auto& [z, etaze] : zone) {
         const TCrtez c = InterakcijskiDijagram(p.Ulaz, p.Rez, z);
         const std::vector<TPrim> potres = Elementi(c, KindCircle, LayerArmatura);
         const std::vector<TPrim> trajne = Elementi(c, KindCircle, LayerTekst);
-        EXPECT_EQ(potres.size(), static_cast<size_t>(2 * etaze));
-        EXPECT_EQ(trajne.size(), static_cast<size_t>(3 * etaze));
+        EXPECT_EQ(potres.size(), static_cast<size_t>(2 * 2 * etaze));
+        EXPECT_EQ(trajne.size(), static_cast<size_t>(2 * 3 * etaze));
         for (const TPrim& k : potres) EXPECT_TRUE(k.Filled);
         for (const TPrim& k : trajne) EXPECT_FALSE(k.Filled);
         EXPECT_EQ(Elementi(c, KindCircle).size(), potres.size() + trajne.size());
-        EXPECT_EQ(potres[0].R, 0.8);
     }
 }
 
+// The M axis at N = 0 along the plot's foot of positive N; a design point at M = 0, N = 0 lies on
+// the crossing of the axes.
 TEST(InterakcijskiDijagram, FrameHoldsTheOrigin) {
     TProracun p = Primjer();
-    // A design point at M = 0, N = 0 lies on the crossing of the axes.
     p.Rez.Komb[1][1] = TKomb{0, 0, 0, false};
-    TCrtez c = InterakcijskiDijagram(p.Ulaz, p.Rez, 1);
-    const TOkvirKrivulje o = Okvir(c);
-    const TPrim nula = Elementi(c, KindCircle, LayerTekst)[0];
-    ExpectPoint(Pt(nula.X, nula.Y), 22, o.yOsM);
-
-    // Without bars the section takes no tension: N never falls below 0, so the M axis is the
-    // lower edge of the frame.
-    p.Rez.Zona[1] = TZona{};
-    p.Rez.Zona[1].EtOd = 1;
-    p.Rez.Zona[1].EtDo = 1;
-    c = InterakcijskiDijagram(p.Ulaz, p.Rez, 1);
-    EXPECT_NEAR(Okvir(c).yOsM, 12, Tol);
+    const TCrtez c = InterakcijskiDijagram(p.Ulaz, p.Rez, 1);
+    const std::vector<TPrim> osi = Elementi(c, KindPolyline, LayerBeton);
+    ASSERT_GE(osi.size(), 2u);
+    ExpectPoint(Tocke(c, osi[0])[0], PlotLeft, PlotBottom);
+    ExpectPoint(Tocke(c, osi[0])[1], PlotLeft, PlotTop);
+    const double yOsM = Tocke(c, osi[1])[0].Y;
+    EXPECT_GT(yOsM, PlotBottom); // the window holds tension below the M axis
+    const TPrim nula = Krugovi(c, 0.8)[0];
+    ExpectPoint(Pt(nula.X, nula.Y), PlotLeft, yOsM);
 }
 
 TEST(SkicaPresjeka, ScaleFromTheWallLength) {

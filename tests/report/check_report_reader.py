@@ -17,7 +17,7 @@ from pdf_reader import (A3_LANDSCAPE, A4_PORTRAIT, CHAPTERS, chapters_in_order,
 
 def title(label):
     return ["PRORAČUN ARMIRANOBETONSKOG ZIDA", "Zid " + label,
-            label + " - proračun zida - str. 1"]
+            label + " - proračun zida - stranica 1 od"]
 
 
 # The rows of the worked example's title block, on one line each of the laid-out text.
@@ -46,7 +46,7 @@ LATERAL_FORCE_NOTE = ("Napomena: Metoda bočnih sila pretpostavlja pravilnost po
 REPORTS = {
     "primjer": {
         "label": "Z1",
-        "pages": 9,
+        "pages": 10,
         "texts": TRACED + CONFINEMENT + [
             "Tlo: razred C", "b0 = 18,2 cm; h0 = 53,2 cm", "10Ø14 po rubnom elementu",
             "Metoda bočnih sila: Fb = Sd(T1)·m·λ = 1,880 · 235,9 · 0,85 = 377,0 kN",
@@ -59,7 +59,7 @@ REPORTS = {
     "dcl_rucno": {
         "label": "Z1",
         "pages": 9,
-        "texts": TRACED + ["Razred duktilnosti: DCL",
+        "texts": TRACED + ["Razred duktilnosti DCL: q = q0 = 1,50",
                            "Unutarnje sile preuzete iz vlastitog modela (ručni unos, vrijednosti "
                            "već reducirane faktorom ponašanja).", "NE [kN]", "VEd [kN]",
                            "Razred DCL: primjenjuju se pravila HRN EN 1992-1-1 bez dodatnih "
@@ -69,19 +69,20 @@ REPORTS = {
     },
     "visoki": {
         "label": "Z1",
-        "pages": 13,
+        "pages": 14,
         "texts": TRACED + CONFINEMENT + [LATERAL_FORCE_NOTE],
         "absent": ["Sve provjere zadovoljavaju."],
         "rows": [r"^\s*Rezultat\s+NEKE PROVJERE NE ZADOVOLJAVAJU - broj neispunjenih provjera: "
                  r"27 od \d+,",
-                 r"^\s*Neispunjeno\s+Međukatni pomak, etaža 16 drν ≤ granica: 15,034 / 15,000 mm$",
+                 r"^\s*Neispunjeno\s+Međukatni pomak, etaža 16 drν ≤ granica: 15,03 / 15,00 mm "
+                 r"\(1,002\)$",
                  r"^\s*Ostale neispunjene provjere \(još 22\): poglavlje 8\.$"] +
                 [rf"^\s*Potres\s+Međukatni pomak, etaža {i} drν ≤ granica .*\sNE$"
                  for i in range(16, 41)],
     },
     "korisnik": {
         "label": "Z_{1}@",
-        "pages": 9,
+        "pages": 10,
         "texts": [],
         "absent": ["Z1Ø", "Z1@"],
         "rows": [r"^\s*Projekt\s+Zgrada \{A\} \\ 2 @ uglu$",

@@ -20,15 +20,15 @@ EXPECTED = {
         "As = 8,04 cm2", "Δ Σ · × → √ ≈ α β δ ε θ λ ν ρ ω ψ", "Ø16/15.",
         "1.1 Geometrija i materijali", "Veličina", "Vrijednost", "Duljina zida lw", "4,00",
         "Debljina zida bw", "Napomena", "Slika 1. Shema zida i opterećenja",
-        "1,00", "16 Građevina", "Z1 - proračun zida - str. 1"],
+        "1,00", "16 Građevina", "Z1 - proračun zida - stranica 1 od 4"],
     # The sheet covers its page at 1:1: the page has no footer.
     2: ["NACRT ARMATURE ZIDA"],
     3: ["9. Iskaz materijala", "Znakovi izvan kodne stranice: Ω ≠ ∞ ✓ 😀 kraj.",
-        "Poz.", "Ø [mm]", "Šipka pozicije 1", "Z1 - proračun zida - str. 3"],
+        "Poz.", "Ø [mm]", "Šipka pozicije 1", "Z1 - proračun zida - stranica 3 od 4"],
     # The table runs on over the page break. LibreOffice 7.4 does not repeat an RTF heading
     # row (\trhdr) at the top of the next page, so the heading is not looked for here.
     4: ["Šipka pozicije 100", "Kraj izvještaja.",
-        "Z1 - proračun zida - str. 4"],
+        "Z1 - proračun zida - stranica 4 od 4"],
 }
 SIZES = {1: A4_PORTRAIT, 2: A3_LANDSCAPE, 3: A4_PORTRAIT, 4: A4_PORTRAIT}
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,6 +159,23 @@ TEST(CairoPainter, DiameterSign) {
     EXPECT_EQ(DrawingText("4@16 @8/20"), "4Ø16 Ø8/20");
     EXPECT_EQ(DrawingText("čćđšž"), "čćđšž");
     EXPECT_EQ(DrawingText(std::string("a\tb\0\xFF", 5)), "a b \uFFFD");
+}
+
+// No table begins at the foot of a page with fewer than five of its rows and runs on overleaf;
+// a table of fewer rows is never split. Reports of the walls that fill many pages.
+TEST(Pdf, NoTableStartsWithFewerThanFiveRowsAtAPageFoot) {
+    int runOn = 0;
+    for (const auto& edit : std::vector<std::function<void(TUlaz&)>>{
+             {}, test::FortyStoreys, [](TUlaz& u) { u.MetodaPotres = 2; }, test::NoReinforcement}) {
+        const test::TWall w = test::CalculatedWall(edit);
+        const TDocument doc = ReportDocument(w.ulaz, w.rez, w.arm, Datum);
+        for (const TTableStart& t : TableStarts(doc)) {
+            if (t.RowsOnFirstPage == t.BodyRows) continue;
+            ++runOn;
+            EXPECT_GE(t.RowsOnFirstPage, 5u) << "block " << t.Block << ", page " << t.Page;
+        }
+    }
+    EXPECT_GT(runOn, 0); // tables do run over pages
 }
 
 } // namespace

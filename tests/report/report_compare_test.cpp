@@ -85,17 +85,20 @@ std::vector<std::string> Cells(const std::string& line) {
     return cells;
 }
 
-// A check row whose E_d and R_d only gained decimals: the same texts, and values within the
-// old rounding of three decimals.
-bool OnlyMoreDecimals(const std::string& before, const std::string& after) {
-    if (before.rfind("\\trowd", 0) == 0) return before == after;
+// A check row that kept its group, text, unit and verdict, whose E_d and R_d are now written with
+// the decimals of their unit (within the old rounding of three decimals and the new one) and
+// that gained the utilisation E_d/R_d as a fifth cell.
+bool SameCheck(const std::string& before, const std::string& after) {
     const std::vector<std::string> a = Cells(before), b = Cells(after);
-    if (a.size() != 6 || b.size() != 6) return false;
-    for (int c : {0, 1, 4, 5})
-        if (a[c] != b[c]) return false;
+    if (a.size() != 6 || b.size() != 7) return false;
+    if (a[0] != b[0] || a[1] != b[1] || a[4] != b[5] || a[5] != b[6]) return false;
+    if (a[0] == "\\b Grupa") return true; // the header row, checked by the report tests
     for (int c : {2, 3}) {
+        const size_t comma = b[c].find(',');
+        const size_t decimals = comma == std::string::npos ? 0 : b[c].size() - comma - 1;
         const double difference = ParseNumber(b[c], -1e9) - ParseNumber(a[c], 1e9);
-        if (!(std::fabs(difference) <= 0.0005 + 1e-12) || b[c].size() <= a[c].size()) return false;
+        if (!(std::fabs(difference) <= 0.0005 + 0.5 * std::pow(10.0, -double(decimals)) + 1e-12))
+            return false;
     }
     return true;
 }
@@ -117,10 +120,31 @@ TEST(ReportComparedWithEarlier, OnlyTheMendedItemsDiffer) {
         WithoutPictureData(ReportText(w.ulaz, w.rez, w.arm, "01.02.2025."));
     const std::string rowDefinition = "\\trowd\\trgaph60\\trleft0";
     const std::vector<TMended> mended = {
+        {"footer: stranica N od M", "{\\footer", 1, {"stranica", "NUMPAGES"}},
+        {"every input echoed as the input pages hold it",
+         "\\pard\\intbl\\fs17 5\\cell 3,00",
+         0,
+         {"1.3 Unos, stranica „Zid i materijali“", "Sidrenje u temelj [m]", "0,60",
+          "Najveće zrno agregata [mm]", "1.4 Unos, stranica „Potres“",
+          "Konstrukcija pravilna po visini", "Ct = 0,05"}},
+        {"a_g with its inputs",
+         MarkupToRtf("Referentno ubrzanje"),
+         1,
+         {"a_{g} = a_{gR}g`g_{I} = 0,220 `* 9,81 `* 1,00 = 2,158"}},
+        {"q0, kw, q, the stiffnesses, T1 and lambda derived",
+         MarkupToRtf("Razred duktilnosti: DCM"),
+         2,
+         {"q_{0} = 3,0`a_{u}/`a_{1} = 3,0 `* 1,10 = 3,30", "k_{w} = (1 + `a_{0})/3 = 1,583",
+          "`n = 0,2, A_{v} = 5/6`xA", "T_{1} = C_{t}H^{3/4} = 0,05 `* 15,00^{3/4} = 0,381 s",
+          "`l = 0,85"}},
         {"masses with FiE and psi2",
          MarkupToRtf("Metoda bočnih sila"),
          0,
          {"Mase etaža: m_{i} = (G_{i}l_{w} + 25 kN/m^{3}", "`f = 0,80"}},
+        {"h_cr derived",
+         "\\pard\\intbl\\fs17 5\\cell 44,3",
+         0,
+         {"h_{cr} = max(l_{w}; h_{w}/6) = max(4,00; 2,50) = 4,00 m"}},
         {"theta with P_tot and V_tot",
          rowDefinition + "\\trhdr",
          12,
@@ -134,6 +158,12 @@ TEST(ReportComparedWithEarlier, OnlyTheMendedItemsDiffer) {
          rowDefinition,
          3,
          {"10@14 po rubnom elementu", "\\picwgoal9638"}},
+        {"laps and anchorage per diameter",
+         MarkupToRtf("Presjek zone 2"),
+         0,
+         {"4.1 Preklopi i sidrenje vertikalnih šipki", "f_{bd} = 2,25η_{1}η_{2}f_{ctd}",
+          "\\cell 14\\cell 3,04\\cell 50,0\\cell 75,1\\cell 21,0\\cell 80\\cell ",
+          "H_{f} - c_{nom} = 57,0 cm"}},
         {"shear inputs",
          MarkupToRtf("Doprinos betona V_{Rd,c} se zanemaruje."),
          0,
@@ -154,7 +184,8 @@ TEST(ReportComparedWithEarlier, OnlyTheMendedItemsDiffer) {
         {"confined core and hoops",
          "b{\\sub 0} = 18,2 cm",
          1,
-         {"h_{0} = 53,2 cm", "`a_{s} = (1 - s/(2b_{0}))(1 - s/(2h_{0})) = 0,689", "V_{w} = "}},
+         {"M_{Ed}/M_{Rd} = 0,901", "`m_{`f} = 1 + 2(q_{0}M_{Ed}/M_{Rd} - 1)T_{C}/T_{1}",
+          "h_{0} = 53,2 cm", "`a_{s} = (1 - s/(2b_{0}))(1 - s/(2h_{0})) = 0,689", "V_{w} = "}},
         {"serviceability: where each value governs, uncracked",
          rowDefinition + "\\trhdr",
          14,
@@ -178,18 +209,26 @@ TEST(ReportComparedWithEarlier, OnlyTheMendedItemsDiffer) {
             "old line " + std::to_string(h.OldFirst + 1) + ":\n-" + old + "+" + now;
         const bool inChecks = h.OldFirst > checksFrom && h.NewCount > 0 &&
                               after[h.NewFirst].find("\\sect") == std::string::npos;
-        if (inChecks && h.OldCount == h.NewCount) {
-            // Ratios with the decimals that show their margin.
-            for (size_t k = 0; k < h.OldCount; ++k)
-                EXPECT_TRUE(OnlyMoreDecimals(before[h.OldFirst + k], after[h.NewFirst + k]))
-                    << where;
-            continue;
-        }
-        if (inChecks && h.OldCount == 0) {
-            // Entries the check list has gained since: whole rows of six cells.
+        if (inChecks) {
+            // Every old entry is there with its values, now with the decimals of its unit and
+            // the utilisation beside them; entries gained since are whole rows of seven cells;
+            // one paragraph says what E_d and R_d are.
+            std::vector<std::string> rows;
             for (size_t k = h.NewFirst; k < h.NewFirst + h.NewCount; ++k)
-                EXPECT_TRUE(after[k].rfind(rowDefinition, 0) == 0 || Cells(after[k]).size() == 6)
-                    << where;
+                if (after[k].find("E{\\sub d} je zahtjev ili djelovanje") == std::string::npos &&
+                    after[k].rfind(rowDefinition, 0) != 0)
+                    rows.push_back(after[k]);
+            for (const std::string& row : rows) EXPECT_EQ(Cells(row).size(), 7u) << where;
+            for (size_t k = h.OldFirst; k < h.OldFirst + h.OldCount; ++k) {
+                if (before[k].rfind(rowDefinition, 0) == 0) continue;
+                const std::vector<std::string> was = Cells(before[k]);
+                const auto same = std::find_if(rows.begin(), rows.end(), [&](const std::string& r) {
+                    const std::vector<std::string> is = Cells(r);
+                    return is.size() == 7 && was.size() == 6 && is[0] == was[0] && is[1] == was[1];
+                });
+                ASSERT_NE(same, rows.end()) << before[k] << ", " << where;
+                EXPECT_TRUE(SameCheck(before[k], *same)) << before[k] << "\n" << *same;
+            }
             continue;
         }
         ASSERT_LT(next, mended.size()) << "a difference no mended item explains, " << where;

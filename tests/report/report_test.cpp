@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/file_io.h"
+#include "core/input_pages.h"
 #include "core/numbers.h"
 #include "report/markup.h"
 #include "report/rtf.h"
@@ -150,15 +152,16 @@ TEST(Report, ChaptersInOrderWithTheDrawingPageBeforeChapter9) {
     std::vector<std::string> sections;
     for (const char* h :
          {"1.1 Geometrija i materijali", "1.2 Reakcije ploča i ostala opterećenja po etažama",
-          "3.1 Parametri", "3.2 Potresne sile", "3.3 Pomaci i učinci drugog reda",
-          "5.1 Savijanje s uzdužnom silom", "5.2 Poprečna sila",
-          "5.3 Izvan ravnine zida (po m' duljine)", "9.1 Iskaz armature",
+          "1.3 Unos, stranica „Zid i materijali“", "1.4 Unos, stranica „Potres“", "3.1 Parametri",
+          "3.2 Potresne sile", "3.3 Pomaci i učinci drugog reda",
+          "4.1 Preklopi i sidrenje vertikalnih šipki", "5.1 Savijanje s uzdužnom silom",
+          "5.2 Poprečna sila", "5.3 Izvan ravnine zida (po m' duljine)", "9.1 Iskaz armature",
           "9.2 Rekapitulacija po promjerima", "9.3 Beton i oplata"})
         sections.push_back(MarkupToRtf(h));
     EXPECT_EQ(Headings(report, "\\pard\\keepn\\sb140\\sa60\\outlinelevel1\\b\\fs22 "), sections);
 
     // Footer, title block first; the landscape page between chapters 8 and 9; closed at the end.
-    EXPECT_NE(report.find("{\\footer\\pard\\qc\\f0\\fs16 Z1 - prora\\'e8un zida - str. {"),
+    EXPECT_NE(report.find("{\\footer\\pard\\qc\\f0\\fs16 Z1 - prora\\'e8un zida - stranica {"),
               std::string::npos);
     EXPECT_LT(report.find("PRORA\\'c8UN ARMIRANOBETONSKOG ZIDA"), report.find("1. Ulazni"));
     const size_t landscape = report.find(SheetSection);
@@ -207,11 +210,12 @@ TEST(Report, FailedChecksAreCountedAndNamedInTheTitleBlock) {
                              "provjera: 27 od " +
                                  std::to_string(w.rez.BrProv) + ", vidjeti poglavlje 8."});
     for (size_t k = 0; k < 5; ++k) {
-        // Drifts of some millimetres: three decimals show the margin.
+        // Drifts of some millimetres with two decimals; the utilisation shows the margin.
         ASSERT_EQ(failed[k]->Jed, "mm");
         rows += FailedRow(widths, {k == 0 ? "Neispunjeno" : "",
-                                   failed[k]->Opis + ": " + FormatComma(failed[k]->Ed, 3) + " / " +
-                                       FormatComma(failed[k]->Rd, 3) + " mm"});
+                                   failed[k]->Opis + ": " + FormatComma(failed[k]->Ed, 2) + " / " +
+                                       FormatComma(failed[k]->Rd, 2) + " mm (" +
+                                       FormatComma(failed[k]->Ed / failed[k]->Rd, 3) + ")"});
     }
     rows += FailedRow(widths, {"", "Ostale neispunjene provjere (još 22): poglavlje 8."});
     EXPECT_TRUE(Holds(Report(w), rows + Paragraph("")));
@@ -320,38 +324,74 @@ TEST(Report, ModalAnalysis) {
     const TRez& r = w.rez;
     ASSERT_EQ(r.BrModova, 5);
     const std::string report = Report(w);
-    EXPECT_TRUE(HoldsText(report, "Osnovni period: prvi vlastiti oblik modalne analize; T_{1} = "
-                                  "0,417 s"));
+    EXPECT_TRUE(HoldsText(report, "Osnovni period: prvi vlastiti oblik modalne analize (3.2), "
+                                  "T_{1} = 0,417 s"));
     EXPECT_TRUE(HoldsText(report, "Modalna analiza spektrom odziva (HRN EN 1998-1, 4.3.3.3)"));
     EXPECT_TRUE(HoldsText(report, "Kombinacija CQC (4.3.3.3.2), `k = 5 %"));
     EXPECT_TRUE(HoldsText(report, "F_{b} = V_{E,1} = " + FormatComma(r.Fb, 1) + " kN"));
-    const std::vector<int> modes = {1000, 1600, 1700, 1700, 1600, 2038};
-    EXPECT_TRUE(Holds(
-        report,
-        Row(modes,
-            {"Oblik", "T [s]", "S_{d} [m/s^{2}]", "m_{eff} [t]", "Udio [%]", "Kumulativno [%]"},
-            true) +
-            Row(modes,
-                {"1", "0,417", "1,880", FormatComma(r.Modovi[1].MasaEff, 1), "69,1", "69,1"})));
-    EXPECT_TRUE(Holds(
-        report, Row(modes, {"5", FormatComma(r.Modovi[5].T, 3), FormatComma(r.Modovi[5].Sd, 3),
-                            FormatComma(r.Modovi[5].MasaEff, 1), "0,4", "100,0"})));
+    const std::vector<int> modes = {900, 1300, 1500, 1400, 1500, 1400, 1638};
+    // Gamma^2 is the effective mass.
+    EXPECT_NEAR(r.Modovi[1].Gama * r.Modovi[1].Gama, r.Modovi[1].MasaEff, 1e-9);
+    EXPECT_TRUE(
+        Holds(report, Row(modes,
+                          {"Oblik", "T [s]", "S_{d} [m/s^{2}]", "`G_{k} [t^{0,5}]", "m_{eff} [t]",
+                           "Udio [%]", "Kumulativno [%]"},
+                          true) +
+                          Row(modes, {"1", "0,417", "1,880", FormatComma(r.Modovi[1].Gama, 3),
+                                      FormatComma(r.Modovi[1].MasaEff, 1), "69,1", "69,1"})));
+    EXPECT_TRUE(
+        Holds(report, Row(modes, {"5", FormatComma(r.Modovi[5].T, 3),
+                                  FormatComma(r.Modovi[5].Sd, 3), FormatComma(r.Modovi[5].Gama, 3),
+                                  FormatComma(r.Modovi[5].MasaEff, 1), "0,4", "100,0"})));
+    // Shapes and shears of the first three modes (69,1 + 22,3 < 90 %, 97,7 % with three), and
+    // the CQC coefficients with 1 on the diagonal.
+    EXPECT_TRUE(HoldsText(report, "prikazano je 3 od 5 oblika"));
+    EXPECT_TRUE(HoldsText(report, "`f_{i3}"));
+    EXPECT_FALSE(HoldsText(report, "`f_{i4}"));
+    EXPECT_TRUE(HoldsText(report, "V_{i1}"));
+    EXPECT_TRUE(Contains(report, "\\cell 1,0000\\cell "));
     EXPECT_FALSE(HoldsText(report, "ručni unos, vrijednosti"));
     EXPECT_FALSE(HoldsText(report, "Metoda bočnih sila: F_{b}"));
-    EXPECT_FALSE(HoldsText(report, "Ct = 0,05"));
+    EXPECT_FALSE(HoldsText(report, "C_{t}H^{3/4}"));
+    // The period input is echoed, marked as unused.
+    EXPECT_TRUE(HoldsText(report, "Ct = 0,05 (ne koristi se)"));
 }
 
 TEST(Report, SecondOrderParagraphOnlyAboveOne) {
     const TWall plain = Calculated();
     ASSERT_EQ(plain.rez.F2Red, 1.0);
-    EXPECT_FALSE(HoldsText(Report(plain), "Sile su uvećane za učinke drugog reda"));
+    EXPECT_FALSE(HoldsText(Report(plain), "sile su uvećane za učinke drugog reda"));
+    // Worked example: theta_max = 0,0075 in storey 4.
+    EXPECT_TRUE(HoldsText(Report(plain), "Koeficijent osjetljivosti `q_{max} = 0,0157 (etaža 4, "
+                                         "3.3) `< 0,10: učinci drugog reda se ne uzimaju u obzir"));
 
     const TWall raised = Calculated(SecondOrder);
     ASSERT_GT(raised.rez.F2Red, 1.0);
-    EXPECT_TRUE(Holds(Report(raised),
-                      Paragraph("Sile su uvećane za učinke drugog reda faktorom 1/(1-`q) = " +
-                                FormatComma(raised.rez.F2Red, 3) + ".")));
+    // theta = 0,176 of the manual forces: 1/(1 - 0,176) = 1,213.
+    EXPECT_TRUE(HoldsText(Report(raised), "> 0,10: sile su uvećane za učinke drugog reda faktorom "
+                                          "1/(1-`q) = 1/(1 - " +
+                                              FormatComma(raised.rez.ThetaMax, 4) + ") = 1,213"));
     EXPECT_EQ(FormatComma(raised.rez.F2Red, 3), "1,213");
+}
+
+// 0,2 < theta <= 0,3: the shears of the P-Delta iteration beside those of the first order.
+TEST(Report, PDeltaShearsBesideTheFirstOrder) {
+    const TWall w = Calculated([](TUlaz& u) {
+        u.N = 20;
+        u.Lw = 6;
+        u.Bw = 0.3;
+        u.AgR = 0.1;
+        u.TMetoda = 1;
+        for (auto& e : u.Etaze) e = TEtaza{3, 40, 10, 0.05, 25, 5, 0, 0, 0};
+    });
+    ASSERT_GT(w.rez.ThetaMax, 0.2);
+    ASSERT_LE(w.rez.ThetaMax, 0.3);
+    const std::string report = Report(w);
+    EXPECT_TRUE(HoldsText(report, "učinci drugog reda određeni su iteracijom P-Delta"));
+    EXPECT_TRUE(HoldsText(report, "Poprečne sile prvog i drugog reda (iteracija P-Delta):"));
+    EXPECT_TRUE(HoldsText(report, FormatComma(w.rez.VE1[1], 1)));
+    EXPECT_TRUE(HoldsText(report, FormatComma(w.rez.VE[1], 1)));
+    EXPECT_FALSE(HoldsText(Report(Calculated()), "Poprečne sile prvog i drugog reda"));
 }
 
 TEST(Report, CriticalRegionParagraphsOnlyForDcm) {
@@ -388,16 +428,37 @@ TEST(Report, SeismicParameters) {
         {[](TUlaz& u) { u.Tlo = 0; }, "Tlo: razred A; spektar tip 1;"},
         {[](TUlaz& u) { u.Tlo = 4; }, "Tlo: razred E; spektar tip 1;"},
         {[](TUlaz& u) { u.TipSp = 2; }, "Tlo: razred C; spektar tip 2; S = 1,50;"},
+        // 0,220 x 9,81 x 1,00 = 2,158 m/s2.
         {[](TUlaz&) {}, "Referentno ubrzanje a_{gR} = 0,220 g; faktor važnosti `g_{I} = 1,00; "
-                        "a_{g} = 2,158 m/s^{2}."},
-        {[](TUlaz&) {}, "Razred duktilnosti: DCM; faktor ponašanja q = q_{0}k_{w} = 3,30 `x 1,00 "
-                        "= 3,30."},
-        {DclManual, "Razred duktilnosti: DCL; faktor ponašanja q = q_{0}k_{w} = 1,50 `x 1,00 = "
-                    "1,50."},
-        {[](TUlaz&) {}, "Osnovni period: T_{1} = C_{t}H^{3/4}, C_{t} = 0,05; T_{1} = 0,381 s; "
-                        "S_{d}(T_{1}) = 1,880 m/s^{2}."},
-        {[](TUlaz& u) { u.TMetoda = 1; }, "Osnovni period: Rayleighov izraz s krutostima 0,5EI; "},
-        {[](TUlaz& u) { u.TMetoda = 2; }, "Osnovni period: ručni unos; T_{1} = 0,500 s;"},
+                        "a_{g} = a_{gR}g`g_{I} = 0,220 `* 9,81 `* 1,00 = 2,158 m/s^{2}."},
+        // alpha0 = 15/4 = 3,75; kw = 4,75/3 = 1,583, at most 1.
+        {[](TUlaz&) {},
+         "Razred duktilnosti DCM, sustav povezanih zidova ili dvojni sustav: q_{0} = "
+         "3,0`a_{u}/`a_{1} = 3,0 `* 1,10 = 3,30 (HRN EN 1998-1, tablica 5.1); "
+         "`a_{0} = h_{w}/l_{w} = "
+         "15,00/4,00 = 3,750; k_{w} = (1 + `a_{0})/3 = 1,583, uz 0,5 `< k_{w} `< "
+         "1: k_{w} = 1,00 (5.2.2.2(11)). Konstrukcija je pravilna po visini: q = "
+         "q_{0}k_{w} = 3,30 `* 1,00 = 3,30; q `> 1,5: q = 3,30."},
+        // Not regular in elevation: 0,8 x 3,30 x 1,00 = 2,64.
+        {[](TUlaz& u) { u.RegVis = false; },
+         "Konstrukcija nije pravilna po visini, q_{0} se smanjuje za 20 % (5.2.2.2(3)): q = "
+         "0,8q_{0}k_{w} = 0,8 `* 3,30 `* 1,00 = 2,64; q `> 1,5: q = 2,64."},
+        {DclManual, "Razred duktilnosti DCL: q = q_{0} = 1,50 (HRN EN 1998-1, 5.3.3"},
+        // Uncoupled walls: q0 = 3,0 whatever au/a1 says.
+        {[](TUlaz& u) { u.Sustav = 0; },
+         "Razred duktilnosti DCM, sustav nepovezanih zidova: q_{0} = 3,00 (HRN EN 1998-1, tablica "
+         "5.1); "},
+        // 0,05 x 15^0,75 = 0,381 s.
+        {[](TUlaz&) {}, "Osnovni period: T_{1} = C_{t}H^{3/4} = 0,05 `* 15,00^{3/4} = 0,381 s"},
+        {[](TUlaz&) {}, "S_{d}(T_{1}) = 1,880 m/s^{2}."},
+        // 0,381 s <= 2 x 0,60 s with five storeys.
+        {[](TUlaz&) {}, "Korekcijski faktor `l = 0,85 (T_{1} = 0,381 s `< 2T_{C} = 1,20 s, broj "
+                        "etaža 5 > 2; HRN EN 1998-1, 4.3.3.2.2(1))."},
+        {[](TUlaz& u) { u.TMetoda = 1; }, "Osnovni period Rayleighovim izrazom: T_{1} = "},
+        {[](TUlaz& u) { u.TMetoda = 2; }, "Osnovni period: ručni unos, T_{1} = 0,500 s;"},
+        // Ig = 0,25 x 4^3/12 = 1,3333 m4; Av = 1,000/1,2 = 0,833 m2.
+        {[](TUlaz&) {}, "I_{g} = b_{w}l_{w}^{3}/12 = 1,3333 m^{4}"},
+        {[](TUlaz&) {}, "`n = 0,2, A_{v} = 5/6`xA = 5/6 `* 1,000 m^{2} = 0,833 m^{2}"},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(HoldsText(Report(Calculated(c.edit)), c.text)) << c.text;
@@ -447,7 +508,7 @@ TEST(Report, FiguresOfOneAndTwoZones) {
     EXPECT_EQ(zone1, header + headerRow.size());
     EXPECT_LT(zone1, sketch1);
     EXPECT_EQ(report.find("\r\n", sketch1) + 2, zone2);
-    EXPECT_EQ(report.find("\\trhdr", zone1), report.find("\\trhdr", report.find("5.1 Savijanje")));
+    EXPECT_EQ(report.find("\\trhdr", zone1), report.find("\\trhdr", report.find("4.1 Preklopi")));
 }
 
 TEST(Report, GoverningCombinationBelowOneReadsAsCombination1) {
@@ -592,19 +653,22 @@ TEST(Report, Serviceability) {
 TEST(Report, CheckRowsAndNotes) {
     const TWall w = Calculated(DriftFails);
     const std::string report = Report(w);
-    const std::vector<int> widths = {1300, 4938, 1100, 1100, 700, 500};
-    EXPECT_TRUE(Holds(
-        report, Written([](TRtf& rtf) { RtfHeading1(rtf, "8. Pregled provjera"); }) +
-                    Row(widths, {"Grupa", "Provjera", "E_{d}", "R_{d}", "Jed.", "OK"}, true)));
+    const std::vector<int> widths = {1100, 4000, 1150, 1150, 850, 700, 688};
+    EXPECT_TRUE(Holds(report, Row(widths,
+                                  {"Grupa", "Provjera", "E_{d} (zahtjev / djelovanje)",
+                                   "R_{d} (otpornost / postojeće)", "E_{d}/R_{d}", "Jed.", "OK"},
+                                  true)));
     int failed = 0;
     for (int k = 1; k <= w.rez.BrProv; ++k) {
         const TProvjera& p = w.rez.Prov[k];
         failed += p.OK ? 0 : 1;
-        const int decimals = PairDecimals(p.Ed, p.Rd);
+        // One decimals rule per unit, and the utilisation with three.
+        const int decimals = CheckDecimals(p.Jed);
         const std::vector<std::string> cells = {p.Grupa,
                                                 p.Opis,
                                                 FormatComma(p.Ed, decimals),
                                                 FormatComma(p.Rd, decimals),
+                                                Utilisation(p.Ed, p.Rd),
                                                 p.Jed,
                                                 p.OK ? "DA" : "NE"};
         EXPECT_TRUE(Holds(report, p.OK ? Row(widths, cells) : FailedRow(widths, cells))) << k;
@@ -736,6 +800,65 @@ TEST(Report, FailedWriteKeepsTheOldFileAndNamesThePath) {
     EXPECT_EQ(test::ReadBytes(path), "stari izvještaj");
 
     EXPECT_THROW(WriteReport(w.ulaz, w.rez, w.arm, dir.Path("nema/Z1.rtf"), Datum), FileError);
+}
+
+// Chapter 1 echoes every field of the input record: the rows of the input pages with the values
+// as the pages show them, the steel strength, the regularity and the storey count.
+TEST(Report, EveryInputFieldInChapter1) {
+    for (const auto& edit : std::vector<std::function<void(TUlaz&)>>{{}, DclManual}) {
+        const TWall w = Calculated(edit);
+        const std::string report = Report(w);
+        const size_t chapter2 = report.find(MarkupToRtf("2. Karakteristični učinci"));
+        ASSERT_NE(chapter2, std::string::npos);
+        const std::string chapter1 = report.substr(0, chapter2);
+        const std::vector<int> widths = {5000, 4638};
+        for (const TPoljeUlaza& field : UlazPolja) {
+            const std::string name = field.Name;
+            const auto row = std::find_if(RedciUnosa.begin(), RedciUnosa.end(),
+                                          [&](const TRedakUnosa& r) { return r.Field == name; });
+            std::vector<std::string> cells;
+            if (row != RedciUnosa.end()) {
+                const bool unused = name == "T1Rucno" && w.ulaz.TMetoda != 2;
+                cells = {MarkupLiteral(row->Label), MarkupLiteral(ShownValue(w.ulaz, *row)) +
+                                                        (unused ? " (ne koristi se)" : "")};
+            } else if (name == "Fyk") {
+                cells = {"Granica tečenja armature f_{yk} [MPa]", "500"};
+            } else if (name == "RegVis") {
+                cells = {RegVisLabel, w.ulaz.RegVis ? "da" : "ne"};
+            } else if (name == "N") {
+                cells = {"Broj etaža", "5"};
+            } else {
+                ADD_FAILURE() << name << " has no row in chapter 1";
+                continue;
+            }
+            EXPECT_TRUE(Holds(chapter1, Row(widths, cells))) << name;
+        }
+        // The storey table holds the manual forces when they are used.
+        EXPECT_EQ(HoldsText(chapter1, "V_{E} ručno [kN]"), w.ulaz.MetodaPotres == 1);
+    }
+}
+
+// A wall without reinforcement (exit 4) has a report: chapters 1 to 3, then the zone, its storeys,
+// the strongest candidate with its checks and what to change.
+TEST(Report, NoReinforcementReportNamesItsZone) {
+    const TWall w = test::CalculatedWall(test::NoReinforcement);
+    ASSERT_EQ(w.rez.BrProv, 0);
+    ASSERT_EQ(w.rez.ZonaBezArmature, 1);
+    const TZona& z = w.rez.Zona[1];
+    const std::string report = Report(w);
+    for (const std::string& text :
+         {std::string("ARMATURA NIJE PRONAĐENA za zonu 1 - vidjeti poglavlje 4."),
+          std::string("1. Ulazni podaci"), std::string("3. Potresni proračun (HRN EN 1998-1)"),
+          std::string("4. Armatura nije pronađena"),
+          "Za zonu 1 (etaže 1 - " + std::to_string(z.EtDo) + ", kritično područje)",
+          std::string("Najjači raspored iz kataloga: rubni elementi "),
+          std::string("Što promijeniti: povećati debljinu zida")})
+        EXPECT_TRUE(HoldsText(report, text)) << text;
+    EXPECT_FALSE(HoldsText(report, "5. Granično stanje nosivosti"));
+    EXPECT_FALSE(HoldsText(report, "Nacrt armature"));
+    // At least one check of the strongest candidate fails, red.
+    EXPECT_NE(report.find("\\b\\cf1 "), std::string::npos);
+    EXPECT_TRUE(HoldsText(report, "E_{d}/R_{d}"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "bench_walls.h"
 #include "pipeline.h"
 
 namespace marvok::test {
@@ -39,6 +40,10 @@ void FortyStoreys(TUlaz& ulaz) {
         e.W = 8;
         e.MDod = 5;
     }
+}
+
+void NoReinforcement(TUlaz& ulaz) {
+    ulaz = CriticalZoneNotFound();
 }
 
 void UserTexts(TUlaz& ulaz) {

@@ -26,6 +26,9 @@ void DriftFails(TUlaz& ulaz);
 // Forty storeys on a wall 8 m long: two zones, and 26 checks fail (the drifts of the upper
 // storeys and the second-order effects).
 void FortyStoreys(TUlaz& ulaz);
+// Forty storeys on a wall 12 m long and 0,40 m thick, heavily loaded: no reinforcement of the
+// catalogue satisfies zone 1 (the calculation ends with exit 4).
+void NoReinforcement(TUlaz& ulaz);
 // Texts of the user with the markup's own characters and the Croatian letters.
 void UserTexts(TUlaz& ulaz);
 

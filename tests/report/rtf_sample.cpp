@@ -32,7 +32,7 @@ TCrtez Sheet() {
 
 void WriteSample(const std::string& path) {
     TRtf rtf;
-    RtfBegin(rtf, path, "Z1 - proračun zida - str. ");
+    RtfBegin(rtf, path, "Z1 - proračun zida - stranica ");
     RtfTitle(rtf, "PRORAČUN ARMIRANOBETONSKOG ZIDA");
     RtfSubtitle(rtf, "Zid Z1");
     RtfParagraph(rtf, "");

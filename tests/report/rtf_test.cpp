@@ -46,14 +46,15 @@ template <class Operation> std::vector<std::string> LinesOf(Operation operation)
 TEST(Rtf, DocumentFrame) {
     TempDir dir; // RtfEnd writes the file
     TRtf rtf;
-    RtfBegin(rtf, dir.Path("okvir.rtf"), "Z1 - proračun zida - str. ");
+    RtfBegin(rtf, dir.Path("okvir.rtf"), "Z1 - proračun zida - stranica ");
     const std::vector<std::string> expected = {
         "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}",
         "{\\colortbl;\\red200\\green0\\blue0;\\red0\\green120\\blue60;\\red225\\green232\\blue240;"
         "}",
         "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\\f0\\fs20",
-        "{\\footer\\pard\\qc\\f0\\fs16 Z1 - prora\\'e8un zida - str. "
-        "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}",
+        "{\\footer\\pard\\qc\\f0\\fs16 Z1 - prora\\'e8un zida - stranica "
+        "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} od "
+        "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}",
     };
     EXPECT_EQ(Lines(RtfText(rtf)), expected);
     RtfEnd(rtf);
@@ -193,7 +194,7 @@ TEST(Rtf, DocumentBlocksInOrder) {
     AddSection(doc, TPageFormat::A4Portrait);
 
     TRtf expected;
-    RtfBegin(expected, "", "Z1 - proračun zida - str. ");
+    RtfBegin(expected, "", "Z1 - proračun zida - stranica ");
     RtfTitle(expected, "Naslov");
     RtfSubtitle(expected, "Zid Z1");
     RtfHeading1(expected, "1. Poglavlje");
@@ -312,7 +313,7 @@ TEST(Rtf, DegenerateDrawingDoesNotCrash) {
 TEST(Rtf, EndWritesTheDocument) {
     TempDir dir;
     TRtf rtf;
-    RtfBegin(rtf, dir.Path("izvjestaj.rtf"), "Zid - str. ");
+    RtfBegin(rtf, dir.Path("izvjestaj.rtf"), "Zid - stranica ");
     RtfTitle(rtf, "PRORAČUN ARMIRANOBETONSKOG ZIDA");
     RtfTableRow(rtf, {3000, 6638}, {"Projekt", "α → 😀"}, false);
     RtfPicture(rtf, EightyWordDrawing(), "Slika", 160);

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "calc/ductility.h"
+#include "calc/modal.h"
 #include "calc/seismic.h"
+#include "calc/ultimate.h"
 #include "core/numbers.h"
 #include "report_walls.h"
 
@@ -65,6 +69,11 @@ std::vector<TWall> Walls() {
         [](TUlaz& u) {
             u.N = 2;
             u.Lw = 8;
+        },
+        [](TUlaz& u) { u.MetodaPotres = 2; },
+        [](TUlaz& u) {
+            u.RegVis = false;
+            u.TMetoda = 1;
         },
         [](TUlaz& u) {
             u.MetodaPotres = 1;
@@ -161,6 +170,107 @@ TEST(Trace, ServiceabilityMaximaAndWhereTheyGovern) {
             }
         }
     }
+}
+
+// The derivations of chapter 3 put back together from the terms the report prints: h_cr, q0,
+// k_w, q with the 0,8 of a wall not regular in elevation, T1 of the Ct formula and the two
+// stiffnesses with nu = 0,2 and Av = 5/6 A.
+TEST(Trace, SeismicDerivationsGiveBackTheStoredValues) {
+    for (const TWall& w : Walls()) {
+        const TUlaz& u = w.ulaz;
+        const TRez& r = w.rez;
+        const std::string what = "N = " + std::to_string(u.N) + ", lw = " + std::to_string(u.Lw);
+        const double hs = u.N <= 6 ? u.Etaze[1].H : 2 * u.Etaze[1].H;
+        ExpectClose(r.Hcr, std::min({std::max(u.Lw, r.Hw / 6), 2 * u.Lw, hs}), what + ", h_cr");
+        if (u.Dukt) {
+            ExpectClose(r.Q0, 3.0 * u.AuA1, what + ", q0");
+            ExpectClose(r.Kw, std::clamp((1 + r.Hw / u.Lw) / 3, 0.5, 1.0), what + ", kw");
+            ExpectClose(r.Qf, std::max((u.RegVis ? 1.0 : 0.8) * r.Q0 * r.Kw, 1.5), what + ", q");
+        } else {
+            ExpectClose(r.Qf, 1.5, what + ", q of DCL");
+        }
+        if (u.MetodaPotres == 0 && u.TMetoda == 0)
+            ExpectClose(r.T1, 0.05 * std::pow(r.Hw, 0.75), what + ", T1");
+        const double ecm = 1000 * r.Mat.Ecm; // [kPa]
+        const double area = u.Lw * u.Bw;
+        ExpectClose(BendingStiffness(u, r), 0.5 * ecm * u.Bw * std::pow(u.Lw, 3) / 12, what);
+        ExpectClose(ShearStiffness(u, r), 0.5 * ecm / (2 * (1 + 0.2)) * 5.0 / 6 * area, what);
+    }
+}
+
+// mu_phi from the printed M_Ed/M_Rd, q0, T1 and TC (EN 1998-1, 5.2.3.4(3), (4)), and the
+// confinement the check list compares from that mu_phi: one value in the report and the list.
+TEST(Trace, CurvatureDuctilityFromTheRatioItPrints) {
+    int walls = 0;
+    for (const TWall& w : Walls()) {
+        if (!w.ulaz.Dukt) continue;
+        ++walls;
+        const TRez& r = w.rez;
+        const TZona& z = r.Zona[1];
+        const double q = r.Q0 * z.OmjerMiFi;
+        double mu = r.T1 >= r.TC ? 2 * q - 1 : 1 + 2 * (q - 1) * r.TC / r.T1;
+        mu = Max(mu, 1) * (w.ulaz.KlasaC == 0 ? 1.5 : 1);
+        ExpectClose(z.MiFi, mu, "mu_phi");
+        const double epsSyd = r.Mat.Fyd / r.Mat.Es;
+        const TOvijanjeTrag t = ConfinementTrace(w.ulaz, z);
+        ExpectClose(z.AlfaOmegaPotr,
+                    30 * mu * (z.NiD + z.OmegaV) * epsSyd * w.ulaz.Bw / t.B0 - 0.035, "(5.20)");
+        bool listed = false;
+        for (int k = 1; k <= r.BrProv; ++k)
+            if (r.Prov[k].Opis.rfind("Ovijanje `a`w_{wd}", 0) == 0) {
+                EXPECT_EQ(r.Prov[k].Ed, z.AlfaOmegaPotr);
+                listed = true;
+            }
+        EXPECT_TRUE(listed);
+        // The ratio is that of the seismic combinations at the zone's base with its final
+        // section, never above the largest ratio of the zone.
+        EXPECT_LE(z.OmjerMiFi, z.OmjerMax + 1e-12);
+    }
+    EXPECT_GT(walls, 3);
+}
+
+// The lap of a zone from f_bd, l_b,rqd and l_0,min as printed (EN 1992-1-1, 8.4 and 8.7.3).
+// By hand, worked example: fctd = 1,35 MPa, fbd = 3,04 MPa; 14 mm: lb,rqd = 3,5 x 434,8/3,04 =
+// 500 mm, 1,5 lb,rqd = 751 mm, l0 = 0,80 m.
+TEST(Trace, LapLengthsFromTheirTerms) {
+    const TWall example = test::CalculatedWall({});
+    EXPECT_NEAR(LapOf(example.rez, 14).L0, 0.80, 1e-12);
+    EXPECT_EQ(FormatComma(LapOf(example.rez, 14).Fbd, 2), "3,04");
+    for (const TWall& w : Walls())
+        for (int z = 1; z <= w.rez.BrZona; ++z) {
+            const TZona& zn = w.rez.Zona[z];
+            const TPreklop p = LapOf(w.rez, Max(zn.Dv, zn.Db));
+            ExpectClose(p.Fbd, 2.25 * w.rez.Mat.Fctd, "fbd");
+            ExpectClose(p.LbRqd, p.Fi / 4 * w.rez.Mat.Fyd / p.Fbd / 1000, "lb,rqd");
+            EXPECT_EQ(zn.L0, p.L0);
+            EXPECT_GE(p.L0 + 1e-12, Max(1.5 * p.LbRqd, Max(0.015 * p.Fi, 0.2)));
+            EXPECT_LT(p.L0, Max(1.5 * p.LbRqd, Max(0.015 * p.Fi, 0.2)) + 0.05);
+        }
+}
+
+// The shears of each mode that the report prints, combined by CQC with the coefficients it
+// prints, give back the storey shears of the analysis (before the second-order factor).
+TEST(Trace, ModeShearsCombineToTheStoreyShears) {
+    for (const TWall& w : Walls()) {
+        if (w.ulaz.MetodaPotres != 2) continue;
+        const std::vector<TOblikTrag> modes = ModeTraces(w.ulaz, w.rez);
+        ASSERT_EQ(static_cast<int>(modes.size()), w.rez.BrModova);
+        for (int i = 1; i <= w.ulaz.N; ++i) {
+            double sum = 0;
+            for (const TOblikTrag& k : modes)
+                for (const TOblikTrag& l : modes)
+                    sum += CqcCorrelation(k.Omega, l.Omega, XiModal) * k.V[i] * l.V[i];
+            ExpectClose(w.rez.VE[i] / w.rez.F2Red, std::sqrt(sum), "storey " + std::to_string(i));
+        }
+        // Mass-normalised shapes: sum m_i phi_i^2 = 1.
+        for (const TOblikTrag& k : modes) {
+            double norm = 0;
+            for (int i = 1; i <= w.ulaz.N; ++i) norm += w.rez.Masa[i] * k.Phi[i] * k.Phi[i];
+            ExpectClose(norm, 1, "norm");
+        }
+        return;
+    }
+    FAIL() << "no modal wall";
 }
 
 } // namespace
