@@ -130,7 +130,7 @@ void RoundTripInputPages(TUlaz& u) {
         else
             ReadField(u, row, ShowField(u, row));
     }
-    u.Fyk = 500;
+    u.Fyk = FykArmature;
     for (int i = 1; i <= u.N; ++i)
         for (const TStupacEtaza& c : StupciEtaza) ReadCell(u.Etaze[i], c, ShowCell(u.Etaze[i], c));
 }

@@ -534,7 +534,7 @@ void TFormVrel::KontroleU(TUlaz& u) const {
         else
             ReadField(u, *unos.Row, StdTekst(unos.Edit->text()));
     }
-    u.Fyk = 500; // both steel classes are B500
+    u.Fyk = FykArmature;
     u.RegVis = RegVis->isChecked();
     TablicaU(u);
 }
