@@ -160,7 +160,7 @@ TEST(Cli, RefusedInputWritesNothing) {
     const std::string path = SaveProject(dir, [](TUlaz& u) { u.KotTheta = 3; });
     TIshod r = Cli(dir, "calc " + path + " --json " + dir.Path("z.json"));
     EXPECT_EQ(r.status, 3);
-    EXPECT_EQ(r.err, "cot theta (1,0 - 2,5): 3,00 nije u granicama 1,00 – 2,50.\n");
+    EXPECT_EQ(r.err, "cot θ (1,0 - 2,5): 3,00 nije u granicama 1,00 – 2,50.\n");
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(std::filesystem::exists(dir.Path("z.json")));
 }
@@ -174,7 +174,7 @@ TEST(Cli, NoReinforcementStillReports) {
     TIshod r = Cli(dir, "calc " + path + " --json " + dir.Path("z.json"));
     EXPECT_EQ(r.status, 4);
     EXPECT_EQ(r.out.rfind("REZULTAT: NEKE PROVJERE NE ZADOVOLJAVAJU\n", 0), 0u);
-    EXPECT_NE(r.out.find("Provjere:\nNapomena: Nije pronađena armatura za zonu 2:"),
+    EXPECT_NE(r.out.find("Provjere:\nNapomena: Nije pronađena armatura za zonu 2 (etaže "),
               std::string::npos)
         << r.out;
     const auto j = nlohmann::json::parse(test::ReadBytes(dir.Path("z.json")));
