@@ -177,7 +177,7 @@ int RunCalc(const TOpcije& o) {
     }
     const TProracun r = IzracunajZid(ulaz);
     WriteOutputs(o, r, upozorenja);
-    for (const std::string& line : ResultSummary(r.Rez, r.Arm, r.Izracunato))
+    for (const std::string& line : ResultSummary(r.Ulaz, r.Rez, r.Arm, r.Izracunato))
         std::cout << line << "\n";
     return r.Izracunato ? Uspjelo : NemaArmature;
 }

@@ -113,10 +113,11 @@ json RezJson(const TUlaz& u, const TRez& r) {
     for (int i = 0; i <= u.N; ++i) z.push_back(r.Z[i]);
     j["Z"] = z;
     const std::pair<const char*, const TEtazniNiz*> arrays[] = {
-        {"NG", &r.NG},   {"NQ", &r.NQ},        {"MW", &r.MW}, {"VW", &r.VW}, {"Masa", &r.Masa},
-        {"FE", &r.FE},   {"VE", &r.VE},        {"ME", &r.ME}, {"NE", &r.NE}, {"MEd", &r.MEd},
-        {"VEd", &r.VEd}, {"De", &r.De},        {"Ds", &r.Ds}, {"Dr", &r.Dr}, {"Theta", &r.Theta},
-        {"MRd", &r.MRd}, {"OmjerM", &r.OmjerM}};
+        {"NG", &r.NG},     {"NQ", &r.NQ},        {"MW", &r.MW},   {"VW", &r.VW},
+        {"Masa", &r.Masa}, {"FE", &r.FE},        {"VE", &r.VE},   {"VE1", &r.VE1},
+        {"ME", &r.ME},     {"NE", &r.NE},        {"MEd", &r.MEd}, {"VEd", &r.VEd},
+        {"De", &r.De},     {"Ds", &r.Ds},        {"Dr", &r.Dr},   {"Theta", &r.Theta},
+        {"MRd", &r.MRd},   {"OmjerM", &r.OmjerM}};
     for (const auto& [name, a] : arrays) j[name] = Storeys(u, *a);
     json komb = json::array();
     for (int i = 1; i <= u.N; ++i) {

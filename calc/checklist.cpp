@@ -24,11 +24,12 @@ void ZoneChecks(const TUlaz& u, TRez& rez, int z) {
              rez.VEdZ[z], rez.VRds[z], rez.VEdZ[z] <= rez.VRds[z]);
     AddCheck(rez, "GSN", "Poprečna sila, tlačne dijagonale, " + Zona(z) + " (V_{Ed} `< V_{Rd,max})",
              "kN", rez.VEdZ[z], rez.VRdMax[z], rez.VEdZ[z] <= rez.VRdMax[z]);
-    AddCheck(rez, "GSN", "Vertikalna armatura hrpta `r_{v} `> 0,002, " + Zona(z), "-", zn.RhoV,
-             LeastVerticalRatio, LeastVerticalRatio <= zn.RhoV);
+    // Ed is the requirement, Rd the provided ratio, as in every entry.
+    AddCheck(rez, "GSN", "Vertikalna armatura hrpta `r_{v} `> 0,002, " + Zona(z), "-",
+             LeastVerticalRatio, zn.RhoV, LeastVerticalRatio <= zn.RhoV);
     const double rhoHMin = LeastHorizontalRatio(zn.RhoV);
     AddCheck(rez, "GSN", "Horizontalna armatura hrpta `r_{h} `> max(0,001; 0,25`r_{v}), " + Zona(z),
-             "-", zn.RhoH, rhoHMin, rhoHMin - 1e-9 <= zn.RhoH);
+             "-", rhoHMin, zn.RhoH, rhoHMin - 1e-9 <= zn.RhoH);
     const double svMax = LargestVerticalSpacing(u);
     AddCheck(rez, "GSN", "Razmak vert. šipki hrpta s `< min(3b; 400 mm), " + Zona(z), "mm", zn.Sv,
              svMax, zn.Sv <= svMax);
@@ -84,6 +85,19 @@ void ModalMassCheck(TRez& rez) {
              90 <= udio * 100);
 }
 
+// EN 1998-1, 4.3.3.2.1(2): the lateral force method needs a short fundamental period and a
+// building regular in elevation; 4.3.3.2.2(3): the Ct formula holds up to H = 40 m.
+void LateralForceMethodChecks(const TUlaz& u, TRez& rez) {
+    const double t1Max = LateralForcePeriodLimit(rez.TC);
+    AddCheck(rez, "Potres", "Primjenjivost metode bočnih sila T_{1} `< min(4T_{C}; 2 s)", "s",
+             rez.T1, t1Max, rez.T1 <= t1Max);
+    if (u.TMetoda == 0)
+        AddCheck(rez, "Potres", "Primjenjivost izraza T_{1} = C_{t}H^{3/4}: H `< 40 m", "m", rez.Hw,
+                 LargestHeightOfPeriodFormula, rez.Hw <= LargestHeightOfPeriodFormula);
+    AddCheck(rez, "Potres", "Primjenjivost metode bočnih sila: pravilnost po visini", "-",
+             u.RegVis ? 0 : 1, 0, u.RegVis);
+}
+
 // EN 1998-1, 4.4.3.2 (damage limitation) and 4.4.2.2 (second-order effects).
 void SeismicChecks(const TUlaz& u, TRez& rez) {
     if (u.MetodaPotres == 2) ModalMassCheck(rez);
@@ -95,14 +109,13 @@ void SeismicChecks(const TUlaz& u, TRez& rez) {
     }
     AddCheck(rez, "Potres", "Učinci drugog reda `q_{max} `< 0,30", "-", rez.ThetaMax,
              LargestSensitivity, rez.ThetaMax <= LargestSensitivity);
-    if (rez.ThetaMax > 0.2)
+    if (NeedsPDeltaIteration(rez.ThetaMax))
+        AddNote(rez, "Koeficijent osjetljivosti theta > 0,20: učinci drugog reda određeni "
+                     "iteracijom P-Delta (HRN EN 1998-1, 4.4.2.2).");
+    else if (rez.ThetaMax > SensitivityOfApproximateFactor)
         AddNote(rez, "Koeficijent osjetljivosti theta > 0,20: potreban račun drugog reda "
                      "(HRN EN 1998-1, 4.4.2.2).");
-    if (u.MetodaPotres == 0) {
-        const double t1Max = LateralForcePeriodLimit(rez.TC);
-        AddCheck(rez, "Potres", "Primjenjivost metode bočnih sila T_{1} `< min(4T_{C}; 2 s)", "s",
-                 rez.T1, t1Max, rez.T1 <= t1Max);
-    }
+    if (u.MetodaPotres == 0) LateralForceMethodChecks(u, rez);
 }
 
 // EN 1998-1, 5.4.1.2.3 and 5.4.3.4.2(10): wall and boundary-element thickness, concrete class.

@@ -39,10 +39,14 @@ inline constexpr double LeastConfinement = 0.08;
 // [mm], with the core width b0 [m] and the boundary bar diameter dbL [mm].
 double LargestHoopSpacing(double b0, double dbL);
 
-// EN 1998-1, 4.4.2.2(2) and (4): second-order effects may be neglected up to theta = 0,1; above
-// 0,3 the structure is not admitted.
+// EN 1998-1, 4.4.2.2(2), (3) and (4): second-order effects may be neglected up to theta = 0,1,
+// approximated by 1/(1 - theta) up to 0,2, need a second-order analysis up to 0,3; above 0,3
+// the structure is not admitted.
 inline constexpr double SensitivityWithoutSecondOrder = 0.1;
+inline constexpr double SensitivityOfApproximateFactor = 0.2;
 inline constexpr double LargestSensitivity = 0.3;
+// EN 1998-1, 4.3.3.2.2(3): T1 = Ct H^3/4 holds for buildings up to 40 m high [m].
+inline constexpr double LargestHeightOfPeriodFormula = 40;
 // EN 1998-1, 4.4.3.2(1): the interstorey drift of storey i within the limit, dr nu <= limit h.
 bool DriftHolds(const TUlaz& ulaz, const TRez& rez, int i);
 

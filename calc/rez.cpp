@@ -1,6 +1,8 @@
 // The appenders of the check list and the notes.
 #include "calc/rez.h"
 
+#include <cmath>
+
 #include "core/assert.h"
 
 namespace marvok {
@@ -30,6 +32,8 @@ void AddCheck(TRez& rez, const std::string& grupa, const std::string& opis, cons
               double ed, double rd, bool ok) {
     if (rez.BrProv >= MaxProv) return;
     TProvjera& p = rez.Prov[++rez.BrProv];
+    // A value that is no number cannot show that a rule holds.
+    ok = ok && std::isfinite(ed) && std::isfinite(rd);
     p = TProvjera{grupa, opis, jed, ed, rd, ok};
     if (!ok) rez.Uspjeh = false;
 }

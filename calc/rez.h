@@ -129,6 +129,8 @@ struct TRez {
     TEtazniNiz Masa{};
     TEtazniNiz FE{};
     TEtazniNiz VE{};
+    TEtazniNiz
+        VE1{}; // seismic shear of the first-order analysis, before any second-order effect [kN]
     TEtazniNiz ME{};
     TEtazniNiz NE{};
     TEtazniNiz MEd{};

@@ -34,7 +34,9 @@ double ShearStiffness(const TUlaz& u, const TRez& rez) {
 void BehaviourFactor(const TUlaz& u, TRez& rez) {
     rez.Kw = Min(Max((1 + rez.Hw / u.Lw) / 3, 0.5), 1.0);
     if (u.Dukt) {
-        rez.Q0 = 3.0 * u.AuA1;
+        // EN 1998-1, Table 5.1: 3,0 for an uncoupled wall system, 3,0 au/a1 for coupled walls
+        // and dual systems.
+        rez.Q0 = u.Sustav == 1 ? 3.0 * u.AuA1 : 3.0;
         rez.Qf = rez.Q0 * rez.Kw;
         if (!u.RegVis) rez.Qf = 0.8 * rez.Qf;
         rez.Qf = Max(rez.Qf, 1.5);
@@ -97,12 +99,14 @@ void LateralForces(const TUlaz& u, TRez& rez) {
     for (int i = 1; i <= u.N; ++i) rez.NE[i] = 0;
 }
 
+// Forces from the engineer's own model, by magnitude: its sign convention does not matter, the
+// wall and its reinforcement being symmetric and the combinations taking N +- NE.
 void ManualForces(const TUlaz& u, TRez& rez) {
     for (int i = 1; i <= u.N; ++i) {
         rez.FE[i] = 0;
-        rez.VE[i] = u.Etaze[i].VEr;
-        rez.ME[i] = u.Etaze[i].MEr;
-        rez.NE[i] = u.Etaze[i].NEr;
+        rez.VE[i] = std::fabs(u.Etaze[i].VEr);
+        rez.ME[i] = std::fabs(u.Etaze[i].MEr);
+        rez.NE[i] = std::fabs(u.Etaze[i].NEr);
     }
 }
 
@@ -130,6 +134,7 @@ void StaticAnalysis(const TUlaz& u, TRez& rez) {
 
 // EN 1998-1, 4.4.2.2: interstorey drift sensitivity and the second-order factor.
 void SecondOrder(const TUlaz& u, TRez& rez) {
+    rez.VE1 = rez.VE;
     rez.ThetaMax = 0;
     for (int i = 1; i <= u.N; ++i) {
         rez.Theta[i] = std::fabs(rez.VE[i]) > 1e-6
@@ -145,6 +150,32 @@ double CriticalHeight(const TUlaz& u, const TRez& rez) {
     double hcr = Min(Max(u.Lw, rez.Hw / 6), 2 * u.Lw);
     const double h1 = u.Etaze[1].H;
     return u.N <= 6 ? Min(hcr, h1) : Min(hcr, 2 * h1);
+}
+
+// EN 1998-1, 4.4.2.2(3): for 0,2 < theta <= 0,3 the second-order effects by a P-Delta iteration
+// on the first-order shears V0 and moments M0: the gravity load P_i on the storey drift of the
+// current forces adds P_i dr_i/h_i to the shear of storey i and its moments below, until the
+// shears change no more. De, Ds, Dr and theta stay those of the first-order analysis.
+void PDeltaIteration(const TUlaz& u, TRez& rez) {
+    constexpr int MostRounds = 200;
+    constexpr double ShearTolerance = 1e-12; // relative to the largest first-order shear
+    const TEtazniNiz V0 = rez.VE, M0 = rez.ME;
+    double v0Max = 0;
+    for (int i = 1; i <= u.N; ++i) v0Max = Max(v0Max, std::fabs(V0[i]));
+    TEtazniNiz d{}, dV{};
+    for (int round = 0; round < MostRounds; ++round) {
+        CantileverDisplacement(u, rez, rez.ME, rez.VE, d);
+        for (int i = 1; i <= u.N; ++i)
+            dV[i] = GravityLoad(u, rez, i) * rez.Qf * (d[i] - d[i - 1]) / u.Etaze[i].H;
+        double change = 0, dM = 0;
+        for (int i = u.N; i >= 1; --i) {
+            dM += dV[i] * u.Etaze[i].H;
+            change = Max(change, std::fabs(V0[i] + dV[i] - rez.VE[i]));
+            rez.VE[i] = V0[i] + dV[i];
+            rez.ME[i] = M0[i] + dM;
+        }
+        if (change <= ShearTolerance * v0Max) break;
+    }
 }
 
 // Second-order amplification, the moment envelope of slender DCM walls (5.4.2.4(5)) and the
@@ -208,12 +239,13 @@ void CantileverDisplacement(const TUlaz& u, const TRez& rez, const TEtazniNiz& M
 }
 
 double GravityLoad(const TUlaz& u, const TRez& rez, int i) {
-    return rez.NG[i] + u.Psi2Q * rez.NQ[i];
+    double added = 0;
+    for (int j = i; j <= u.N; ++j) added += u.Etaze[j].MDod;
+    return rez.NG[i] + u.Psi2Q * rez.NQ[i] + Gravity * added;
 }
 
 double ShearBeforeSecondOrder(const TRez& rez, int i) {
-    // The stored shear carries the factor that theta itself decided on.
-    return rez.VE[i] / (rez.F2Red > 0 ? rez.F2Red : 1);
+    return rez.VE1[i];
 }
 
 double LateralForcePeriodLimit(double TC) {
@@ -221,9 +253,13 @@ double LateralForcePeriodLimit(double TC) {
 }
 
 double SecondOrderFactor(double thetaMax) {
-    return thetaMax > SensitivityWithoutSecondOrder && thetaMax <= LargestSensitivity
+    return thetaMax > SensitivityWithoutSecondOrder && thetaMax <= SensitivityOfApproximateFactor
                ? 1 / (1 - thetaMax)
                : 1.0;
+}
+
+bool NeedsPDeltaIteration(double thetaMax) {
+    return thetaMax > SensitivityOfApproximateFactor && thetaMax <= LargestSensitivity;
 }
 
 void SeismicAnalysis(const TUlaz& u, TRez& rez) {
@@ -238,6 +274,7 @@ void SeismicAnalysis(const TUlaz& u, TRez& rez) {
     SecondOrder(u, rez);
     rez.Vitki = rez.Hw / u.Lw > 2;
     rez.Hcr = CriticalHeight(u, rez);
+    if (NeedsPDeltaIteration(rez.ThetaMax)) PDeltaIteration(u, rez);
     DesignEffects(u, rez);
 }
 

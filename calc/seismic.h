@@ -23,18 +23,22 @@ void CantileverDisplacement(const TUlaz& ulaz, const TRez& rez, const TEtazniNiz
                             const TEtazniNiz& V, TEtazniNiz& u);
 
 // EN 1998-1, 4.4.2.2(2): the total gravity load at and above storey i in the seismic design
-// situation, P_tot = NG + psi2 NQ [kN], and the storey shear V_tot before the second-order factor
-// [kN].
+// situation, P_tot = NG + psi2 NQ + g sum(MDod) [kN] (the added masses weigh as much as their
+// inertia acts), and the storey shear V_tot of the first-order analysis [kN].
 double GravityLoad(const TUlaz& ulaz, const TRez& rez, int i);
 double ShearBeforeSecondOrder(const TRez& rez, int i);
 
-// Factor 1/(1 - theta) on the seismic effects when 0,1 < theta <= 0,3, otherwise 1
-// (EN 1998-1, 4.4.2.2(3) and (4): above 0,3 the wall fails the second-order check).
+// Factor 1/(1 - theta) on the seismic effects when 0,1 < theta <= 0,2, otherwise 1
+// (EN 1998-1, 4.4.2.2(3); from 0,2 to 0,3 the P-Delta iteration takes the effects into account,
+// above 0,3 the wall fails the second-order check).
 double SecondOrderFactor(double thetaMax);
 
 // The largest fundamental period [s] for which the lateral force method may be used:
 // min(4 TC; 2 s) (EN 1998-1, 4.3.3.2.1(2)a).
 double LateralForcePeriodLimit(double TC);
+
+// True when theta calls for the P-Delta iteration: 0,2 < theta <= 0,3.
+bool NeedsPDeltaIteration(double thetaMax);
 
 // The seismic fields of the result record.
 void SeismicAnalysis(const TUlaz& ulaz, TRez& rez);

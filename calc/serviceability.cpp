@@ -2,6 +2,7 @@
 #include "calc/serviceability.h"
 
 #include <array>
+#include <cmath>
 
 #include "calc/layout.h"
 #include "calc/limits.h"
@@ -62,8 +63,9 @@ void WebStrip(const TUlaz& u, const TZona& zona, TPresjek& strip) {
 
 TAnaliza OutOfPlaneAnalysis(const TUlaz& u, const TRez& rez, int s) {
     const TEtaza& e = u.Etaze[s];
-    // The slab moment is shared by the storeys above and below; at the top it acts in full.
-    double mQp = (e.G + u.Psi2Q * e.Q) * e.Ekc * 0.5;
+    // The slab moment is shared by the storeys above and below; at the top it acts in full; the
+    // eccentricity acts by its magnitude.
+    double mQp = (e.G + u.Psi2Q * e.Q) * std::fabs(e.Ekc) * 0.5;
     if (s == u.N) mQp = mQp * 2;
     return {QuasiPermanent,
             (rez.NG[s] + u.Psi2Q * rez.NQ[s]) / u.Lw,

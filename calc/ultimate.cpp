@@ -131,9 +131,10 @@ void OutOfPlane(const TUlaz& u, const TRez& rez, int i, double Dh, double Sv, do
     PripremiPresjek(strip.P, mat, strip.Integracija, strip);
     o.D = u.Bw - d1;
     o.NEd = (GammaG * rez.NG[i] + GammaQ * rez.NQ[i]) / u.Lw;
-    // The slab moment is shared by the storeys above and below; at the top it acts in full.
+    // The slab moment is shared by the storeys above and below; at the top it acts in full. The
+    // wall is symmetric about its mid-plane: the eccentricity acts by its magnitude.
     const double f = i == u.N ? 1.0 : 0.5;
-    o.M02 = f * (GammaG * e.G + GammaQ * e.Q) * e.Ekc;
+    o.M02 = f * (GammaG * e.G + GammaQ * e.Q) * std::fabs(e.Ekc);
     o.As = as;
     const double n = o.NEd / (u.Bw * fcd);
     o.NRel = n;

@@ -36,6 +36,9 @@ const TPopis RazredTla{{"A", "B", "C", "D", "E"},
 const TPopis TipSpektra{{"1", "2"},
                         [](const TUlaz& u) { return u.TipSp == 2 ? 1 : 0; },
                         [](TUlaz& u, int k) { u.TipSp = k == 1 ? 2 : 1; }};
+const TPopis Sustav{{"Sustav nepovezanih zidova", "Sustav povezanih zidova ili dvojni sustav"},
+                    [](const TUlaz& u) { return std::clamp(u.Sustav, 0, 1); },
+                    [](TUlaz& u, int k) { u.Sustav = std::clamp(k, 0, 1); }};
 const TPopis Period{{"Ct = 0,05", "Rayleigh (0,5 EI)", "Ručno"},
                     [](const TUlaz& u) { return std::clamp(u.TMetoda, 0, 2); },
                     [](TUlaz& u, int k) { u.TMetoda = std::clamp(k, 0, 2); }};
@@ -82,6 +85,7 @@ const std::vector<TRedakUnosa> RedciUnosa = {
     {P, 0, 4, "Razred tla", Lst, "Tlo", 0, &RazredTla},
     {P, 0, 5, "Tip spektra", Lst, "TipSp", 0, &TipSpektra},
     {P, 0, 6, "Donja granica spektra β", Num, "BetaSp", 2, nullptr},
+    {P, 0, 7, "Konstrukcijski sustav", Lst, "Sustav", 0, &Sustav},
     {P, 1, 0, "αu/α1", Num, "AuA1", 2, nullptr},
     {P, 1, 1, "Slučajna torzija δ", Num, "Delta", 2, nullptr},
     {P, 1, 2, "Period T1", Lst, "TMetoda", 0, &Period},

@@ -243,6 +243,7 @@ void BringCodesIntoRange(TUlaz& u, TCitac& citac) {
     bring("MetodaPotres", u.MetodaPotres, std::clamp(u.MetodaPotres, 0, 2));
     bring("Tlo", u.Tlo, std::clamp(u.Tlo, 0, 4));
     bring("TMetoda", u.TMetoda, std::clamp(u.TMetoda, 0, 2));
+    bring("Sustav", u.Sustav, std::clamp(u.Sustav, 0, 1));
     bring("N", u.N, std::clamp(u.N, 1, MaxEtaza));
 }
 
@@ -393,7 +394,17 @@ std::vector<std::string> LoadProject(TUlaz& u, std::string_view bytes, const std
     TCitac citac(kv);
     if (!mixed.empty()) citac.Warn(mixed);
     std::vector<std::string> missing, missingTexts;
-    for (const TPoljeUlaza& f : UlazPolja) LoadField(u, f, kv, citac, missing, missingTexts);
+    for (const TPoljeUlaza& f : UlazPolja) {
+        // Projects from before the structural system was an input: uncoupled walls, the
+        // system that gives the larger seismic forces (EN 1998-1, Table 5.1).
+        if (f.Whole == &TUlaz::Sustav && !kv.Find(f.Name)) {
+            u.Sustav = 0;
+            citac.Warn("Konstrukcijski sustav nije zadan: uzet je sustav nepovezanih zidova "
+                       "(q0 = 3,0).");
+            continue;
+        }
+        LoadField(u, f, kv, citac, missing, missingTexts);
+    }
     citac.WarnMissing("", missing, "zadržane su dosadašnje vrijednosti");
     citac.WarnMissing("", missingTexts, "tekst je prazan");
     BringCodesIntoRange(u, citac);

@@ -1,15 +1,11 @@
 // The field tables of the input record with their ranges, and the worked example.
 #include "core/ulaz.h"
 
-#include <limits>
-
 #include "core/assert.h"
 
 namespace marvok {
 
 namespace {
-
-constexpr double Any = std::numeric_limits<double>::max(); // any finite value
 
 constexpr TPoljeUlaza T(const char* n, std::string TUlaz::*f) {
     return {n, TVrstaPolja::Text, f, nullptr, nullptr, nullptr, 0, 0};
@@ -29,7 +25,7 @@ constexpr TPoljeUlaza F(const char* n, bool TUlaz::*f) {
 // The ranges take in every wall of ordinary practice and keep out values that have no physical
 // meaning or that the design rules were never meant for (a cover of zero, an anchorage shorter
 // than the cover, a displacement limit H/0).
-const std::array<TPoljeUlaza, 36> UlazPolja = {
+const std::array<TPoljeUlaza, 37> UlazPolja = {
     T("Projekt", &TUlaz::Projekt),
     T("Gradjevina", &TUlaz::Gradjevina),
     T("Oznaka", &TUlaz::Oznaka),
@@ -53,6 +49,7 @@ const std::array<TPoljeUlaza, 36> UlazPolja = {
     R("BetaL", &TUlaz::BetaL, 0.5, 2.0),       // EN 1992-1-1, 12.6.5.1: 2 for a free top
     I("MetodaPotres", &TUlaz::MetodaPotres, 0, 2),
     F("Dukt", &TUlaz::Dukt),
+    I("Sustav", &TUlaz::Sustav, 0, 1),
     R("AgR", &TUlaz::AgR, 0.02, 0.50),
     R("GamaI", &TUlaz::GamaI, 0.8, 1.4), // EN 1998-1, 4.2.5
     R("BetaSp", &TUlaz::BetaSp, 0.1, 0.2),
@@ -75,9 +72,10 @@ const std::array<TPoljeEtaze, 9> EtazaPolja = {{
     {"Ekc", &TEtaza::Ekc, -0.30, 0.30},
     {"MDod", &TEtaza::MDod, 0, 500},
     {"W", &TEtaza::W, 0, 500},
-    {"VEr", &TEtaza::VEr, -Any, Any},
-    {"MEr", &TEtaza::MEr, -Any, Any},
-    {"NEr", &TEtaza::NEr, -Any, Any},
+    // Manual seismic forces: a model's sign convention is accepted, only magnitudes are used.
+    {"VEr", &TEtaza::VEr, -1e5, 1e5},
+    {"MEr", &TEtaza::MEr, -1e7, 1e7},
+    {"NEr", &TEtaza::NEr, -1e5, 1e5},
 }};
 
 const TPoljeUlaza* FindField(std::string_view name) {
@@ -115,6 +113,7 @@ void FillExample(TUlaz& u) {
     u.BetaL = 1.0;
     u.MetodaPotres = 0;
     u.Dukt = true;
+    u.Sustav = 0;
     u.AgR = 0.22;
     u.GamaI = 1.0;
     u.BetaSp = 0.2;

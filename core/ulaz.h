@@ -50,21 +50,22 @@ struct TUlaz {
     double ProgibN = 0;  // n of the top displacement limit H/n
     double KotTheta = 0; // cot theta of the shear truss
     double BetaL = 0;    // buckling length factor, l0 = beta h
-    std::int32_t MetodaPotres = 0;            // 0 = lateral forces, 1 = manual V, M, N, 2 = modal
-    bool Dukt = false;                        // ductility class: false = DCL, true = DCM
-    double AgR = 0;                           // reference peak ground acceleration [g]
-    double GamaI = 0;                         // importance factor
-    double BetaSp = 0;                        // lower bound factor of the design spectrum
-    std::int32_t Tlo = 0;                     // ground type 0..4 = A..E
-    std::int32_t TipSp = 1;                   // spectrum type: 2 = type 2, otherwise type 1
-    double AuA1 = 0;                          // alpha_u / alpha_1
-    double Delta = 0;                         // accidental torsion factor
-    bool RegVis = false;                      // regular in elevation
-    std::int32_t TMetoda = 0;                 // period: 0 = Ct formula, 1 = Rayleigh, 2 = manual
-    double T1Rucno = 0;                       // manual fundamental period [s]
-    double Ni = 0;                            // displacement reduction factor
-    double DriftLim = 0;                      // limit of dr nu / h
-    std::int32_t N = 1;                       // number of storeys, 1..40
+    std::int32_t MetodaPotres = 0; // 0 = lateral forces, 1 = manual V, M, N, 2 = modal
+    bool Dukt = false;             // ductility class: false = DCL, true = DCM
+    std::int32_t Sustav = 0;  // structural system: 0 = uncoupled walls, 1 = coupled walls or dual
+    double AgR = 0;           // reference peak ground acceleration [g]
+    double GamaI = 0;         // importance factor
+    double BetaSp = 0;        // lower bound factor of the design spectrum
+    std::int32_t Tlo = 0;     // ground type 0..4 = A..E
+    std::int32_t TipSp = 1;   // spectrum type: 2 = type 2, otherwise type 1
+    double AuA1 = 0;          // alpha_u / alpha_1
+    double Delta = 0;         // accidental torsion factor
+    bool RegVis = false;      // regular in elevation
+    std::int32_t TMetoda = 0; // period: 0 = Ct formula, 1 = Rayleigh, 2 = manual
+    double T1Rucno = 0;       // manual fundamental period [s]
+    double Ni = 0;            // displacement reduction factor
+    double DriftLim = 0;      // limit of dr nu / h
+    std::int32_t N = 1;       // number of storeys, 1..40
     std::array<TEtaza, MaxEtaza + 1> Etaze{}; // 1-based, index 0 unused; rows above N keep values
 };
 
@@ -82,10 +83,9 @@ struct TPoljeUlaza {
     double Min; // in the field's unit
     double Max;
 };
-extern const std::array<TPoljeUlaza, 36> UlazPolja;
+extern const std::array<TPoljeUlaza, 37> UlazPolja;
 
-// The nine storey fields in project-file order, with their ranges; the manual seismic forces
-// take any finite value.
+// The nine storey fields in project-file order, with their ranges.
 struct TPoljeEtaze {
     const char* Name;
     double TEtaza::*Field;

@@ -94,7 +94,19 @@ constexpr TSkriveno Skrivena[] = {
     {"Tlo", "Razred tla"},
     {"TipSp", "Tip spektra"},
     {"TMetoda", "Period T1"},
+    {"Sustav", "Konstrukcijski sustav"},
 };
+
+// Manual seismic input whose shears and moments are all zero is a table left unfilled, not a
+// wall without seismic action.
+constexpr const char* ManualForcesMessage =
+    "Ručni unos potresnih sila: unesite V i M barem jedne etaže.";
+bool ManualForcesGiven(const TUlaz& u) {
+    if (u.MetodaPotres != 1) return true;
+    for (int i = 1; i <= u.N; ++i)
+        if (u.Etaze[i].VEr != 0 || u.Etaze[i].MEr != 0) return true;
+    return false;
+}
 
 double ValueOf(const TUlaz& u, const TPoljeUlaza& f) {
     return f.Kind == TVrstaPolja::Number ? u.*f.Number : u.*f.Whole;
@@ -143,6 +155,8 @@ bool FieldApplies(const TUlaz& u, const TRedakUnosa& row) {
     // The modal analysis finds T1 itself.
     const std::string_view field = row.Field;
     if (field == "TMetoda") return u.MetodaPotres != 2;
+    // q0 = 3,0 alpha_u/alpha_1 only for coupled-wall and dual systems (EN 1998-1, Table 5.1).
+    if (field == "AuA1") return u.Sustav == 1;
     return field != "T1Rucno" || (u.TMetoda == 2 && u.MetodaPotres != 2);
 }
 
@@ -170,6 +184,8 @@ TOdbijeno FirstRefusal(const TUlaz& u) {
     }
     for (int i = 1; i <= u.N; ++i) {
         for (const TStupacEtaza& c : StupciEtaza) {
+            // A column the calculation does not read is not refused: the window disables it.
+            if (!ColumnApplies(u, c)) continue;
             o.Poruka = RangeMessage(i, c, u.Etaze[i].*c.Field);
             if (!o.Poruka.empty()) {
                 o.Etaza = i;
@@ -181,6 +197,7 @@ TOdbijeno FirstRefusal(const TUlaz& u) {
     o.Poruka = ProportionMessage(u);
     for (const TRedakUnosa& row : RedciUnosa)
         if (!o.Poruka.empty() && std::string_view(row.Field) == "Lw") o.Redak = &row;
+    if (o.Poruka.empty() && !ManualForcesGiven(u)) o.Poruka = ManualForcesMessage;
     return o;
 }
 

@@ -11,6 +11,7 @@
 namespace marvok {
 
 // `izracunato`: the calculation produced a check list and `arm` belongs to it.
-std::vector<std::string> ResultSummary(const TRez& rez, const TModelArm& arm, bool izracunato);
+std::vector<std::string> ResultSummary(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm,
+                                       bool izracunato);
 
 } // namespace marvok

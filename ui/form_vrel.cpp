@@ -794,7 +794,8 @@ void TFormVrel::PrikaziRezultat() {
     QStringList lines;
     if (ImaRezultata) {
         if (Zastarjelo) lines << PorukaZastarjelo << "";
-        for (const std::string& line : ResultSummary(Rez, Arm, Izracunato)) lines << QtTekst(line);
+        for (const std::string& line : ResultSummary(Ulaz, Rez, Arm, Izracunato))
+            lines << QtTekst(line);
     }
     Rezultati->setPlainText(lines.join('\n'));
     if (!Zastarjelo) return;

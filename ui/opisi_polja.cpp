@@ -48,8 +48,12 @@ constexpr TOpis OpisiPolja[] = {
     {"TipSp", "Tip elastičnog spektra odziva – HRN EN 1998-1, 3.2.2.2, tablice 3.2 i 3.3"},
     {"BetaSp", "β – faktor donje granice projektnog spektra – HRN EN 1998-1, 3.2.2.5 (4), "
                "izraz (3.16)"},
+    {"Sustav", "Konstrukcijski sustav: nepovezani zidovi (q<sub>0</sub> = 3,0) ili povezani "
+               "zidovi i dvojni sustav (q<sub>0</sub> = 3,0 α<sub>u</sub>/α<sub>1</sub>) – "
+               "HRN EN 1998-1, 5.1.2 i 5.2.2.2, tablica 5.1"},
     {"AuA1", "α<sub>u</sub>/α<sub>1</sub> – omjer za osnovnu vrijednost faktora ponašanja "
-             "q<sub>0</sub> – HRN EN 1998-1, 5.2.2.2"},
+             "q<sub>0</sub> sustava povezanih zidova i dvojnog sustava – HRN EN 1998-1, 5.2.2.2; "
+             "ne primjenjuje se na sustav nepovezanih zidova"},
     {"Delta", "δ – faktor slučajne torzije – HRN EN 1998-1, 4.3.3.2.4, izraz (4.12)"},
     {"TMetoda", "Osnovni period T<sub>1</sub>: C<sub>t</sub> = 0,05 – HRN EN 1998-1, "
                 "4.3.3.2.2 (3), izraz (4.6); Rayleigh s 0,5 EI – 4.3.3.2.2 (2) i 4.3.1 (7); "
@@ -58,8 +62,10 @@ constexpr TOpis OpisiPolja[] = {
                 "vrijedi samo uz „Period T1: Ručno“"},
     {"Ni", "ν – faktor redukcije za ograničenje oštećenja – HRN EN 1998-1, 4.4.3.2 (2)"},
     {"DriftLim", "d<sub>r</sub>·ν/h – granica međukatnog pomaka – HRN EN 1998-1, 4.4.3.2 (1)"},
-    {"RegVis", "Pravilnost po visini – HRN EN 1998-1, 4.2.3.3; kad konstrukcija nije pravilna, "
-               "q<sub>0</sub> se smanjuje za 20 % – HRN EN 1998-1, 5.2.2.2 (3)"},
+    {"RegVis",
+     "Pravilnost po visini – HRN EN 1998-1, 4.2.3.3; kad konstrukcija nije pravilna, "
+     "q<sub>0</sub> se smanjuje za 20 % – HRN EN 1998-1, 5.2.2.2 (3), a metoda bočnih sila ne "
+     "primjenjuje se – 4.3.3.2.1 (2)b"},
 };
 
 constexpr TOpis OpisiStupaca[] = {

@@ -49,28 +49,28 @@ TEST(Cli, WorkedExample) {
     ASSERT_EQ(Cli(dir, "example " + dir.Path("Z1.vrel")).status, 0);
     TIshod r = Cli(dir, "calc " + dir.Path("Z1.vrel") + " --json " + dir.Path("z.json"));
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.rfind("REZULTAT: sve provjere zadovoljavaju\n\nT1 = 0,381 s   q = 3,30   "
-                          "Sd = 1,880 m/s2   Fb = 377,0 kN   hcr = 3,00 m\n\n",
+    EXPECT_EQ(r.out.rfind("REZULTAT: sve provjere zadovoljavaju\n\nT1 = 0,381 s   q = 3,00   "
+                          "Sd = 2,068 m/s2   Fb = 414,7 kN   hcr = 3,00 m\n\n",
                           0),
               0u)
         << r.out;
-    EXPECT_NE(r.out.find("Zona 1 (etaže 1-1): rubni 10 fi14, lc = 0,60 m, spone fi8/9,0 cm; "
-                         "hrbat vert. fi8/20,0, horiz. fi8/20,0 cm\n"),
+    EXPECT_NE(r.out.find("Zona 1 (etaže 1-1): rubni 16 fi12, lc = 0,60 m, spone fi8/9,0 cm; "
+                         "hrbat vert. fi8/20,0, horiz. fi8/17,5 cm\n"),
               std::string::npos);
-    EXPECT_NE(r.out.find("\nArmatura 1084,0 kg; beton 15,00 m3; oplata 127,5 m2\n"),
+    EXPECT_NE(r.out.find("\nArmatura 1230,4 kg; beton 15,00 m3; oplata 127,5 m2\n"),
               std::string::npos);
     EXPECT_NE(r.out.find("  OK  Normalizirana uzdužna sila nid <= 0,40:  0,057 / 0,400 -\n"),
               std::string::npos);
     const auto j = nlohmann::json::parse(test::ReadBytes(dir.Path("z.json")));
-    EXPECT_EQ(j["Rez"]["BrProv"], 41);
+    EXPECT_EQ(j["Rez"]["BrProv"], 43);
     EXPECT_EQ(j["Rez"]["Z"].size(), 6u);
     EXPECT_EQ(j["Rez"]["Komb"][0].size(), 5u);
-    EXPECT_EQ(j["Rez"]["Zona"][1]["Sw"], 250.0);
+    EXPECT_EQ(j["Rez"]["Zona"][1]["Sw"], 225.0);
     EXPECT_DOUBLE_EQ(j["Rez"]["T1"].get<double>(), 0.05 * std::pow(15.0, 0.75));
     EXPECT_TRUE(j["Rez"]["Modovi"].empty());
     EXPECT_EQ(j["Ulaz"]["Etaze"].size(), 5u);
     EXPECT_EQ(j["Ulaz"]["Oznaka"], "Z1");
-    EXPECT_EQ(j["Arm"]["BrSipki"], 1044);
+    EXPECT_EQ(j["Arm"]["BrSipki"], 1694);
     EXPECT_EQ(j["Arm"]["Pozicije"].size(), 9u);
 
     // The report as PDF and the sheet alone on A3 (842 x 1191 pt, landscape).
@@ -235,7 +235,11 @@ TEST(Cli, MeaninglessInputIsRefused) {
         {"ProgibN = 0", [](TUlaz& u) { u.ProgibN = 0; }},
         {"ProgibN = 0,4", [](TUlaz& u) { u.ProgibN = 0.4; }},
         {"DriftLim = 1e308", [](TUlaz& u) { u.DriftLim = 1e308; }},
-        {"AuA1 = 1e308", [](TUlaz& u) { u.AuA1 = 1e308; }},
+        {"AuA1 = 1e308",
+         [](TUlaz& u) {
+             u.Sustav = 1;
+             u.AuA1 = 1e308;
+         }},
         {"T1 = 1e7 s",
          [](TUlaz& u) {
              u.TMetoda = 2;
@@ -285,7 +289,7 @@ TEST(Cli, DamagedProjectFiles) {
     const auto j = nlohmann::json::parse(test::ReadBytes(dir.Path("z.json")));
     // Storeys 1 to 5, the cut line "E1.E" that holds no key, and the unfinished last line.
     ASSERT_EQ(j["Upozorenja"].size(), 7u);
-    EXPECT_EQ(j["Upozorenja"][5], "Redak 40 nema znaka „=“ i nije upotrijebljen.");
+    EXPECT_EQ(j["Upozorenja"][5], "Redak 41 nema znaka „=“ i nije upotrijebljen.");
     EXPECT_EQ(j["Upozorenja"][6], "Posljednji redak nije završen: datoteka je možda odrezana.");
 
     r = Cli(dir, "calc " + dir.Path("cut.vrel") + " --strict --json " + dir.Path("s.json"));

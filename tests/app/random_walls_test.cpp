@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <random>
 #include <set>
 #include <sstream>
@@ -49,12 +48,16 @@ std::vector<TUlaz> CornerWalls() {
         }
     }
     for (const TPoljeEtaze& f : EtazaPolja) {
-        // The manual forces take any finite value: a million kN or kNm stands for their ends.
-        const bool manual = f.Max == std::numeric_limits<double>::max();
-        for (double v : {manual ? -1e6 : f.Min, manual ? 1e6 : f.Max})
+        const bool manual =
+            f.Field == &TEtaza::VEr || f.Field == &TEtaza::MEr || f.Field == &TEtaza::NEr;
+        for (double v : {f.Min, f.Max})
             add([&](TUlaz& u) {
                 u.MetodaPotres = manual ? 1 : u.MetodaPotres;
-                for (auto& e : u.Etaze) e.*f.Field = v;
+                for (auto& e : u.Etaze) {
+                    // Manual input needs a shear or a moment somewhere.
+                    if (manual) e.MEr = 1000;
+                    e.*f.Field = v;
+                }
             });
     }
     add([](TUlaz& u) {
@@ -82,6 +85,7 @@ std::vector<TUlaz> CornerWalls() {
         u.KotTheta = 2.5;
         u.Dukt = false;
         u.MetodaPotres = 1;
+        for (auto& e : u.Etaze) e.VEr = -300;
     });
     add([](TUlaz& u) {
         u.TMetoda = 1;
@@ -191,7 +195,7 @@ TEST(RandomWalls, WholePipeline) {
                 << label << ": " << rez.Prov[k2].Opis << " " << rez.Prov[k2].Ed << " "
                 << rez.Prov[k2].Rd;
         }
-        for (const std::string& line : ResultSummary(rez, p.Arm, p.Izracunato))
+        for (const std::string& line : ResultSummary(p.Ulaz, rez, p.Arm, p.Izracunato))
             EXPECT_EQ(line.find("nan"), std::string::npos) << label << ": " << line;
         if (!p.Izracunato) continue;
         ++withList;

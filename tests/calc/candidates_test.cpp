@@ -55,7 +55,7 @@ TEST(Candidates, CatalogueSortedStably) {
 TEST(Candidates, BoundaryElementGrowsToConfinedLength) {
     TUlaz u = test::WorkedExample();
     u.N = 8;
-    for (auto& e : u.Etaze) e.G = 80;
+    for (auto& e : u.Etaze) e.G = 60;
     TRez r;
     Calculate(u, r);
     const TZona& z = r.Zona[1];

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
+#include <string>
 
 #include "calc/calculate.h"
 #include "test_support.h"
@@ -32,7 +34,8 @@ TEST(CheckList, DclHasNoDuctilityOrGeometryEntries) {
     auto g = Groups(r);
     EXPECT_EQ(g.count("Potres DCM"), 0u);
     EXPECT_EQ(g.count("Geometrija"), 0u);
-    EXPECT_EQ(g["Potres"], 7); // five drifts, second order, method applicability
+    // five drifts, second order, and the method's period, height and regularity
+    EXPECT_EQ(g["Potres"], 9);
     EXPECT_EQ(g["GSN"], 14 + 5);
     EXPECT_EQ(g["GSU"], 6);
 }
@@ -51,51 +54,76 @@ TEST(CheckList, SecondOrderLimitAndNote) {
     const TUlaz u = test::WorkedExample();
     TRez r;
     Calculate(u, r);
+    const std::string iterated = "Koeficijent osjetljivosti theta > 0,20: učinci drugog reda "
+                                 "određeni iteracijom P-Delta (HRN EN 1998-1, 4.4.2.2).";
+    const std::string needed = "Koeficijent osjetljivosti theta > 0,20: potreban račun drugog "
+                               "reda (HRN EN 1998-1, 4.4.2.2).";
     const struct {
         double theta;
         bool ok;
-        int notes;
-    } cases[] = {{0.2, true, 0}, {0.25, true, 1}, {0.3, true, 1}, {0.31, false, 1}};
+        std::string note;
+    } cases[] = {
+        {0.2, true, ""}, {0.25, true, iterated}, {0.3, true, iterated}, {0.31, false, needed}};
     for (const auto& c : cases) {
         r.ThetaMax = c.theta;
         Rebuild(u, r);
         EXPECT_EQ(r.Uspjeh, c.ok) << c.theta;
-        ASSERT_EQ(r.BrNap, c.notes) << c.theta;
-        if (c.notes) {
-            EXPECT_EQ(r.Nap[1], "Koeficijent osjetljivosti theta > 0,20: potreban račun drugog "
-                                "reda (HRN EN 1998-1, 4.4.2.2).");
+        ASSERT_EQ(r.BrNap, c.note.empty() ? 0 : 1) << c.theta;
+        if (!c.note.empty()) {
+            EXPECT_EQ(r.Nap[1], c.note) << c.theta;
         }
     }
 }
 
-// EN 1998-1, 4.3.3.2.1(2)a: the worked example's ground type C gives TC = 0,6 s, so the limit is
-// min(4 x 0,6; 2) = 2,0 s; a manual T1 of 2,5 s fails it. With manual forces the entry is absent.
+// EN 1998-1, 4.3.3.2.1(2): the worked example's ground type C gives TC = 0,6 s, so the period
+// limit is min(4 x 0,6; 2) = 2,0 s; a manual T1 of 2,5 s fails it. The height limit of the Ct
+// formula (4.3.3.2.2(3)) applies only to a period from that formula; regularity in elevation
+// always. With manual forces the three entries are absent.
 TEST(CheckList, LateralForceMethodApplicability) {
     const struct {
-        int metoda;
+        int metoda, tMetoda;
         double t1;
+        bool regular;
         int entries; // "Potres" entries
-        bool ok;
-    } cases[] = {{0, 0.5, 7, true}, {0, 2.0, 7, true}, {0, 2.5, 7, false}, {1, 2.5, 6, true}};
+        bool periodOk, regularOk;
+    } cases[] = {{0, 2, 0.5, true, 8, true, true},  {0, 2, 2.0, true, 8, true, true},
+                 {0, 2, 2.5, true, 8, false, true}, {0, 2, 0.5, false, 8, true, false},
+                 {0, 0, 0.5, true, 9, true, true},  {1, 2, 2.5, true, 6, true, true}};
     for (const auto& c : cases) {
         TUlaz u = test::WorkedExample();
         u.MetodaPotres = c.metoda;
-        u.TMetoda = 2;
+        u.TMetoda = c.tMetoda;
         u.T1Rucno = c.t1;
+        u.RegVis = c.regular;
         TRez r;
         Calculate(u, r);
         ASSERT_GT(r.BrProv, 0) << c.t1;
         EXPECT_EQ(Groups(r)["Potres"], c.entries) << c.metoda << " " << c.t1;
-        const TProvjera& p = r.Prov[r.BrProv - (u.Dukt ? 3 : 0)];
-        if (c.metoda == 0) {
-            EXPECT_EQ(p.Opis, "Primjenjivost metode bočnih sila T_{1} `< min(4T_{C}; 2 s)");
-            EXPECT_EQ(p.Jed, "s");
-            EXPECT_EQ(p.Ed, c.t1);
-            EXPECT_NEAR(p.Rd, 2.0, 1e-15);
-            EXPECT_EQ(p.OK, c.ok) << c.t1;
-        } else {
-            EXPECT_EQ(p.Opis, "Učinci drugog reda `q_{max} `< 0,30");
+        const int last = r.BrProv - (u.Dukt ? 3 : 0);
+        if (c.metoda != 0) {
+            EXPECT_EQ(r.Prov[last].Opis, "Učinci drugog reda `q_{max} `< 0,30");
+            continue;
         }
+        const TProvjera& period = r.Prov[last - (c.tMetoda == 0 ? 2 : 1)];
+        EXPECT_EQ(period.Opis, "Primjenjivost metode bočnih sila T_{1} `< min(4T_{C}; 2 s)");
+        EXPECT_EQ(period.Jed, "s");
+        if (c.tMetoda == 2) {
+            EXPECT_EQ(period.Ed, c.t1);
+        }
+        EXPECT_NEAR(period.Rd, 2.0, 1e-15);
+        EXPECT_EQ(period.OK, c.periodOk) << c.t1;
+        if (c.tMetoda == 0) {
+            const TProvjera& height = r.Prov[last - 1];
+            EXPECT_EQ(height.Opis, "Primjenjivost izraza T_{1} = C_{t}H^{3/4}: H `< 40 m");
+            EXPECT_EQ(height.Ed, 15);
+            EXPECT_EQ(height.Rd, 40);
+            EXPECT_TRUE(height.OK);
+        }
+        const TProvjera& regular = r.Prov[last];
+        EXPECT_EQ(regular.Opis, "Primjenjivost metode bočnih sila: pravilnost po visini");
+        EXPECT_EQ(regular.Ed, c.regular ? 0 : 1);
+        EXPECT_EQ(regular.Rd, 0);
+        EXPECT_EQ(regular.OK, c.regularOk);
     }
 }
 
@@ -146,11 +174,25 @@ TEST(CheckList, LongBoundaryElementNeedsThickerWall) {
     Calculate(u, r);
     r.Zona[1].Lc = 0.85; // longer than max(2 bw; 0,2 lw) = 0,8 m
     Rebuild(u, r);
-    const TProvjera& p = r.Prov[40];
+    const TProvjera& p = r.Prov[42];
     EXPECT_EQ(p.Opis, "Debljina rubnog elementa (5.4.3.4.2(10))");
     EXPECT_NEAR(p.Ed, 0.3, 1e-15); // max(0,2; 3,0/10)
     EXPECT_FALSE(p.OK);
     EXPECT_FALSE(r.Uspjeh);
+}
+
+// A value that is no number proves nothing: the entry fails whatever its rule said.
+TEST(CheckList, EntryWithoutANumberFails) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct { double ed, rd; } cases[] = {{nan, 1}, {0, nan}, {-inf, 1}, {0, inf}};
+    for (const auto& c : cases) {
+        TRez r;
+        r.Uspjeh = true;
+        AddCheck(r, "GSN", "x", "-", c.ed, c.rd, true);
+        EXPECT_FALSE(r.Prov[1].OK) << c.ed << " " << c.rd;
+        EXPECT_FALSE(r.Uspjeh);
+    }
 }
 
 TEST(CheckList, CapacityIsNeverExceeded) {

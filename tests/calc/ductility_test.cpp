@@ -14,6 +14,7 @@ struct Fixture {
     TZona zona;
     Fixture() {
         FillExample(u);
+        u.Sustav = 1; // coupled walls: q0 = 3,0 x 1,1 = 3,3, the forces of the figures below
         Calculate(u, rez);
         zona = rez.Zona[1];
     }

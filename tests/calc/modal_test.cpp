@@ -15,6 +15,7 @@ namespace {
 TUlaz ModalExample() {
     TUlaz u = test::WorkedExample();
     u.MetodaPotres = 2;
+    u.Sustav = 1; // coupled walls: q0 = 3,3, the figures of the independent solution below
     return u;
 }
 

@@ -12,8 +12,10 @@
 namespace marvok {
 namespace {
 
-// Figures of the worked example, checked by hand: masses (G lw + wall + phi psi2 Q lw)/9,81 +
-// MDod, Ct period, plateau of the spectrum, lambda 0,85, forces proportional to z m.
+// Figures of the worked example, checked by hand: q0 = 3,0 of an uncoupled wall (EN 1998-1,
+// Table 5.1), masses (G lw + wall + phi psi2 Q lw)/9,81 + MDod, Ct period, plateau of the
+// spectrum 2,1582 x 1,15 x 2,5/3,0 = 2,0683 m/s2, lambda 0,85, Fb = 2,0683 x 235,897 x 0,85 =
+// 414,71 kN, forces proportional to z m.
 TEST(Seismic, WorkedExample) {
     const TRez r = test::Calculated(test::WorkedExample());
     EXPECT_NEAR(r.Ag, 2.1582, 1e-4);
@@ -22,8 +24,8 @@ TEST(Seismic, WorkedExample) {
     EXPECT_EQ(r.TC, 0.6);
     EXPECT_EQ(r.TD, 2.0);
     EXPECT_EQ(r.Kw, 1.0);
-    EXPECT_NEAR(r.Q0, 3.3, 1e-12);
-    EXPECT_NEAR(r.Qf, 3.3, 1e-12);
+    EXPECT_EQ(r.Q0, 3.0);
+    EXPECT_EQ(r.Qf, 3.0);
     EXPECT_EQ(r.EpsV, 1.5);
     EXPECT_NEAR(r.T1, 0.3811, 1e-4);
     EXPECT_EQ(r.Lambda, 0.85);
@@ -32,9 +34,9 @@ TEST(Seismic, WorkedExample) {
     for (int i = 1; i <= 4; ++i) EXPECT_NEAR(r.Masa[i], 224.6 / 9.81 + 25, 1e-9);
     EXPECT_NEAR(r.Masa[5], 189.5 / 9.81 + 25, 1e-9);
     EXPECT_NEAR(r.MasaSum, 235.90, 0.005);
-    EXPECT_NEAR(r.SdT1, 2.1582 * 1.15 * 2.5 / 3.3, 1e-4);
-    EXPECT_NEAR(r.Fb, 377.0, 0.05);
-    const double fe[] = {0, 30.93, 61.86, 92.79, 123.73, 143.10};
+    EXPECT_NEAR(r.SdT1, 2.1582 * 1.15 * 2.5 / 3.0, 1e-4);
+    EXPECT_NEAR(r.Fb, 414.71, 0.005);
+    const double fe[] = {0, 34.02, 68.05, 102.07, 136.10, 157.41};
     double sum = 0;
     for (int i = 1; i <= 5; ++i) {
         EXPECT_NEAR(r.FE[i], fe[i], 0.005) << i;
@@ -50,9 +52,9 @@ TEST(Seismic, SpectrumBranches) {
     TRez r = test::Calculated(u);
     const double a = r.Ag * r.S;
     EXPECT_NEAR(DesignSpectrum(u, r, 0), a * 2 / 3, 1e-12);
-    EXPECT_NEAR(DesignSpectrum(u, r, 0.1), a * (2.0 / 3 + 0.5 * (2.5 / 3.3 - 2.0 / 3)), 1e-12);
-    EXPECT_NEAR(DesignSpectrum(u, r, 0.6), a * 2.5 / 3.3, 1e-12);
-    EXPECT_NEAR(DesignSpectrum(u, r, 1.0), a * 2.5 / 3.3 * 0.6, 1e-12);
+    EXPECT_NEAR(DesignSpectrum(u, r, 0.1), a * (2.0 / 3 + 0.5 * (2.5 / 3.0 - 2.0 / 3)), 1e-12);
+    EXPECT_NEAR(DesignSpectrum(u, r, 0.6), a * 2.5 / 3.0, 1e-12);
+    EXPECT_NEAR(DesignSpectrum(u, r, 1.0), a * 2.5 / 3.0 * 0.6, 1e-12);
     // Lower bound beta ag beyond TD.
     EXPECT_NEAR(DesignSpectrum(u, r, 30), 0.2 * r.Ag, 1e-12);
     u.TipSp = 2;
@@ -87,9 +89,14 @@ TEST(Seismic, BehaviourFactor) {
 TEST(Seismic, SecondOrderFactorThresholds) {
     const struct {
         double theta, factor;
-    } cases[] = {{0.05, 1.0},      {0.1, 1.0},     {0.15, 1 / 0.85}, {0.2, 1 / 0.8},
-                 {0.25, 1 / 0.75}, {0.3, 1 / 0.7}, {0.31, 1.0}};
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(SecondOrderFactor(c.theta), c.factor) << c.theta;
+        bool iterated;
+    } cases[] = {{0.05, 1.0, false},    {0.1, 1.0, false}, {0.15, 1 / 0.85, false},
+                 {0.2, 1 / 0.8, false}, {0.25, 1.0, true}, {0.3, 1.0, true},
+                 {0.31, 1.0, false}};
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(SecondOrderFactor(c.theta), c.factor) << c.theta;
+        EXPECT_EQ(NeedsPDeltaIteration(c.theta), c.iterated) << c.theta;
+    }
 }
 
 TEST(Seismic, LambdaNeedsMoreThanTwoStoreys) {

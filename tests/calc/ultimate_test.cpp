@@ -13,6 +13,7 @@ struct Fixture {
     TRez rez;
     Fixture() {
         FillExample(u);
+        u.Sustav = 1; // coupled walls: q0 = 3,3 and the 10 Ø14 boundary bars of the figures below
         Calculate(u, rez);
     }
 };

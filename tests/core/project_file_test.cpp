@@ -18,7 +18,7 @@ TEST(ProjectFile, SavedLayout) {
     u.N = 3;
     u.Projektant = "Ana Đurić";
     const std::vector<std::string> lines = test::CrLfLines(ProjectFileBytes(u));
-    ASSERT_EQ(lines.size(), 63u);
+    ASSERT_EQ(lines.size(), 64u);
     const std::vector<std::string> head = {"Projekt=Stambena zgrada",
                                            "Gradjevina=Primjer",
                                            "Oznaka=Z1",
@@ -33,10 +33,11 @@ TEST(ProjectFile, SavedLayout) {
                                            "Dg=16.000000"};
     for (size_t k = 0; k < head.size(); ++k) EXPECT_EQ(lines[k], head[k]);
     EXPECT_EQ(lines[22], "Dukt=1.000000");
-    EXPECT_EQ(lines[35], "N=3.000000");
-    EXPECT_EQ(lines[36], "E1.H=3.000000");
-    EXPECT_EQ(lines[39], "E1.Ekc=0.050000");
-    EXPECT_EQ(lines[62], "E3.NEr=0.000000");
+    EXPECT_EQ(lines[23], "Sustav=0.000000");
+    EXPECT_EQ(lines[36], "N=3.000000");
+    EXPECT_EQ(lines[37], "E1.H=3.000000");
+    EXPECT_EQ(lines[40], "E1.Ekc=0.050000");
+    EXPECT_EQ(lines[63], "E3.NEr=0.000000");
 }
 
 // The record after loading `text` over the worked example; a line with the example's own
@@ -132,6 +133,11 @@ TEST(ProjectFile, WarningsNameKeyValueAndWhatWasTaken) {
     EXPECT_EQ(warnings("Projektant=\r\n", ""), W{"Nedostaje ključ Projektant: tekst je prazan."});
     EXPECT_EQ(warnings("Tlo=2.000000", "Tlo=9"), W{"„Tlo=9“ izvan je popisa: uzeto je 4."});
     EXPECT_EQ(warnings("Dukt=1.000000", "Dukt=2"), W{"„Dukt=2“ nije 0 ni 1: uzeto je 0."});
+    // A project from before the structural system was an input: the system with q0 = 3,0.
+    EXPECT_EQ(warnings("Sustav=0.000000\r\n", ""),
+              W{"Konstrukcijski sustav nije zadan: uzet je sustav nepovezanih zidova (q0 = 3,0)."});
+    EXPECT_EQ(warnings("Sustav=0.000000", "Sustav=3"),
+              W{"„Sustav=3“ izvan je popisa: uzeto je 1."});
     EXPECT_EQ(warnings("TMetoda=0.000000", "TMetoda=1.5"),
               (W{"„TMetoda=1,5“ nije cijeli broj: uzeto je 2."}));
     const W many = warnings("N=5.000000", "N=55");
@@ -207,6 +213,10 @@ TEST(ProjectFile, FlagsAndCodes) {
         {"Tlo=-1", &TUlaz::Tlo, 0},
         {"TMetoda=3", &TUlaz::TMetoda, 2},
         {"TMetoda=1.5", &TUlaz::TMetoda, 2},
+        {"Sustav=1", &TUlaz::Sustav, 1},
+        {"Sustav=4", &TUlaz::Sustav, 1},
+        {"Sustav=-1", &TUlaz::Sustav, 0},
+        {"Lw=4", &TUlaz::Sustav, 0},
     };
     for (const auto& c : codes) EXPECT_EQ(Loaded(c.text).*c.field, c.expected) << c.text;
 }
@@ -283,18 +293,18 @@ TEST(ProjectFile, EverySubstitutionIsAWarning) {
          {"Podaci etaža 6 do 8 su u datoteci, ali broj etaža je N = 5: nisu upotrijebljeni."}},
         {"key twice",
          saved + "agR=0.500000\r\n",
-         {"Ključ „AgR“ zadan je više puta (retci 24 i 82): uzeta je vrijednost iz retka 82."}},
+         {"Ključ „AgR“ zadan je više puta (retci 25 i 83): uzeta je vrijednost iz retka 83."}},
         {"unknown key",
          saved + "Beton=C12/15\r\n",
-         {"Nepoznat ključ „Beton“ u retku 82 nije upotrijebljen."}},
+         {"Nepoznat ključ „Beton“ u retku 83 nije upotrijebljen."}},
         {"line without a key",
          saved + "Z1 prizemlje\r\n",
-         {"Redak 82 nema znaka „=“ i nije upotrijebljen."}},
+         {"Redak 83 nema znaka „=“ i nije upotrijebljen."}},
         {"mixed encodings",
          replaced("Projekt=Stambena zgrada", "Projekt=Zgrada č") + "Oznaka=\xE8\r\n",
-         {"Datoteka miješa dva kodiranja znakova: retci 1 pročitani su kao UTF-8, retci 82 kao "
+         {"Datoteka miješa dva kodiranja znakova: retci 1 pročitani su kao UTF-8, retci 83 kao "
           "kodna stranica 1250. Provjerite tekstove sa slovima č, ć, ž, š, đ.",
-          "Ključ „Oznaka“ zadan je više puta (retci 3 i 82): uzeta je vrijednost iz retka 82."}},
+          "Ključ „Oznaka“ zadan je više puta (retci 3 i 83): uzeta je vrijednost iz retka 83."}},
     };
     for (const auto& c : cases) {
         TUlaz u = test::WorkedExample();

@@ -47,8 +47,13 @@ TEST(Validation, RefusedValuesAndTheirMessages) {
          "Granica pomaka H/n, n: 0 nije u granicama 100 – 1000."},
         {"DriftLim = 1e308", [](TUlaz& u) { u.DriftLim = 1e308; },
          "Granica pomaka dr ν/h: 1,0e+308 nije u granicama 0,0050 – 0,0100."},
-        {"AuA1 = 1e308", [](TUlaz& u) { u.AuA1 = 1e308; },
+        {"AuA1 = 1e308 of coupled walls",
+         [](TUlaz& u) {
+             u.Sustav = 1;
+             u.AuA1 = 1e308;
+         },
          "αu/α1: 1,0e+308 nije u granicama 1,00 – 1,50."},
+        {"AuA1 unused by uncoupled walls", [](TUlaz& u) { u.AuA1 = 1e308; }, ""},
         {"agR label with unit inside", [](TUlaz& u) { u.AgR = 0.6; },
          "agR (karta potresnih područja): 0,600 g nije u granicama 0,020 – 0,500 g."},
         {"KotTheta 1,0", [](TUlaz& u) { u.KotTheta = 1.0; }, ""},
@@ -71,9 +76,39 @@ TEST(Validation, RefusedValuesAndTheirMessages) {
          "Etaža 3, h: 0,40 m nije u granicama 2,00 – 8,00 m."},
         {"eccentricity in cm", [](TUlaz& u) { u.Etaze[2].Ekc = 0.45; },
          "Etaža 2, e: 45,0 cm nije u granicama -30,0 – 30,0 cm."},
-        {"manual force any finite", [](TUlaz& u) { u.Etaze[1].VEr = -1e300; }, ""},
-        {"manual force infinite", [](TUlaz& u) { u.Etaze[1].VEr = Inf; },
-         "Etaža 1, VE ručno: vrijednost nije konačan broj."},
+        {"manual force unused", [](TUlaz& u) { u.Etaze[1].VEr = -1e300; }, ""},
+        {"manual force of either sign",
+         [](TUlaz& u) {
+             u.MetodaPotres = 1;
+             u.Etaze[1].VEr = -1e5;
+             u.Etaze[1].MEr = 1e7;
+         },
+         ""},
+        {"manual force too large",
+         [](TUlaz& u) {
+             u.MetodaPotres = 1;
+             u.Etaze[1].VEr = -2e5;
+         },
+         "Etaža 1, VE ručno: -200000,0 kN nije u granicama -100000,0 – 100000,0 kN."},
+        {"manual force infinite",
+         [](TUlaz& u) {
+             u.MetodaPotres = 1;
+             u.Etaze[1].MEr = Inf;
+         },
+         "Etaža 1, ME ručno: beskonačna vrijednost nije u granicama -10000000,0 – 10000000,0 "
+         "kNm."},
+        {"manual forces left at zero",
+         [](TUlaz& u) {
+             u.MetodaPotres = 1;
+             u.Etaze[2].NEr = 500;
+         },
+         "Ručni unos potresnih sila: unesite V i M barem jedne etaže."},
+        {"manual moment of one storey",
+         [](TUlaz& u) {
+             u.MetodaPotres = 1;
+             u.Etaze[5].MEr = -10;
+         },
+         ""},
         {"storeys above N", [](TUlaz& u) { u.Etaze[6].H = 0; }, ""},
         {"storey count", [](TUlaz& u) { u.N = 0; }, "Broj etaža: 0 nije u granicama 1 – 40."},
         {"concrete", [](TUlaz& u) { u.Fck = 12; },

@@ -23,10 +23,10 @@ LAYERS = {"BETON": 7, "ARMATURA": 1, "KOTE": 5, "TEKST": 7, "OKVIR": 7, "POMOCNO
 # Texts of the reinforcement sheets, as a CAD program shows them ("%%c" read back as Ø).
 SHEET_TEXTS = {
     "primjer_nacrt.dxf": [
-        "POGLED ZIDA Z1  M 1:75", "P1 20Ø14", "P3 Ø8/20", "P7 Ø8/20", "P8 Ø8/9",
-        "P8 Ø8/25", "P5, P6 iz temelja", "kritično područje h_cr = 3,00 m", "zona 1", "zona 2",
+        "POGLED ZIDA Z1  M 1:75", "P1 32Ø12", "P3 Ø8/20", "P7 Ø8/17,5", "P8 Ø8/9",
+        "P8 Ø8/22,5", "P5, P6 iz temelja", "kritično područje h_cr = 3,00 m", "zona 1", "zona 2",
         "PRESJEK ZONE 1  (etaže 1-1)  M 1:50", "PRESJEK ZONE 2  (etaže 2-5)  M 1:50",
-        "Rubni element: 10Ø14, spone Ø8/9 cm, lc = 0,60 m", "1, 2", "3, 4",
+        "Rubni element: 16Ø12, spone Ø8/9 cm, lc = 0,60 m", "1, 2", "3, 4",
         "Detalj rubnog elementa M 1:10", "NACRT ARMATURE ZIDA Z1", "Građevina: Primjer",
         "ISKAZ ARMATURE - B500B", "Beton C30/37: 15,00 m3     Oplata: 127,5 m2"],
     "zid12_nacrt.dxf": [

@@ -20,7 +20,7 @@ TEXTS = {
     "sample.wmf": ["Građevina: Čakovec", "NACRT ARMATURE ZIDA Z@1 2"],
     "primjer_nacrt.wmf": ["Građevina: Primjer", "NACRT ARMATURE ZIDA Z1", "POGLED ZIDA Z1  M 1:75"],
     "zid12_nacrt.wmf": ["Građevina: Poslovni toranj, Čakovec – ŽĆĐ", "Projektant: Ivana Šimić"],
-    "primjer_shema.wmf": ["G=35,0, Q=10,0 kN/m, e=5 cm", "F=143 kN"],
+    "primjer_shema.wmf": ["G=35,0, Q=10,0 kN/m, e=5 cm", "F=157 kN"],
     "primjer_interakcija_2.wmf": ["Interakcijski dijagram zona 2"],
 }
 SET_WINDOW_EXT = 0x020C

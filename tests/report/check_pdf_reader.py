@@ -30,7 +30,7 @@ REPORTS = {
             "αs = (1 - s/(2b0))(1 - s/(2h0)) = 0,689",
             "presjek ostaje neraspucan (σct ≤ fctm)",
             "Mase etaža: mi = (Gilw + 25 kN/m3 · lwbw(hi + hi+1)/2 + φψ2,QQilw)/g + mdod,i",
-            "0,00201 0,00200"],
+            "0,00200 0,00201"],
         "failed": False,
     },
     "dcl_rucno": {
@@ -41,9 +41,9 @@ REPORTS = {
     },
     "visoki": {
         "texts": TRACED + CONFINED + [
-            "Rezultat NEKE PROVJERE NE ZADOVOLJAVAJU - broj neispunjenih provjera: 26 od",
+            "Rezultat NEKE PROVJERE NE ZADOVOLJAVAJU - broj neispunjenih provjera: 27 od",
             "Neispunjeno Međukatni pomak, etaža 16 drν ≤ granica: 15,034 / 15,000 mm",
-            "Ostale neispunjene provjere (još 21): poglavlje 8."],
+            "Ostale neispunjene provjere (još 22): poglavlje 8."],
         "failed": True,
     },
     "korisnik": {

@@ -74,9 +74,9 @@ REPORTS = {
         "texts": TRACED + CONFINEMENT + [LATERAL_FORCE_NOTE],
         "absent": ["Sve provjere zadovoljavaju."],
         "rows": [r"^\s*Rezultat\s+NEKE PROVJERE NE ZADOVOLJAVAJU - broj neispunjenih provjera: "
-                 r"26 od \d+,",
+                 r"27 od \d+,",
                  r"^\s*Neispunjeno\s+Međukatni pomak, etaža 16 drν ≤ granica: 15,034 / 15,000 mm$",
-                 r"^\s*Ostale neispunjene provjere \(još 21\): poglavlje 8\.$"] +
+                 r"^\s*Ostale neispunjene provjere \(još 22\): poglavlje 8\.$"] +
                 [rf"^\s*Potres\s+Međukatni pomak, etaža {i} drν ≤ granica .*\sNE$"
                  for i in range(16, 41)],
     },

@@ -124,7 +124,7 @@ TEST(ReportComparedWithEarlier, OnlyTheMendedItemsDiffer) {
         {"theta with P_tot and V_tot",
          rowDefinition + "\\trhdr",
          12,
-         {"`q = P_{tot}d_{r}/(V_{tot}h)", "P_{tot} [kN]", "V_{tot} [kN]", "1135,0", "452,4"}},
+         {"`q = P_{tot}d_{r}/(V_{tot}h)", "P_{tot} [kN]", "V_{tot} [kN]", "2361,2", "452,4"}},
         {"chapter 4 widths", rowDefinition + "\\trhdr", 1, {}},
         {"zone 1: po rubnom elementu, sketch at 1:1",
          rowDefinition,

@@ -40,11 +40,12 @@ std::string Report(const TWall& w) {
     return ReportText(w.ulaz, w.rez, w.arm, Datum);
 }
 
-// Manual forces with a small shear for their moment: theta 0,127 raises them by 1/(1 - theta).
+// Manual forces with a small shear for their moment: theta between 0,1 and 0,2 raises them by
+// 1/(1 - theta).
 void SecondOrder(TUlaz& u) {
     u.MetodaPotres = 1;
     for (int i = 1; i <= u.N; ++i) {
-        u.Etaze[i].VEr = 20.0 * (6 - i) / 5;
+        u.Etaze[i].VEr = 30.0 * (6 - i) / 5;
         u.Etaze[i].MEr = 2000.0 * (6 - i) / 5;
     }
 }
@@ -199,11 +200,11 @@ std::vector<const TProvjera*> FailedChecks(const TRez& r) {
 TEST(Report, FailedChecksAreCountedAndNamedInTheTitleBlock) {
     const TWall w = Calculated(test::FortyStoreys);
     const std::vector<const TProvjera*> failed = FailedChecks(w.rez);
-    ASSERT_EQ(failed.size(), 26u);
+    ASSERT_EQ(failed.size(), 27u); // with the height of the period formula, 120 m > 40 m
     const std::vector<int> widths = {3000, 6638};
     std::string rows = FailedRow(
         widths, {"Rezultat", "NEKE PROVJERE NE ZADOVOLJAVAJU - broj neispunjenih "
-                             "provjera: 26 od " +
+                             "provjera: 27 od " +
                                  std::to_string(w.rez.BrProv) + ", vidjeti poglavlje 8."});
     for (size_t k = 0; k < 5; ++k) {
         // Drifts of some millimetres: three decimals show the margin.
@@ -212,7 +213,7 @@ TEST(Report, FailedChecksAreCountedAndNamedInTheTitleBlock) {
                                    failed[k]->Opis + ": " + FormatComma(failed[k]->Ed, 3) + " / " +
                                        FormatComma(failed[k]->Rd, 3) + " mm"});
     }
-    rows += FailedRow(widths, {"", "Ostale neispunjene provjere (još 21): poglavlje 8."});
+    rows += FailedRow(widths, {"", "Ostale neispunjene provjere (još 22): poglavlje 8."});
     EXPECT_TRUE(Holds(Report(w), rows + Paragraph("")));
 
     // Five failures or fewer: no closing row.
@@ -350,7 +351,7 @@ TEST(Report, SecondOrderParagraphOnlyAboveOne) {
     EXPECT_TRUE(Holds(Report(raised),
                       Paragraph("Sile su uvećane za učinke drugog reda faktorom 1/(1-`q) = " +
                                 FormatComma(raised.rez.F2Red, 3) + ".")));
-    EXPECT_EQ(FormatComma(raised.rez.F2Red, 3), "1,145");
+    EXPECT_EQ(FormatComma(raised.rez.F2Red, 3), "1,213");
 }
 
 TEST(Report, CriticalRegionParagraphsOnlyForDcm) {

@@ -10,7 +10,7 @@ namespace marvok {
 namespace {
 
 std::vector<std::string> Summary(const TRez& r) {
-    return ResultSummary(r, TModelArm{}, false);
+    return ResultSummary(TUlaz{}, r, TModelArm{}, false);
 }
 
 // Up to three modes, from the longest period, each with its share of the mass.
@@ -50,10 +50,26 @@ TEST(Summary, WorkedExample) {
     u.MetodaPotres = 2;
     Calculate(u, r);
     const auto lines = Summary(r);
-    EXPECT_EQ(lines[2], "T1 = 0,417 s   q = 3,30   Sd = 1,880 m/s2   Fb = 385,7 kN   hcr = 3,00 m");
+    EXPECT_EQ(lines[2], "T1 = 0,417 s   q = 3,00   Sd = 2,068 m/s2   Fb = 422,3 kN   hcr = 3,00 m");
     EXPECT_EQ(
         lines[3],
         "Modalna analiza: T1 = 0,417 s (69,1 %)   T2 = 0,078 s (22,3 %)   T3 = 0,034 s (6,3 %)");
+}
+
+// Forces entered by hand come with no base shear of the program's own: the line leaves Fb out.
+TEST(Summary, BaseShearOnlyWhereTheProgramComputesIt) {
+    for (int metoda : {0, 1, 2}) {
+        TUlaz u = test::WorkedExample();
+        u.MetodaPotres = metoda;
+        for (int i = 1; i <= u.N; ++i) {
+            u.Etaze[i].VEr = 100;
+            u.Etaze[i].MEr = 1000;
+        }
+        TRez r;
+        Calculate(u, r);
+        const std::string line = ResultSummary(u, r, TModelArm{}, false)[2];
+        EXPECT_EQ(line.find("Fb = ") != std::string::npos, metoda != 1) << line;
+    }
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TEST(Trace, WorkedExampleByHand) {
     EXPECT_EQ(c.BrSipki, 10);
     EXPECT_EQ(FormatComma(z1.AlfaS, 3), "0,689");
 
-    EXPECT_NEAR(GravityLoad(w.ulaz, w.rez, 1), 1135, 1e-9);
+    EXPECT_NEAR(GravityLoad(w.ulaz, w.rez, 1), 1135 + 9.81 * 125, 1e-9); // added masses weigh too
     // No second-order factor in the worked example.
     EXPECT_NEAR(ShearBeforeSecondOrder(w.rez, 1), w.rez.VE[1], 1e-9);
 }
@@ -69,7 +69,7 @@ std::vector<TWall> Walls() {
         [](TUlaz& u) {
             u.MetodaPotres = 1;
             for (int i = 1; i <= u.N; ++i) {
-                u.Etaze[i].VEr = 20.0 * (6 - i) / 5;
+                u.Etaze[i].VEr = 30.0 * (6 - i) / 5;
                 u.Etaze[i].MEr = 2000.0 * (6 - i) / 5;
             }
         },
@@ -124,7 +124,7 @@ TEST(Trace, ConfinementTermsGiveBackTheStoredValues) {
 }
 
 // P_tot and V_tot give back theta of every storey, also when the forces carry the second-order
-// factor.
+// factor or come from the P-Delta iteration.
 TEST(Trace, ThetaFromTheLoadsBehindIt) {
     bool raised = false;
     for (const TWall& w : Walls()) {

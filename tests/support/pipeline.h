@@ -8,7 +8,8 @@
 
 namespace marvok::test {
 
-// The worked example changed by `change` (when given), calculated with its bar model and sheet.
+// The worked example of coupled walls changed by `change` (when given), calculated with its bar
+// model and sheet.
 TProracun Izracunano(const std::function<void(TUlaz&)>& change = {});
 
 // The worked example, calculated once for the whole test run.

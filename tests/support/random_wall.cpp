@@ -36,6 +36,7 @@ TUlaz RandomWall(std::mt19937& gen) {
     u.BetaSp = 0.2;
     u.Tlo = pick(0, 4);
     u.TipSp = pick(1, 2);
+    u.Sustav = pick(0, 1);
     u.AuA1 = uni(1.0, 1.2);
     u.Delta = uni(1.0, 1.3);
     u.RegVis = pick(0, 1) == 1;
@@ -53,8 +54,9 @@ TUlaz RandomWall(std::mt19937& gen) {
         e.Ekc = uni(-0.1, 0.15);
         e.MDod = loads * uni(0, 50);
         e.W = loads * uni(0, 30);
-        e.VEr = loads * uni(0, 800);
-        e.MEr = loads * uni(0, 8000);
+        // Manual forces of either sign, never all zero (that input is refused).
+        e.VEr = (loads == 0 ? 1 : loads) * uni(-800, 800);
+        e.MEr = (loads == 0 ? 1 : loads) * uni(-8000, 8000);
         e.NEr = loads * uni(-500, 500);
     }
     return u;

@@ -423,7 +423,7 @@ TEST_F(FormVrel, PassingCalculationShowsSummaryAndDrawing) {
     EXPECT_TRUE(lines.contains("Provjere:"));
     EXPECT_EQ(lines.filter(QRegularExpression("^  OK  ")).size(), Form->Rez.BrProv);
     QStringList expected;
-    for (const std::string& line : ResultSummary(Form->Rez, Form->Arm, true))
+    for (const std::string& line : ResultSummary(Form->Ulaz, Form->Rez, Form->Arm, true))
         expected << QString::fromStdString(line);
     EXPECT_EQ(lines, expected);
 }
