@@ -63,29 +63,16 @@ std::vector<TIzlaz> AskedOutputs(const TOpcije& o) {
     return asked;
 }
 
-// True when two paths name the same file: the same file on disk, or, for a file still to be
-// made, the same place once links and "." or ".." are resolved.
-bool SamePlace(const std::string& a, const std::string& b) {
-    struct stat sa {
-    }, sb{};
-    if (stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0)
-        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    std::error_code ea, eb;
-    const auto ca = std::filesystem::weakly_canonical(a, ea);
-    const auto cb = std::filesystem::weakly_canonical(b, eb);
-    return !ea && !eb && ca == cb;
-}
-
 // Why the outputs of a run may not be written where asked: over the project itself or twice
 // at one place. Empty when they may.
 std::string ClashingOutputs(const TOpcije& o) {
     const std::vector<TIzlaz> asked = AskedOutputs(o);
     for (size_t k = 0; k < asked.size(); ++k) {
-        if (SamePlace(*asked[k].Path, o.Projekt))
+        if (SameTarget(*asked[k].Path, o.Projekt))
             return std::string("Izlaz ") + asked[k].Option + " " + *asked[k].Path +
                    " je sama projektna datoteka; ništa nije zapisano.";
         for (size_t m = 0; m < k; ++m)
-            if (SamePlace(*asked[k].Path, *asked[m].Path))
+            if (SameTarget(*asked[k].Path, *asked[m].Path))
                 return std::string("Izlazi ") + asked[m].Option + " i " + asked[k].Option +
                        " imaju istu datoteku " + *asked[k].Path + "; ništa nije zapisano.";
     }
@@ -192,8 +179,8 @@ int RunCalc(const TOpcije& o) {
     for (const std::string& w : upozorenja) std::cerr << "Upozorenje: " << w << "\n";
     if (o.Strict && !upozorenja.empty()) {
         std::cerr << "Projekt " << o.Projekt
-                  << " nije potpun ili ima nečitljive vrijednosti; uz --strict se ne "
-                     "proračunava.\n";
+                  << " ima upozorenja (vrijednosti koje nisu uzete kako su zapisane); uz "
+                     "--strict se ne proračunava.\n";
         return GreskaDatoteke;
     }
     RoundTripInputPages(ulaz);
@@ -301,7 +288,8 @@ int main(int argc, char** argv) {
     calc->add_option("--pdf", opcije.Pdf, "zapisuje izvještaj proračuna (PDF)");
     calc->add_option("--ifc", opcije.Ifc, "zapisuje IFC4 model zida sa svim šipkama");
     calc->add_flag("--strict", opcije.Strict,
-                   "odbija projekt kojemu nedostaju ključevi ili ima nečitljive vrijednosti");
+                   "odbija projekt s upozorenjima (nedostaju ključevi, nečitljive ili zamijenjene "
+                   "vrijednosti)");
     for (CLI::App* sub : {example, calc}) sub->get_help_ptr()->group("Opcije");
 
     // An unknown command or option before the command is named as such (CLI11 would only
@@ -324,6 +312,15 @@ int main(int argc, char** argv) {
                   << (command ? command->help("marvok-cli") : app.help());
         return GreskaDatoteke;
     }
+    // An option given an empty path would silently write nothing.
+    for (CLI::App* command : {example, calc})
+        for (const CLI::Option* option : command->get_options())
+            if (option->count() > 0 && option->get_type_size() != 0 &&
+                option->as<std::string>().empty()) {
+                std::cerr << "Neispravan poziv: " << option->get_name() << " je prazna putanja.\n\n"
+                          << command->help("marvok-cli");
+                return GreskaDatoteke;
+            }
     try {
         if (*example) return RunExample(examplePath, force);
         return RunCalc(opcije);

@@ -81,7 +81,9 @@ void Calculate(const TUlaz& u, TRez& rez, const TNacinProracuna& nacin) {
             rez.Zona[z].RhoVMin = above.RhoV;
         }
         if (!SearchZone(u, rez, z, nacin)) {
-            AddNote(rez, "Nije pronađena armatura za zonu " + std::to_string(z) +
+            AddNote(rez, "Nije pronađena armatura za zonu " + std::to_string(z) + " (etaže " +
+                             std::to_string(rez.Zona[z].EtOd) + "-" +
+                             std::to_string(rez.Zona[z].EtDo) + ")" +
                              ": povećati debljinu ili duljinu zida, odnosno klasu betona.");
             rez.Uspjeh = false;
             rez.ZonaBezArmature = z;

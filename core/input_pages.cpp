@@ -64,10 +64,10 @@ const std::vector<TRedakUnosa> RedciUnosa = {
     {Z, 0, 3, "Projektant", Txt, "Projektant", 0, nullptr},
     {Z, 0, 4, "Beton", Lst, "Fck", 0, &Beton},
     {Z, 0, 5, "Armatura", Lst, "KlasaC", 0, &Armatura},
-    {Z, 0, 6, "psi0 korisno", Num, "Psi0Q", 2, nullptr},
-    {Z, 0, 7, "psi2 korisno", Num, "Psi2Q", 2, nullptr},
-    {Z, 0, 8, "psi0 vjetar", Num, "Psi0W", 2, nullptr},
-    {Z, 0, 9, "fi za masu (EC8, Tabl. 4.2)", Num, "FiE", 2, nullptr},
+    {Z, 0, 6, "ψ0 korisno", Num, "Psi0Q", 2, nullptr},
+    {Z, 0, 7, "ψ2 korisno", Num, "Psi2Q", 2, nullptr},
+    {Z, 0, 8, "ψ0 vjetar", Num, "Psi0W", 2, nullptr},
+    {Z, 0, 9, "φ za masu (EC8, Tabl. 4.2)", Num, "FiE", 2, nullptr},
     {Z, 1, 0, "Duljina zida lw [m]", Num, "Lw", 3, nullptr},
     {Z, 1, 1, "Debljina zida bw [m]", Num, "Bw", 3, nullptr},
     {Z, 1, 2, "Zaštitni sloj cnom [m]", Num, "Cnom", 3, nullptr},
@@ -76,22 +76,22 @@ const std::vector<TRedakUnosa> RedciUnosa = {
     {Z, 1, 5, "Dopuštena pukotina wmax [mm]", Num, "Wmax", 2, nullptr},
     {Z, 1, 6, "Koeficijent puzanja", Num, "Puzanje", 2, nullptr},
     {Z, 1, 7, "Granica pomaka H/n, n =", Num, "ProgibN", 0, nullptr},
-    {Z, 1, 8, "cot theta (1,0 - 2,5)", Num, "KotTheta", 2, nullptr},
-    {Z, 1, 9, "Duljina izvijanja l0 = beta h, beta =", Num, "BetaL", 2, nullptr},
+    {Z, 1, 8, "cot θ (1,0 - 2,5)", Num, "KotTheta", 2, nullptr},
+    {Z, 1, 9, "Duljina izvijanja l0 = β h, β =", Num, "BetaL", 2, nullptr},
     {P, 0, 0, "Način zadavanja potresa", Lst, "MetodaPotres", 0, &Metoda},
     {P, 0, 1, "Razred duktilnosti", Lst, "Dukt", 0, &Duktilnost},
     {P, 0, 2, "agR [g] (karta potresnih područja)", Num, "AgR", 3, nullptr},
-    {P, 0, 3, "Faktor važnosti gama I", Num, "GamaI", 2, nullptr},
+    {P, 0, 3, "Faktor važnosti γI", Num, "GamaI", 2, nullptr},
     {P, 0, 4, "Razred tla", Lst, "Tlo", 0, &RazredTla},
     {P, 0, 5, "Tip spektra", Lst, "TipSp", 0, &TipSpektra},
-    {P, 0, 6, "Donja granica spektra beta", Num, "BetaSp", 2, nullptr},
+    {P, 0, 6, "Donja granica spektra β", Num, "BetaSp", 2, nullptr},
     {P, 0, 7, "Konstrukcijski sustav", Lst, "Sustav", 0, &Sustav},
-    {P, 1, 0, "au/a1", Num, "AuA1", 2, nullptr},
-    {P, 1, 1, "Slučajna torzija delta", Num, "Delta", 2, nullptr},
+    {P, 1, 0, "αu/α1", Num, "AuA1", 2, nullptr},
+    {P, 1, 1, "Slučajna torzija δ", Num, "Delta", 2, nullptr},
     {P, 1, 2, "Period T1", Lst, "TMetoda", 0, &Period},
     {P, 1, 3, "T1 ručno [s]", Num, "T1Rucno", 3, nullptr},
-    {P, 1, 4, "Faktor redukcije ni", Num, "Ni", 2, nullptr},
-    {P, 1, 5, "Granica pomaka dr ni/h", Num, "DriftLim", 4, nullptr},
+    {P, 1, 4, "Faktor redukcije ν", Num, "Ni", 2, nullptr},
+    {P, 1, 5, "Granica pomaka dr ν/h", Num, "DriftLim", 4, nullptr},
 };
 
 const std::array<TStupacEtaza, 9> StupciEtaza = {{
@@ -140,7 +140,7 @@ void RoundTripInputPages(TUlaz& u) {
         else
             ReadField(u, row, ShowField(u, row));
     }
-    u.Fyk = 500;
+    u.Fyk = FykArmature;
     for (int i = 1; i <= u.N; ++i)
         for (const TStupacEtaza& c : StupciEtaza) ReadCell(u.Etaze[i], c, ShowCell(u.Etaze[i], c));
 }

@@ -36,6 +36,9 @@ struct TRedakUnosa {
 
 extern const std::vector<TRedakUnosa> RedciUnosa;
 
+// The steel strength of both classes of the list "Armatura" (B500B, B500C) [MPa].
+inline constexpr double FykArmature = 500;
+
 // Check box of the page "Potres".
 inline constexpr const char* RegVisLabel = "Konstrukcija pravilna po visini";
 

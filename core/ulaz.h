@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@
 namespace marvok {
 
 inline constexpr int MaxEtaza = 40;
+// The longest text field (project, building, label, designer) in characters: room for any real
+// name, and a bound on the work of every writer.
+inline constexpr size_t MaxDuljinaTeksta = 200;
 
 // One storey; storey i spans from level z(i-1) to z(i).
 struct TEtaza {

@@ -12,8 +12,6 @@ namespace marvok {
 
 namespace {
 
-constexpr const char* WallMessage = "Zid mora imati lw >= 1 m, bw >= 0,10 m i lw/bw >= 4.";
-
 bool Unbounded(double min, double max) {
     return min == -std::numeric_limits<double>::max() && max == std::numeric_limits<double>::max();
 }
@@ -132,6 +130,27 @@ std::string RangeMessage(int etaza, const TStupacEtaza& column, double value) {
     return {};
 }
 
+std::string ProportionMessage(const TUlaz& u) {
+    if (u.Lw / 4 >= u.Bw) return {};
+    auto range = [](const char* field) {
+        for (const TRedakUnosa& row : RedciUnosa) {
+            if (std::string_view(row.Field) != field) continue;
+            const TPoljeUlaza& f = *FindField(field);
+            const TNaziv n = SplitLabel(row.Label);
+            return std::string(field == std::string_view("Lw") ? "lw" : "bw") + " od " +
+                   FormatComma(f.Min, row.Decimals) + " do " +
+                   WithUnit(FormatComma(f.Max, row.Decimals), n.Unit);
+        }
+        return std::string();
+    };
+    // As many decimals as show the ratio below 4.
+    const double ratio = u.Lw / u.Bw;
+    int d = 2;
+    while (d < 6 && ParseNumber(FormatComma(ratio, d), ratio) >= 4) ++d;
+    return "Zid mora imati lw/bw >= 4 (" + range("Lw") + ", " + range("Bw") +
+           "); sada je lw/bw = " + FormatComma(ratio, d) + ".";
+}
+
 bool FieldApplies(const TUlaz& u, const TRedakUnosa& row) {
     // The modal analysis finds T1 itself.
     const std::string_view field = row.Field;
@@ -175,7 +194,9 @@ TOdbijeno FirstRefusal(const TUlaz& u) {
             }
         }
     }
-    if (u.Lw / 4 < u.Bw) o.Poruka = WallMessage;
+    o.Poruka = ProportionMessage(u);
+    for (const TRedakUnosa& row : RedciUnosa)
+        if (!o.Poruka.empty() && std::string_view(row.Field) == "Lw") o.Redak = &row;
     if (o.Poruka.empty() && !ManualForcesGiven(u)) o.Poruka = ManualForcesMessage;
     return o;
 }

@@ -31,8 +31,13 @@ bool FieldApplies(const TUlaz& ulaz, const TRedakUnosa& row);
 // method "Ručni unos V, M, N".
 bool ColumnApplies(const TUlaz& ulaz, const TStupacEtaza& column);
 
+// The message of the wall's proportions lw/bw >= 4 (EN 1998-1, 5.1.2: a wall has lw/bw > 4),
+// with the ranges of both fields; empty when they hold.
+std::string ProportionMessage(const TUlaz& ulaz);
+
 // The first refused value in the order of the pages (page "Zid i materijali", page "Potres",
-// the storey count, the storey table row by row), then the wall proportions.
+// the storey count, the storey table row by row), then the wall proportions (placed at the
+// wall length).
 TOdbijeno FirstRefusal(const TUlaz& ulaz);
 
 // Empty when the record may be calculated, otherwise the message of the first refusal.

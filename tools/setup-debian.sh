@@ -9,9 +9,10 @@ build_packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark
                 libpango1.0-dev fonts-dejavu-core)
 # Croatian texts of Qt's own dialogs (buttons "Da", "Ne", "U redu").
 run_packages=(qt6-translations-l10n)
-# The real readers that the test suite opens our files with.
+# The real readers that the test suite opens our files with, and the Arial metrics that a Word
+# user's report is laid out with (the reader checks hold with and without them).
 test_packages=(python3 python3-ezdxf python3-matplotlib libwmf-bin fonts-urw-base35
-               libreoffice-writer-nogui poppler-utils clang-format)
+               fonts-liberation2 libreoffice-writer-nogui poppler-utils clang-format)
 
 wanted=("${build_packages[@]}")
 case "${1:-build}" in

@@ -41,6 +41,8 @@ public:
         box.button(QMessageBox::Cancel)->setText("Odustani");
         box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
+        // Nothing else of the program answers while the question is open.
+        box.setWindowModality(Qt::ApplicationModal);
         const int answer = box.exec();
         if (answer == QMessageBox::Save) return TOdgovor::Spremi;
         if (answer == QMessageBox::Discard) return TOdgovor::Odbaci;

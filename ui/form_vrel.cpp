@@ -115,8 +115,8 @@ QPushButton* Gumb(const char* caption, QWidget* parent) {
 std::string PorukaUpozorenja(const std::string& path, const std::vector<std::string>& upozorenja) {
     constexpr size_t Najvise = 12;
     std::string text = "Projekt " + path +
-                       " je otvoren, ali datoteka nije potpuna ili ima "
-                       "nečitljive vrijednosti:\n";
+                       " je otvoren, ali datoteka nije potpuna ili nije sve uzeto kako je "
+                       "zapisano:\n";
     for (size_t k = 0; k < upozorenja.size() && k < Najvise; ++k) text += "\n• " + upozorenja[k];
     if (upozorenja.size() > Najvise)
         text += "\n… i još " + std::to_string(upozorenja.size() - Najvise) + ".";
@@ -159,9 +159,14 @@ TFormVrel::TFormVrel(std::unique_ptr<TDijalozi> dijalozi)
     : Dijalozi(dijalozi ? std::move(dijalozi) : QtDijalozi(this)) {
     Punjenje = true; // no control reports an edit while the window is being built
     resize(SirinaProzora, VisinaProzora);
-    if (const QScreen* zaslon = screen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        zaslon->availableGeometry()));
+    if (const QScreen* zaslon = screen()) {
+        // The frame with its title bar is not part of the geometry: room is left for it, so
+        // that the whole window is on a small screen (1280 x 720) as well.
+        const int naslov = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8;
+        const QRect mjesto = zaslon->availableGeometry().adjusted(8, naslov, -8, -8);
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                        size().boundedTo(mjesto.size()), mjesto));
+    }
     FillExample(Ulaz);
 
     GradiIzbornik();
@@ -212,7 +217,7 @@ void TFormVrel::ZakaziUzivo() {
 }
 
 void TFormVrel::PokreniUzivo() {
-    if (!ProracunUzivo() || RadnikRacuna || !PorukaUnosa().empty()) return;
+    if (!ProracunUzivo() || RadnikRacuna || UnosNaCekanju() || !PorukaUnosa().empty()) return;
     const TUlaz ulaz = StanjeStranica();
     if (!ValidateForCalculation(ulaz).empty()) return;
     if (ImaRezultata && !Zastarjelo) return; // the results shown are those of this input
@@ -271,7 +276,13 @@ void TFormVrel::GradiIzbornik() {
         Akcija("Ispis &nacrta…", "IspisNacrta", QKeySequence("Ctrl+P"), [this] { IspisNacrta(); });
     datoteka->addAction(AkcijaIspisa);
     datoteka->addSeparator();
-    datoteka->addAction(Akcija("I&zlaz", "Izlaz", QKeySequence("Ctrl+Q"), [this] { close(); }));
+    // The question comes before the window starts to close: a close requested by the program
+    // while the question is open would otherwise let the window's own close button through.
+    datoteka->addAction(Akcija("I&zlaz", "Izlaz", QKeySequence("Ctrl+Q"), [this] {
+        if (!SmijeOdbaciti()) return;
+        const QScopedValueRollback odobreno(ZatvaranjeOdobreno, true);
+        close();
+    }));
 
     QMenu* proracun = menuBar()->addMenu("&Proračun");
     proracun->addAction(
@@ -345,11 +356,15 @@ QWidget* TFormVrel::GradiStranicuUnosa(TStranica page) {
             control = unos.List;
         } else {
             unos.Edit = new QLineEdit(stranica);
+            if (row.Kind == TKontrola::Text)
+                unos.Edit->setMaxLength(static_cast<int>(MaxDuljinaTeksta));
             connect(unos.Edit, &QLineEdit::textChanged, this, &TFormVrel::PromjenaUnosa);
             control = unos.Edit;
         }
         control->setObjectName(row.Field);
-        control->setFixedWidth(SirinaKontrole);
+        // A list is as wide as its longest item needs.
+        control->setFixedWidth(
+            std::max(SirinaKontrole, unos.List ? control->sizeHint().width() : 0));
         auto* label = new QLabel(row.Label, stranica);
         label->setBuddy(control);
         if (const char* opis = OpisPolja(row.Field)) {
@@ -421,6 +436,12 @@ QWidget* TFormVrel::GradiStranicuEtaza() {
     Tablica->setSelectionMode(QAbstractItemView::SingleSelection);
     Tablica->setEditTriggers(QAbstractItemView::AllEditTriggers);
     connect(Tablica, &QTableWidget::itemChanged, this, &TFormVrel::PromjenaUnosa);
+    connect(Tablica, &TTablicaEtaza::Upisano, this, [this] {
+        Izmijenjeno = true;
+        OznaciZastarjelo();
+        OsvjeziNaslov();
+        ++Narastaj; // a live calculation under way belongs to the input before
+    });
     column->addWidget(Tablica);
     return stranica;
 }
@@ -534,7 +555,7 @@ void TFormVrel::KontroleU(TUlaz& u) const {
         else
             ReadField(u, *unos.Row, StdTekst(unos.Edit->text()));
     }
-    u.Fyk = 500; // both steel classes are B500
+    u.Fyk = FykArmature;
     u.RegVis = RegVis->isChecked();
     TablicaU(u);
 }
@@ -579,14 +600,21 @@ void TFormVrel::PrimijeniEtaze() {
     }
 }
 
+bool TFormVrel::UnosNaCekanju() const {
+    return Tablica->Uredjuje() || BrojEtaza->text() != QString::number(Ulaz.N);
+}
+
+void TFormVrel::OznaciZastarjelo() {
+    if (!ImaRezultata || Zastarjelo) return;
+    Zastarjelo = true;
+    PrikaziRezultat();
+    Pregled->PostaviZastarjelo(PorukaZastarjelo);
+}
+
 void TFormVrel::PromjenaUnosa() {
     if (Punjenje) return;
     Izmijenjeno = true;
-    if (ImaRezultata && !Zastarjelo) {
-        Zastarjelo = true;
-        PrikaziRezultat();
-        Pregled->PostaviZastarjelo(PorukaZastarjelo);
-    }
+    OznaciZastarjelo();
     PostaviPrimjenjivost();
     OznaciKontrole();
     OsvjeziNaslov();
@@ -632,9 +660,15 @@ std::string TFormVrel::PorukaCelije(int redak, int stupac, const TUlaz& stanje) 
 void TFormVrel::OznaciKontrole() {
     const TUlaz stanje = StanjeStranica();
     const QScopedValueRollback punjenje(Punjenje, true);
-    for (const TUnos& unos : Unosi)
-        if (unos.Edit)
-            OznaciPolje(unos.Edit, PorukaKontrole(unos, stanje), OpisPolja(unos.Row->Field));
+    // The proportions lw/bw are a rule of both fields, and both show it.
+    const std::string omjer = ProportionMessage(stanje);
+    for (const TUnos& unos : Unosi) {
+        if (!unos.Edit) continue;
+        std::string poruka = PorukaKontrole(unos, stanje);
+        const std::string_view field = unos.Row->Field;
+        if (poruka.empty() && (field == "Lw" || field == "Bw")) poruka = omjer;
+        OznaciPolje(unos.Edit, poruka, OpisPolja(unos.Row->Field));
+    }
     OznaciPolje(BrojEtaza, PorukaBrojaEtaza(StdTekst(BrojEtaza->text())), OpisBrojaEtaza);
     for (int r = 0; r < Tablica->rowCount(); ++r)
         for (int c = 1; c < Tablica->columnCount(); ++c)
@@ -820,7 +854,15 @@ void TFormVrel::OsvjeziNedavne() {
 
 bool TFormVrel::SmijeOdbaciti() {
     if (!Izmijenjeno) return true;
-    switch (Dijalozi->SpremitiPromjene()) {
+    // A second question while the first is open (the window's close button pressed behind
+    // it) is answered "not now": the open one decides.
+    if (Pita) return false;
+    TOdgovor odgovor;
+    {
+        const QScopedValueRollback pita(Pita, true);
+        odgovor = Dijalozi->SpremitiPromjene();
+    }
+    switch (odgovor) {
     case TOdgovor::Spremi: {
         bool saved = false;
         Izvrsi([this, &saved] { saved = Spremi(); });
@@ -835,7 +877,7 @@ bool TFormVrel::SmijeOdbaciti() {
 }
 
 void TFormVrel::closeEvent(QCloseEvent* event) {
-    if (SmijeOdbaciti())
+    if (ZatvaranjeOdobreno || SmijeOdbaciti())
         event->accept();
     else
         event->ignore();
@@ -939,13 +981,18 @@ void TFormVrel::ModelIfc() {
 }
 
 bool TFormVrel::ProvjeriRezultate(bool izvjestaj) {
+    Tablica->ZavrsiUredjivanje(); // a cell being typed in is an edit like any other
     // A calculation that found no reinforcement still has a report: what governed.
-    const bool bezArmature = izvjestaj && ImaRezultata && Rez.ZonaBezArmature > 0;
-    if ((!Izracunato || !Crtez) && !bezArmature) {
+    const bool bezArmature = ImaRezultata && !Zastarjelo && !Izracunato;
+    if (bezArmature && !izvjestaj) {
+        Dijalozi->Poruka(PorukaBezArmature);
+        return false;
+    }
+    if ((!Izracunato || !Crtez) && !(bezArmature && Rez.ZonaBezArmature > 0)) {
         Dijalozi->Poruka(PorukaBezProracuna);
         return false;
     }
-    if (Zastarjelo) {
+    if (Zastarjelo || UnosNaCekanju()) {
         Dijalozi->Poruka(PorukaZastarjelo);
         return false;
     }

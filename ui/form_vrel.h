@@ -41,6 +41,10 @@ inline constexpr const char* PorukaZastarjelo =
 inline constexpr const char* PorukaBezNacrta = "Nema nacrta: armatura nije pronađena.";
 // An export before any usable calculation.
 inline constexpr const char* PorukaBezProracuna = "Najprije pokrenite proračun.";
+// An export after a calculation that found no reinforcement.
+inline constexpr const char* PorukaBezArmature =
+    "Armatura nije pronađena, pa nema nacrta, izvještaja ni modela za zapis. Razlog je na "
+    "stranici „Rezultati“.";
 
 // The version shown under "O programu".
 const char* VerzijaPrograma();
@@ -188,6 +192,10 @@ private:
     void ZakaziUzivo();
     void PokreniUzivo();
     void ZavrsiUzivo(std::shared_ptr<TProracun> proracun, std::uint64_t narastaj);
+    // An edit not yet in the pages' state: a cell being edited, a storey count not applied.
+    bool UnosNaCekanju() const;
+    // The results shown no longer belong to the input: marked so at once.
+    void OznaciZastarjelo();
     void ObrisiRezultate();
     void OsvjeziNaslov();
     void OsvjeziNedavne();
@@ -221,9 +229,11 @@ private:
 
     std::string Putanja;
     bool Izmijenjeno = false;
-    bool ImaRezultata = false; // a summary is shown
-    bool Zastarjelo = false;   // the input changed since that summary was calculated
-    bool Punjenje = false;     // the window itself is filling the controls
+    bool ImaRezultata = false;       // a summary is shown
+    bool Zastarjelo = false;         // the input changed since that summary was calculated
+    bool Punjenje = false;           // the window itself is filling the controls
+    bool Pita = false;               // "Spremiti promjene?" is open
+    bool ZatvaranjeOdobreno = false; // "Izlaz" has asked already
 
     QAction* AkcijaUzivo = nullptr;
     QTimer* OdgodaUzivo = nullptr;

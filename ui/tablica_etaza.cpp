@@ -3,6 +3,7 @@
 #include "ui/tablica_etaza.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -45,6 +46,16 @@ void TTablicaEtaza::ZavrsiUredjivanje() {
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+bool TTablicaEtaza::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool editing = QTableWidget::edit(index, trigger, event);
+    auto* editor = editing ? qobject_cast<QLineEdit*>(indexWidget(index)) : nullptr;
+    if (!editor) return editing;
+    connect(editor, &QLineEdit::textEdited, this, &TTablicaEtaza::Upisano, Qt::UniqueConnection);
+    // The key that opened the editor has typed into it already.
+    if (editor->text() != index.data().toString()) emit Upisano();
+    return editing;
 }
 
 void TTablicaEtaza::resizeEvent(QResizeEvent* event) {

@@ -20,8 +20,15 @@ public:
     void ZavrsiUredjivanje();
     // The view that shows the fixed first column.
     QTableView* ZamrznutiStupac() const { return Zamrznuti; }
+    // True while a cell is being edited: what is typed is not yet in the table.
+    bool Uredjuje() const { return state() == EditingState; }
+
+signals:
+    // A key changed the text of the cell being edited, before the edit ends.
+    void Upisano();
 
 protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;

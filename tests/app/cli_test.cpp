@@ -160,7 +160,7 @@ TEST(Cli, RefusedInputWritesNothing) {
     const std::string path = SaveProject(dir, [](TUlaz& u) { u.KotTheta = 3; });
     TIshod r = Cli(dir, "calc " + path + " --json " + dir.Path("z.json"));
     EXPECT_EQ(r.status, 3);
-    EXPECT_EQ(r.err, "cot theta (1,0 - 2,5): 3,00 nije u granicama 1,00 – 2,50.\n");
+    EXPECT_EQ(r.err, "cot θ (1,0 - 2,5): 3,00 nije u granicama 1,00 – 2,50.\n");
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(std::filesystem::exists(dir.Path("z.json")));
 }
@@ -174,7 +174,7 @@ TEST(Cli, NoReinforcementStillReports) {
     TIshod r = Cli(dir, "calc " + path + " --json " + dir.Path("z.json"));
     EXPECT_EQ(r.status, 4);
     EXPECT_EQ(r.out.rfind("REZULTAT: NEKE PROVJERE NE ZADOVOLJAVAJU\n", 0), 0u);
-    EXPECT_NE(r.out.find("Provjere:\nNapomena: Nije pronađena armatura za zonu 2:"),
+    EXPECT_NE(r.out.find("Provjere:\nNapomena: Nije pronađena armatura za zonu 2 (etaže "),
               std::string::npos)
         << r.out;
     const auto j = nlohmann::json::parse(test::ReadBytes(dir.Path("z.json")));
@@ -287,13 +287,29 @@ TEST(Cli, DamagedProjectFiles) {
     EXPECT_NE(r.err.find("Upozorenje: Etaža 1: nedostaju ključevi E1.Ekc,"), std::string::npos)
         << r.err;
     const auto j = nlohmann::json::parse(test::ReadBytes(dir.Path("z.json")));
-    ASSERT_EQ(j["Upozorenja"].size(), 6u); // storeys 1 to 5, and the unfinished last line
-    EXPECT_EQ(j["Upozorenja"][5], "Posljednji redak nije završen: datoteka je možda odrezana.");
+    // Storeys 1 to 5, the cut line "E1.E" that holds no key, and the unfinished last line.
+    ASSERT_EQ(j["Upozorenja"].size(), 7u);
+    EXPECT_EQ(j["Upozorenja"][5], "Redak 41 nema znaka „=“ i nije upotrijebljen.");
+    EXPECT_EQ(j["Upozorenja"][6], "Posljednji redak nije završen: datoteka je možda odrezana.");
 
     r = Cli(dir, "calc " + dir.Path("cut.vrel") + " --strict --json " + dir.Path("s.json"));
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("uz --strict se ne proračunava"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.Path("s.json")));
+
+    // A substituted value is a warning like a missing one.
+    std::string concrete = whole;
+    concrete.replace(concrete.find("Fck=30.000000"), 13, "Fck=12");
+    test::WriteBytes(dir.Path("c12.vrel"), concrete);
+    r = Cli(dir, "calc " + dir.Path("c12.vrel") + " --json " + dir.Path("c.json"));
+    EXPECT_EQ(r.status, 0);
+    const std::string warning = "„Fck=12“ nije na popisu „Beton“: uzet je C30/37.";
+    EXPECT_NE(r.err.find("Upozorenje: " + warning), std::string::npos) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(test::ReadBytes(dir.Path("c.json")))["Upozorenja"],
+              nlohmann::json::array({warning}));
+    r = Cli(dir, "calc " + dir.Path("c12.vrel") + " --strict");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("uz --strict se ne proračunava"), std::string::npos);
 
     r = Cli(dir, "calc " + dir.Path("Z1.vrel") + " --strict --json " + dir.Path("s.json"));
     EXPECT_EQ(r.status, 0);
@@ -309,6 +325,10 @@ TEST(Cli, BatchFileSafety) {
     ASSERT_EQ(Cli(dir, "example " + project).status, 0);
     const std::string saved = test::ReadBytes(project);
     ASSERT_EQ(mkfifo(dir.Path("fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.Path("sub"));
+    // b.out as the folder it runs in would spell it: relative, without any folder.
+    const std::string bare =
+        std::filesystem::relative(dir.Path("b.out"), std::filesystem::current_path()).string();
 
     const struct {
         const char* what;
@@ -325,6 +345,16 @@ TEST(Cli, BatchFileSafety) {
         {"two outputs at one place",
          "calc " + project + " --json " + dir.Path("a.out") + " --ifc " + dir.Path("a.out"),
          "imaju istu datoteku"},
+        {"one file, bare and with ./", "calc " + project + " --json " + bare + " --dxf ./" + bare,
+         "imaju istu datoteku"},
+        {"one file through ..",
+         "calc " + project + " --json " + dir.Path("b.out") + " --ifc " + dir.Path("sub/../b.out"),
+         "imaju istu datoteku"},
+        {"one file, relative and absolute",
+         "calc " + project + " --json " + bare + " --ifc " + dir.Path("b.out"),
+         "imaju istu datoteku"},
+        {"empty output path", "calc " + project + " --json ''", "--json je prazna putanja"},
+        {"empty project path", "calc ''", "DATOTEKA je prazna putanja"},
         {"example over a project", "example " + project, "već postoji"},
     };
     for (const auto& c : refused) {
@@ -337,6 +367,7 @@ TEST(Cli, BatchFileSafety) {
     ASSERT_EQ(stat(dir.Path("fifo").c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_FALSE(std::filesystem::exists(dir.Path("a.out")));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("b.out")));
 
     // One output that cannot be written: none of the run's old files is replaced.
     test::WriteBytes(dir.Path("z.json"), "old json");

@@ -193,8 +193,9 @@ TEST(Calculate, NoReinforcementEndsWithNoteAndNoCheckList) {
     EXPECT_FALSE(r.Uspjeh);
     EXPECT_EQ(r.BrProv, 0);
     ASSERT_EQ(r.BrNap, 1);
-    EXPECT_EQ(r.Nap[1], "Nije pronađena armatura za zonu 1: povećati debljinu ili duljinu zida, "
-                        "odnosno klasu betona.");
+    // The note names the zone with its storeys.
+    EXPECT_EQ(r.Nap[1], "Nije pronađena armatura za zonu 1 (etaže 1-2): povećati debljinu ili "
+                        "duljinu zida, odnosno klasu betona.");
     EXPECT_EQ(r.Zona[2].Nb, 20); // zone 2 was found
     EXPECT_EQ(r.Zona[1].Nb, 0);
     EXPECT_NEAR(r.Zona[1].AsbMin, 20 * BarArea(12), 1e-15);
@@ -207,7 +208,7 @@ TEST(Calculate, UpperZoneFailingSkipsTheLowerZone) {
     const TRez r = test::Calculated(u);
     EXPECT_EQ(r.BrProv, 0);
     ASSERT_EQ(r.BrNap, 1);
-    EXPECT_NE(r.Nap[1].find("za zonu 2:"), std::string::npos);
+    EXPECT_NE(r.Nap[1].find("za zonu 2 (etaže "), std::string::npos);
     EXPECT_EQ(r.Zona[1].AsbMin, 0); // zone 1 was never prepared
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/codec.h"
 #include "core/file_io.h"
 #include "test_support.h"
 
@@ -167,11 +168,12 @@ struct NumberCase {
 TEST(ProjectFile, KeysAndNumberForms) {
     const NumberCase cases[] = {
         {"Lw=4,5", 4.5},     {"Lw= 4.5 ", 4.5}, {"Lw=4.5m", 4.0},      {"LW=5", 5.0},
-        {" LW=5", 4.0},      {"Lw =5", 4.0},    {"Lw=6\r\nLw=7", 6.0}, {"Lw=6\rLw=7", 6.0},
-        {"Lw=6\nLw=7", 6.0}, {"Lw=", 4.0},      {"Lw=2e0", 2.0},
+        {" LW=5", 4.0},      {"Lw =5", 4.0},    {"Lw=6\r\nLw=7", 7.0}, {"Lw=6\rLw=7", 7.0},
+        {"Lw=6\nLw=7", 7.0}, {"Lw=", 4.0},      {"Lw=2e0", 2.0},
     };
     for (const auto& c : cases) EXPECT_EQ(Loaded(c.text).Lw, c.Lw) << c.text;
-    EXPECT_EQ(Loaded("Bw=0.2\nBw=0.3").Bw, 0.2);
+    // A key given twice: the last line counts, as in any editor the user reads it with.
+    EXPECT_EQ(Loaded("Bw=0.2\nBw=0.3").Bw, 0.3);
     EXPECT_EQ(Loaded("Projekt=A=B").Projekt, "A=B");
     EXPECT_EQ(Loaded("Projekt= x ").Projekt, " x ");
     EXPECT_EQ(Loaded("Oznaka=Z2").Oznaka, "Z2"); // last line without a line break counts
@@ -251,6 +253,119 @@ TEST(ProjectFile, ReadsCodePage1250AndUtf8) {
     // A file saved again is code page 1250 whatever it was read from.
     TUlaz u = Loaded("Gradjevina=" + expected);
     EXPECT_NE(ProjectFileBytes(u).find(cp1250), std::string::npos);
+}
+
+// Everything the load does not take as written is said, in the file's terms (line, key,
+// value) and with what was taken instead.
+TEST(ProjectFile, EverySubstitutionIsAWarning) {
+    const std::string saved = ProjectFileBytes(test::WorkedExample());
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = saved;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    // Eight storey rows under N = 5.
+    const std::string eightRows = [] {
+        TUlaz u = test::WorkedExample();
+        u.N = 8;
+        std::string text = ProjectFileBytes(u);
+        return text.replace(text.find("N=8.000000"), 10, "N=5");
+    }();
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"concrete not in the list",
+         replaced("Fck=30.000000", "Fck=12"),
+         {"„Fck=12“ nije na popisu „Beton“: uzet je C30/37."}},
+        {"concrete between classes",
+         replaced("Fck=30.000000", "Fck=17"),
+         {"„Fck=17“ nije na popisu „Beton“: uzet je C30/37."}},
+        {"negative concrete",
+         replaced("Fck=30.000000", "Fck=-5"),
+         {"„Fck=-5“ nije na popisu „Beton“: uzet je C30/37."}},
+        {"steel grade",
+         replaced("Fyk=500.000000", "Fyk=400"),
+         {"„Fyk=400“: armature na popisu „Armatura“ su B500, uzeto je 500."}},
+        {"storeys beyond N",
+         eightRows,
+         {"Podaci etaža 6 do 8 su u datoteci, ali broj etaža je N = 5: nisu upotrijebljeni."}},
+        {"key twice",
+         saved + "agR=0.500000\r\n",
+         {"Ključ „AgR“ zadan je više puta (retci 25 i 83): uzeta je vrijednost iz retka 83."}},
+        {"unknown key",
+         saved + "Beton=C12/15\r\n",
+         {"Nepoznat ključ „Beton“ u retku 83 nije upotrijebljen."}},
+        {"line without a key",
+         saved + "Z1 prizemlje\r\n",
+         {"Redak 83 nema znaka „=“ i nije upotrijebljen."}},
+        {"mixed encodings",
+         replaced("Projekt=Stambena zgrada", "Projekt=Zgrada č") + "Oznaka=\xE8\r\n",
+         {"Datoteka miješa dva kodiranja znakova: retci 1 pročitani su kao UTF-8, retci 83 kao "
+          "kodna stranica 1250. Provjerite tekstove sa slovima č, ć, ž, š, đ.",
+          "Ključ „Oznaka“ zadan je više puta (retci 3 i 83): uzeta je vrijednost iz retka 83."}},
+    };
+    for (const auto& c : cases) {
+        TUlaz u = test::WorkedExample();
+        EXPECT_EQ(LoadProjectBytes(u, c.bytes), c.warnings) << c.what;
+    }
+    // What was taken: the listed class, B500, five storeys, the last value, both texts whole.
+    TUlaz u = test::WorkedExample();
+    LoadProjectBytes(u, replaced("Fck=30.000000", "Fck=12") + "agR=0.500000\r\n");
+    EXPECT_EQ(u.Fck, 30.0);
+    EXPECT_EQ(u.AgR, 0.5);
+    LoadProjectBytes(u,
+                     replaced("Projekt=Stambena zgrada", "Projekt=Zgrada č") + "Oznaka=\xE8\r\n");
+    EXPECT_EQ(u.Projekt, "Zgrada č");
+    EXPECT_EQ(u.Oznaka, "č");
+}
+
+// A text longer than the pages take refuses the file, naming the field; the record stays.
+TEST(ProjectFile, OverlongTextIsRefused) {
+    const std::string saved = ProjectFileBytes(test::WorkedExample());
+    TUlaz u = test::WorkedExample();
+    std::string text = saved;
+    text.replace(text.find("Oznaka=Z1"), 9, "Oznaka=" + std::string(201, 'Z'));
+    try {
+        LoadProjectBytes(u, text);
+        FAIL() << "accepted";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Datoteka nije učitana: tekst „Oznaka“ ima 201 znakova, a najviše je 200.");
+    }
+    EXPECT_EQ(u.Oznaka, "Z1");
+    // 200 letters, two bytes each in UTF-8, one in code page 1250: accepted.
+    text = saved;
+    text.replace(text.find("Oznaka=Z1"), 9, "Oznaka=" + std::string(200, '\xE8'));
+    EXPECT_EQ(LoadProjectBytes(u, text), std::vector<std::string>{});
+    EXPECT_EQ(DecodeUtf8(u.Oznaka).size(), 200u);
+}
+
+// A file rewritten while it is read is read again; one that keeps changing is refused.
+int reads = 0;
+std::string ChangingRead(const std::string& path) {
+    std::string bytes = ReadWholeFile(path);
+    if (reads++ < 1 || path.find("always") != std::string::npos)
+        test::WriteBytes(path, bytes + "Oznaka=Z" + std::to_string(reads) + "\r\n");
+    return bytes;
+}
+
+TEST(ProjectFile, FileChangingWhileReadIsReadAgainOrRefused) {
+    test::TempDir dir;
+    const std::string once = dir.Path("once.vrel"), always = dir.Path("always.vrel");
+    for (const std::string& path : {once, always}) SpremiProjekt(test::WorkedExample(), path);
+    reads = 0;
+    EXPECT_NE(ReadSettledFile(once, ChangingRead).find("Oznaka=Z1\r\n"), std::string::npos);
+    EXPECT_EQ(reads, 2);
+    reads = 0;
+    try {
+        ReadSettledFile(always, ChangingRead);
+        FAIL() << "accepted";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("mijenjala dok se čitala"), std::string::npos);
+    }
+    EXPECT_EQ(reads, 2);
 }
 
 TEST(ProjectFile, SaveAndOpenThroughFiles) {

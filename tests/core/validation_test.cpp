@@ -9,7 +9,10 @@
 namespace marvok {
 namespace {
 
-const char* const WallMessage = "Zid mora imati lw >= 1 m, bw >= 0,10 m i lw/bw >= 4.";
+// The limits of the message are the ranges of the two fields.
+const char* const WallMessage =
+    "Zid mora imati lw/bw >= 4 (lw od 1,000 do 20,000 m, bw od 0,150 do 0,600 m); sada je "
+    "lw/bw = 3,98.";
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
 struct Case {
@@ -43,20 +46,20 @@ TEST(Validation, RefusedValuesAndTheirMessages) {
         {"ProgibN = 0", [](TUlaz& u) { u.ProgibN = 0; },
          "Granica pomaka H/n, n: 0 nije u granicama 100 – 1000."},
         {"DriftLim = 1e308", [](TUlaz& u) { u.DriftLim = 1e308; },
-         "Granica pomaka dr ni/h: 1,0e+308 nije u granicama 0,0050 – 0,0100."},
+         "Granica pomaka dr ν/h: 1,0e+308 nije u granicama 0,0050 – 0,0100."},
         {"AuA1 = 1e308 of coupled walls",
          [](TUlaz& u) {
              u.Sustav = 1;
              u.AuA1 = 1e308;
          },
-         "au/a1: 1,0e+308 nije u granicama 1,00 – 1,50."},
+         "αu/α1: 1,0e+308 nije u granicama 1,00 – 1,50."},
         {"AuA1 unused by uncoupled walls", [](TUlaz& u) { u.AuA1 = 1e308; }, ""},
         {"agR label with unit inside", [](TUlaz& u) { u.AgR = 0.6; },
          "agR (karta potresnih područja): 0,600 g nije u granicama 0,020 – 0,500 g."},
         {"KotTheta 1,0", [](TUlaz& u) { u.KotTheta = 1.0; }, ""},
         {"KotTheta 2,5", [](TUlaz& u) { u.KotTheta = 2.5; }, ""},
         {"KotTheta 0,99", [](TUlaz& u) { u.KotTheta = 0.99; },
-         "cot theta (1,0 - 2,5): 0,99 nije u granicama 1,00 – 2,50."},
+         "cot θ (1,0 - 2,5): 0,99 nije u granicama 1,00 – 2,50."},
         {"manual T1 used",
          [](TUlaz& u) {
              u.TMetoda = 2;
@@ -122,6 +125,13 @@ TEST(Validation, RefusedValuesAndTheirMessages) {
              u.Bw = 0.251;
          },
          WallMessage},
+        {"lw/bw just under 4",
+         [](TUlaz& u) {
+             u.Lw = 1.0;
+             u.Bw = 0.2501;
+         },
+         "Zid mora imati lw/bw >= 4 (lw od 1,000 do 20,000 m, bw od 0,150 do 0,600 m); sada je "
+         "lw/bw = 3,998."},
         // The first refusal in page order: psi0 (left column) before the wall length.
         {"first of several",
          [](TUlaz& u) {
@@ -129,7 +139,7 @@ TEST(Validation, RefusedValuesAndTheirMessages) {
              u.Psi0Q = 2;
              u.KotTheta = 3;
          },
-         "psi0 korisno: 2,00 nije u granicama 0,00 – 1,00."},
+         "ψ0 korisno: 2,00 nije u granicama 0,00 – 1,00."},
     };
     for (const Case& c : cases) {
         TUlaz u;
@@ -149,6 +159,13 @@ TEST(Validation, RefusalNamesItsPlace) {
     ASSERT_NE(o.Redak, nullptr);
     EXPECT_STREQ(o.Redak->Field, "Hf");
     EXPECT_EQ(o.Stupac, nullptr);
+
+    FillExample(u);
+    u.Lw = 2.0; // lw/bw = 3,6: a rule of both fields, placed at the first
+    u.Bw = 0.55;
+    o = FirstRefusal(u);
+    ASSERT_NE(o.Redak, nullptr);
+    EXPECT_STREQ(o.Redak->Field, "Lw");
 
     FillExample(u);
     u.Etaze[4].W = -1;

@@ -3,7 +3,11 @@
 reads them back with poppler: the title block with its verdict, the nine chapters in order, the
 Greek letters of chapter 6, the notes, the check rows, user texts kept as typed, and the pages:
 A4 portrait throughout except one A3 landscape page that holds the reinforcement drawing at
-1:1, followed by A4 portrait again.
+1:1, followed by A4 portrait again, with no heading or stray row left alone on a page.
+
+The number of pages depends on the metrics of the fonts that stand in for Arial on the machine
+(Liberation Sans, DejaVu Sans, ...), so it is not checked; what the layout must hold with any of
+them is.
 
 Usage: check_report_reader.py SAMPLE_EXECUTABLE WORK_FOLDER
 """
@@ -41,12 +45,11 @@ TRACED = ["e0 = max(bw/30; 20", "Ptot [kN]", "Vtot [kN]", "MEd [kNm/m]",
 LATERAL_FORCE_NOTE = ("Napomena: Metoda bočnih sila pretpostavlja pravilnost po visini i učešće "
                       "mase u prvom tonu.")
 
-# Per report: the wall label, pages, texts the document holds, texts it must not hold, and table
+# Per report: the wall label, texts the document holds, texts it must not hold, and table
 # rows (regular expressions on one line of the laid-out text).
 REPORTS = {
     "primjer": {
         "label": "Z1",
-        "pages": 10,
         "texts": TRACED + CONFINEMENT + [
             "Tlo: razred C", "b0 = 18,2 cm; h0 = 53,2 cm", "10Ø14 po rubnom elementu",
             "Metoda bočnih sila: Fb = Sd(T1)·m·λ = 1,880 · 235,9 · 0,85 = 377,0 kN",
@@ -58,7 +61,6 @@ REPORTS = {
     },
     "dcl_rucno": {
         "label": "Z1",
-        "pages": 9,
         "texts": TRACED + ["Razred duktilnosti DCL: q = q0 = 1,50",
                            "Unutarnje sile preuzete iz vlastitog modela (ručni unos, vrijednosti "
                            "već reducirane faktorom ponašanja).", "NE [kN]", "VEd [kN]",
@@ -69,7 +71,6 @@ REPORTS = {
     },
     "visoki": {
         "label": "Z1",
-        "pages": 14,
         "texts": TRACED + CONFINEMENT + [LATERAL_FORCE_NOTE],
         "absent": ["Sve provjere zadovoljavaju."],
         "rows": [r"^\s*Rezultat\s+NEKE PROVJERE NE ZADOVOLJAVAJU - broj neispunjenih provjera: "
@@ -82,7 +83,6 @@ REPORTS = {
     },
     "korisnik": {
         "label": "Z_{1}@",
-        "pages": 10,
         "texts": [],
         "absent": ["Z1Ø", "Z1@"],
         "rows": [r"^\s*Projekt\s+Zgrada \{A\} \\ 2 @ uglu$",
@@ -92,17 +92,36 @@ REPORTS = {
 }
 
 
-def check_pages(name, pdf, expected_pages, outer_texts):
-    """Page count and sizes; the A3 page holds the drawing at 1:1 and chapter 9 follows it in
-    A4."""
+# A page of the report holds more lines than its running head, its page number and a stray
+# row or two.
+FEWEST_LINES = 5
+
+
+def check_no_orphans(name, pdf, pages):
+    """No A4 page holds only a few stray lines, and no chapter heading ends a page."""
+    failures = []
+    headings = {squeeze(c) for c in CHAPTERS}
+    for number in pages:
+        lines = [squeeze(l) for l in page_text(pdf, number, layout=True).splitlines()]
+        lines = [l for l in lines if l]
+        if len(lines) < FEWEST_LINES and number != pages[-1]:
+            failures.append(f"{name}: page {number} holds only {lines}")
+        alone = [l for l in lines[-2:] if l in headings]
+        if alone:
+            failures.append(f"{name}: page {number} ends with the heading {alone[0]}")
+    return failures
+
+
+def check_pages(name, pdf, outer_texts):
+    """Page sizes, with no orphan; the A3 page holds the drawing at 1:1 and chapter 9 follows
+    it in A4."""
     failures = []
     sizes = page_sizes(pdf)
-    if len(sizes) != expected_pages:
-        failures.append(f"{name}: {len(sizes)} pages instead of {expected_pages}")
     landscape = [n for n, size in enumerate(sizes, 1) if is_size(size, A3_LANDSCAPE)]
     portrait = [n for n, size in enumerate(sizes, 1) if is_size(size, A4_PORTRAIT)]
     if len(landscape) != 1 or len(portrait) != len(sizes) - 1:
         return failures + [f"{name}: page sizes {sizes}, not one A3 landscape among A4 portrait"]
+    failures += check_no_orphans(name, pdf, portrait)
     [a3] = landscape
     if a3 == len(sizes):
         return failures + [f"{name}: the A3 page is the last one"]
@@ -147,7 +166,7 @@ def main():
 
     failures = []
     for (name, expected), pdf in zip(REPORTS.items(), pdfs):
-        failures += check_pages(name, pdf, expected["pages"], outer_texts)
+        failures += check_pages(name, pdf, outer_texts)
         failures += check_texts(name, pdf, expected)
     if failures:
         sys.exit("\n".join(failures))

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,9 +15,11 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -56,6 +59,7 @@ struct TLazniDijalozi final : TDijalozi {
     }
     TOdgovor SpremitiPromjene() override {
         ++Pitanja;
+        if (UzPitanje) UzPitanje();
         return Odgovor;
     }
     std::optional<std::string> DatotekaZaOtvaranje(const std::string& filter,
@@ -87,6 +91,7 @@ struct TLazniDijalozi final : TDijalozi {
 
     std::optional<std::string> Odabir;
     TOdgovor Odgovor = TOdgovor::Odbaci;
+    std::function<void()> UzPitanje; // what the user does while the question is open
     std::string IspisU;
     int Pitanja = 0;
     bool PisacA3 = false;
@@ -192,7 +197,12 @@ int Column(const char* header) {
 
 TEST_F(FormVrel, WindowHasItsCaptionButtonsAndPages) {
     EXPECT_EQ(Form->windowTitle(), "Marvok - proračun armiranobetonskog zida");
-    EXPECT_EQ(Form->size(), QSize(1040, 700));
+    // 1040 x 700 where the screen has room, less where it has not, with room for the title bar.
+    const QRect screen = Form->screen()->availableGeometry();
+    const QSize room =
+        screen.size() - QSize(16, 16 + Form->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    EXPECT_EQ(Form->size(), QSize(1040, 700).boundedTo(room))
+        << screen.width() << "x" << screen.height();
     Form->show(); // lays the window out
     QStringList captions;
     QList<QRect> places;
@@ -444,8 +454,9 @@ TEST_F(FormVrel, NoReinforcementGivesNoDrawingAndNoExports) {
     EXPECT_EQ(lines[0], "REZULTAT: NEKE PROVJERE NE ZADOVOLJAVAJU");
     EXPECT_EQ(lines.filter(QRegularExpression("^Zona ")).size(), 0);
     EXPECT_FALSE(lines.filter(QRegularExpression("^Napomena: Nije pronađena armatura")).isEmpty());
+    // The exports name the reason: no reinforcement, not a missing calculation.
     Click("IFC model");
-    EXPECT_EQ(Dijalozi->Poruke, std::vector<std::string>{NajprijeProracun});
+    EXPECT_EQ(Dijalozi->Poruke, std::vector<std::string>{PorukaBezArmature});
     EXPECT_TRUE(Dijalozi->Predlozeni.empty());
     // The drawing page says why it is empty ("Nema nacrta: armatura nije pronađena.").
     Preview()->resize(800, 560);
@@ -472,9 +483,9 @@ TEST_F(FormVrel, RefusedInputShowsTheFirstRefusal) {
         {"Bw", "1,01", "Debljina zida bw: 1,010 m nije u granicama 0,150 – 0,600 m.",
          "Zid i materijali"},
         {"", "0,50", "Etaža 3, h: 0,50 m nije u granicama 2,00 – 8,00 m.", "Reakcije po etažama"},
-        {"KotTheta", "2,51", "cot theta (1,0 - 2,5): 2,51 nije u granicama 1,00 – 2,50.",
+        {"KotTheta", "2,51", "cot θ (1,0 - 2,5): 2,51 nije u granicama 1,00 – 2,50.",
          "Zid i materijali"},
-        {"KotTheta", "0,99", "cot theta (1,0 - 2,5): 0,99 nije u granicama 1,00 – 2,50.",
+        {"KotTheta", "0,99", "cot θ (1,0 - 2,5): 0,99 nije u granicama 1,00 – 2,50.",
          "Zid i materijali"},
         {"Hf", "0", "Sidrenje u temelj: 0,00 m nije u granicama 0,30 – 5,00 m.",
          "Zid i materijali"},
@@ -1187,6 +1198,89 @@ TEST_F(FormVrel, LiveResultsFollowTheInput) {
     Type(Edit("Lw"), "5");
     QTest::qWait(400);
     EXPECT_TRUE(Form->RezultatiZastarjeli());
+}
+
+// Edits still being typed make the results stale at once, and the exports and the print refuse
+// them: a storey count without Enter, a cell whose editor is open.
+TEST_F(FormVrel, PendingEditsMakeTheResultsStaleAtOnce) {
+    Click("PRORAČUN");
+    ASSERT_TRUE(Form->RezultatiVrijede());
+    Type(Edit("BrojEtaza"), "7"); // no Enter
+    EXPECT_TRUE(Form->RezultatiZastarjeli());
+    Dijalozi->Odabir = "/nonexistent/z.rtf";
+    for (const char* action :
+         {"IzvjestajWord", "IzvjestajPdf", "NacrtDxf", "ModelIfc", "IspisNacrta"})
+        Action(action)->trigger();
+    EXPECT_EQ(Dijalozi->Poruke, std::vector<std::string>(5, Zastarjelo));
+    EXPECT_TRUE(Dijalozi->Predlozeni.empty());
+
+    Click("PRORAČUN"); // applies the count
+    EXPECT_EQ(Form->UlazProracuna.N, 7);
+    ASSERT_TRUE(Form->RezultatiVrijede());
+    ASSERT_NE(TypeInCell(0, Column("G [kN/m]"), "4"), nullptr);
+    EXPECT_TRUE(Form->RezultatiZastarjeli()); // before the editor closes
+}
+
+// With the live results on, a storey count typed without Enter is not calculated behind the
+// user's back: the results stay stale until it is applied.
+TEST_F(FormVrel, LiveResultsWaitForATypedStoreyCount) {
+    Form->PostaviProracunUzivo(true);
+    QTRY_VERIFY_WITH_TIMEOUT(Form->RezultatiVrijede(), 5000);
+    Type(Edit("BrojEtaza"), "6");
+    EXPECT_TRUE(Form->RezultatiZastarjeli());
+    QTest::qWait(500);
+    EXPECT_TRUE(Form->RezultatiZastarjeli());
+    EXPECT_EQ(Form->UlazProracuna.N, 5);
+    QTest::keyClick(Edit("BrojEtaza"), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(Form->RezultatiVrijede(), 5000);
+    EXPECT_EQ(Form->UlazProracuna.N, 6);
+}
+
+// Closing the window while "Spremiti promjene?" of Ctrl+Q is open does not close it: the open
+// question decides. (The close button behind a question that the close button itself asked is
+// held back by the question's application modality.)
+TEST_F(FormVrel, CloseWhileTheQuestionIsOpenDoesNotExit) {
+    Form->show();
+    Type(Edit("Oznaka"), "Z2");
+    bool closedBehind = true;
+    Dijalozi->UzPitanje = [&] { closedBehind = Form->close(); };
+    Dijalozi->Odgovor = TOdgovor::Odustani;
+    Action("Izlaz")->trigger(); // Ctrl+Q, then the window's close button behind the question
+    EXPECT_FALSE(closedBehind);
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_EQ(Dijalozi->Pitanja, 1);
+}
+
+// The rule lw/bw >= 4 marks both fields with its reason, which gives the fields' ranges.
+TEST_F(FormVrel, WallProportionsMarkBothFields) {
+    Type(Edit("Lw"), "2,0");
+    Type(Edit("Bw"), "0,55");
+    const QString reason = "Zid mora imati lw/bw >= 4 (lw od 1,000 do 20,000 m, bw od 0,150 do "
+                           "0,600 m); sada je lw/bw = 3,64.";
+    for (const char* field : {"Lw", "Bw"}) {
+        EXPECT_TRUE(Marked(Edit(field))) << field;
+        EXPECT_TRUE(Edit(field)->toolTip().contains(reason.toHtmlEscaped())) << field;
+    }
+    Type(Edit("Bw"), "0,50");
+    EXPECT_FALSE(Marked(Edit("Lw")));
+    EXPECT_FALSE(Marked(Edit("Bw")));
+}
+
+// Every list is wide enough for its longest item, texts take at most 200 characters, and the
+// labels write the symbols as the report does.
+TEST_F(FormVrel, ListsShowTheirLongestItemAndLabelsTheirSymbols) {
+    Form->show();
+    for (QComboBox* list : Form->findChildren<QComboBox*>())
+        for (int k = 0; k < list->count(); ++k)
+            EXPECT_GE(list->width(), list->fontMetrics().horizontalAdvance(list->itemText(k)) + 20)
+                << list->itemText(k).toStdString();
+    for (const char* text : {"Projekt", "Gradjevina", "Oznaka", "Projektant"})
+        EXPECT_EQ(Edit(text)->maxLength(), 200) << text;
+    QStringList labels;
+    for (QLabel* label : Form->findChildren<QLabel*>()) labels << label->text();
+    for (const char* symbol :
+         {"ψ0 korisno", "ψ2 korisno", "φ za masu", "γI", "Faktor redukcije ν", "cot θ", "αu/α1"})
+        EXPECT_FALSE(labels.filter(symbol).isEmpty()) << symbol;
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TEST(ProvjeraUnosa, FieldMessages) {
         {"Lw", "0,5 m", "Duljina zida lw [m]: „0,5 m“ nije broj."},
         {"Lw", "  ", "Duljina zida lw [m]: polje je prazno."},
         {"Lw", "25", "Duljina zida lw: 25,000 m nije u granicama 1,000 – 20,000 m."},
-        {"AuA1", "1,6", "au/a1: 1,60 nije u granicama 1,00 – 1,50."},
+        {"AuA1", "1,6", "αu/α1: 1,60 nije u granicama 1,00 – 1,50."},
         {"Lw", "vrlo dugačak tekst koji nije broj",
          "Duljina zida lw [m]: „vrlo dugačak tekst koji…“ "
          "nije broj."},
