@@ -1,6 +1,7 @@
 // Whole-file reading and the write-to-temporary-then-rename pattern (POSIX).
 #include "core/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -178,6 +179,14 @@ void TFileBatch::Add(const std::string& path, std::string_view content, WriteCal
     Staged.push_back({path, target, tmp, fd});
     const int err = Fill(fd, content, write ? write : PlainWrite, ModeFor(exists, st));
     if (err != 0) FailWrite(path, SystemReason(err)); // the destructor removes the temporary
+}
+
+void TFileBatch::Append(const std::string& path, std::string_view content) {
+    const auto f = std::find_if(Staged.begin(), Staged.end(),
+                                [&](const TStaged& staged) { return staged.Path == path; });
+    if (f == Staged.end() || f->Fd < 0) FailWrite(path, "datoteka nije započeta");
+    const int err = WriteAll(f->Fd, content, PlainWrite);
+    if (err != 0) FailWrite(path, SystemReason(err));
 }
 
 void TFileBatch::Commit() {

@@ -46,6 +46,9 @@ public:
 
     // Refuses `path` as WriteFileAtomically does. Throws FileError.
     void Add(const std::string& path, std::string_view content, WriteCall write = nullptr);
+    // Appends `content` to the file added as `path`, so that a large file is written in parts
+    // without being held whole. Throws FileError.
+    void Append(const std::string& path, std::string_view content);
     // Flushes every file to disk, all at once, then renames them in the order added. Throws
     // FileError when a flush fails (nothing is renamed then) or a rename fails (the files
     // renamed before it stay in place; a rename in the same folder fails only when the disk

@@ -36,6 +36,15 @@ struct TRedakUnosa {
 
 extern const std::vector<TRedakUnosa> RedciUnosa;
 
+// The title of a group of rows, on a row of its own above them.
+struct TSkupinaUnosa {
+    TStranica Page;
+    int Column;
+    int Row;
+    const char* Title;
+};
+extern const std::vector<TSkupinaUnosa> SkupineUnosa;
+
 // Check box of the page "Potres".
 inline constexpr const char* RegVisLabel = "Konstrukcija pravilna po visini";
 

@@ -46,21 +46,25 @@ struct TUlaz {
     double ProgibN = 0;  // n of the top displacement limit H/n
     double KotTheta = 0; // cot theta of the shear truss
     double BetaL = 0;    // buckling length factor, l0 = beta h
-    std::int32_t MetodaPotres = 0;            // 0 = lateral forces, 1 = manual V, M, N, 2 = modal
-    bool Dukt = false;                        // ductility class: false = DCL, true = DCM
-    double AgR = 0;                           // reference peak ground acceleration [g]
-    double GamaI = 0;                         // importance factor
-    double BetaSp = 0;                        // lower bound factor of the design spectrum
-    std::int32_t Tlo = 0;                     // ground type 0..4 = A..E
-    std::int32_t TipSp = 1;                   // spectrum type: 2 = type 2, otherwise type 1
-    double AuA1 = 0;                          // alpha_u / alpha_1
-    double Delta = 0;                         // accidental torsion factor
-    bool RegVis = false;                      // regular in elevation
-    std::int32_t TMetoda = 0;                 // period: 0 = Ct formula, 1 = Rayleigh, 2 = manual
-    double T1Rucno = 0;                       // manual fundamental period [s]
-    double Ni = 0;                            // displacement reduction factor
-    double DriftLim = 0;                      // limit of dr nu / h
-    std::int32_t N = 1;                       // number of storeys, 1..40
+    std::int32_t MetodaPotres = 0; // 0 = lateral forces, 1 = manual V, M, N, 2 = modal
+    bool Dukt = false;             // ductility class: false = DCL, true = DCM
+    double AgR = 0;                // reference peak ground acceleration [g]
+    double GamaI = 0;              // importance factor
+    double BetaSp = 0;             // lower bound factor of the design spectrum
+    std::int32_t Tlo = 0;          // ground type 0..4 = A..E
+    std::int32_t TipSp = 1;        // spectrum type: 2 = type 2, otherwise type 1
+    double AuA1 = 0;               // alpha_u / alpha_1
+    double Delta = 0;              // accidental torsion factor
+    bool RegVis = false;           // regular in elevation
+    std::int32_t TMetoda = 0;      // period: 0 = Ct formula, 1 = Rayleigh, 2 = manual
+    double T1Rucno = 0;            // manual fundamental period [s]
+    double Ni = 0;                 // displacement reduction factor
+    double DriftLim = 0;           // limit of dr nu / h
+    std::int32_t N = 1;            // number of storeys, 1..40
+    std::string Id;      // the project's identity, a UUID made at its first save; empty before
+    double PolozajX = 0; // start point of the wall in the building's plan [m]
+    double PolozajY = 0; // [m]
+    double Kut = 0;      // direction of the wall in the plan, counter-clockwise from X [deg]
     std::array<TEtaza, MaxEtaza + 1> Etaze{}; // 1-based, index 0 unused; rows above N keep values
 };
 
@@ -77,8 +81,9 @@ struct TPoljeUlaza {
     bool TUlaz::*Flag;
     double Min; // in the field's unit
     double Max;
+    bool Optional; // a file without the key loads without a warning (older files lack it)
 };
-extern const std::array<TPoljeUlaza, 36> UlazPolja;
+extern const std::array<TPoljeUlaza, 40> UlazPolja;
 
 // The nine storey fields in project-file order, with their ranges; the manual seismic forces
 // take any finite value.
@@ -97,7 +102,12 @@ const TPoljeUlaza* FindField(std::string_view name);
 // 1..MaxEtaza (asserted).
 int StoreyCount(const TUlaz& ulaz);
 
-// Overwrites every field, all 40 storeys included, with the worked example.
+// Overwrites every field, all 40 storeys included, with the worked example (no identity, the
+// wall at the plan's origin along X).
 void FillExample(TUlaz& ulaz);
+
+// Gives the record a new identity (a random UUID in its written form) when it has none; a
+// record that has one keeps it.
+void DodijeliId(TUlaz& ulaz);
 
 } // namespace marvok

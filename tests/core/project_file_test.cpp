@@ -16,8 +16,11 @@ TEST(ProjectFile, SavedLayout) {
     TUlaz u = test::WorkedExample();
     u.N = 3;
     u.Projektant = "Ana Đurić";
+    u.Id = "6f1d3c2a-0b7e-4d55-9a31-2c8e5f4b7d10";
+    u.PolozajX = -12.5;
+    u.Kut = 270;
     const std::vector<std::string> lines = test::CrLfLines(ProjectFileBytes(u));
-    ASSERT_EQ(lines.size(), 63u);
+    ASSERT_EQ(lines.size(), 67u);
     const std::vector<std::string> head = {"Projekt=Stambena zgrada",
                                            "Gradjevina=Primjer",
                                            "Oznaka=Z1",
@@ -33,9 +36,50 @@ TEST(ProjectFile, SavedLayout) {
     for (size_t k = 0; k < head.size(); ++k) EXPECT_EQ(lines[k], head[k]);
     EXPECT_EQ(lines[22], "Dukt=1.000000");
     EXPECT_EQ(lines[35], "N=3.000000");
-    EXPECT_EQ(lines[36], "E1.H=3.000000");
-    EXPECT_EQ(lines[39], "E1.Ekc=0.050000");
-    EXPECT_EQ(lines[62], "E3.NEr=0.000000");
+    // The project's identity and the wall's place in the building's plan follow the storey
+    // count, so that older readers of the first 36 keys find them where they were.
+    EXPECT_EQ(lines[36], "Id=6f1d3c2a-0b7e-4d55-9a31-2c8e5f4b7d10");
+    EXPECT_EQ(lines[37], "PolozajX=-12.500000");
+    EXPECT_EQ(lines[38], "PolozajY=0.000000");
+    EXPECT_EQ(lines[39], "Kut=270.000000");
+    EXPECT_EQ(lines[40], "E1.H=3.000000");
+    EXPECT_EQ(lines[43], "E1.Ekc=0.050000");
+    EXPECT_EQ(lines[66], "E3.NEr=0.000000");
+}
+
+// A file saved before the identity and the plan position existed loads without a warning,
+// without an identity and with the wall at the plan's origin, whatever the record held.
+TEST(ProjectFile, OlderFileHasNoIdentityAndStandsAtTheOrigin) {
+    TUlaz u = test::WorkedExample();
+    u.Id = "6f1d3c2a-0b7e-4d55-9a31-2c8e5f4b7d10";
+    u.PolozajX = 3;
+    u.PolozajY = 4;
+    u.Kut = 45;
+    std::string older;
+    for (const std::string& line : test::CrLfLines(ProjectFileBytes(test::WorkedExample())))
+        if (!line.starts_with("Id=") && !line.starts_with("Polozaj") && !line.starts_with("Kut="))
+            older += line + "\r\n";
+    EXPECT_EQ(LoadProjectBytes(u, older), std::vector<std::string>{});
+    EXPECT_EQ(u.Id, "");
+    EXPECT_EQ(u.PolozajX, 0);
+    EXPECT_EQ(u.PolozajY, 0);
+    EXPECT_EQ(u.Kut, 0);
+}
+
+// The identity is made once, at the first save, and kept by every later one.
+TEST(ProjectFile, IdentityIsMadeOnceAndKept) {
+    TUlaz a = test::WorkedExample();
+    TUlaz b = test::WorkedExample();
+    DodijeliId(a);
+    DodijeliId(b);
+    EXPECT_EQ(a.Id.size(), 36u);
+    EXPECT_NE(a.Id, b.Id);
+    const std::string first = a.Id;
+    DodijeliId(a);
+    EXPECT_EQ(a.Id, first);
+    TUlaz back = test::WorkedExample();
+    EXPECT_EQ(LoadProjectBytes(back, ProjectFileBytes(a)), std::vector<std::string>{});
+    EXPECT_EQ(back.Id, first);
 }
 
 // The record after loading `text` over the worked example; a line with the example's own
