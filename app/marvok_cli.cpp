@@ -3,11 +3,17 @@
 // results for the same file.
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
 #include <iostream>
+#include <map>
+#include <optional>
+#include <set>
 #include <string_view>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "core/file_io.h"
@@ -17,12 +23,14 @@
 #include "detailing/model_arm.h"
 #include "drawing/dxf.h"
 #include "drawing/proracun.h"
+#include "drawing/proracun_zgrade.h"
 #include "drawing/sheet.h"
 #include "drawing/wmf.h"
 #include "ifc/ifc_model.h"
 #include "report/report.h"
 #include "report/report_pdf.h"
 #include "report/summary.h"
+#include "report/zgrada.h"
 #include "rez_json.h"
 
 namespace marvok {
@@ -112,6 +120,26 @@ std::string Pdf(bool made, const std::string& pdf, const std::string& greska) {
     return pdf;
 }
 
+// The moment of the run, read once, so that every file of the run carries the same one. With
+// SOURCE_DATE_EPOCH set (seconds since 1970 UTC, the convention of reproducible builds) the
+// run takes that moment instead, and its files come out byte for byte the same every time.
+TIfcVrijeme VrijemeRada() {
+    static const TIfcVrijeme sada = [] {
+        if (const char* epoha = std::getenv("SOURCE_DATE_EPOCH")) {
+            char* kraj = nullptr;
+            const long long s = std::strtoll(epoha, &kraj, 10);
+            if (kraj != epoha && *kraj == '\0') return TIfcVrijeme{std::chrono::seconds{s}};
+        }
+        return IfcVrijemeSada();
+    }();
+    return sada;
+}
+
+std::string DatumRada() {
+    return ReportDate(std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(VrijemeRada())));
+}
+
 // Every output of the run: each written completely beside its target first, then all put in
 // place together, so that a run that fails on one output replaces none of the old files.
 // The RTF and PDF reports asked for.
@@ -138,7 +166,7 @@ void WriteOutputs(const TOpcije& o, const TProracun& r,
     const bool sheet = !o.Dxf.empty() || !o.SheetWmf.empty() || !o.SheetPdf.empty();
     const bool exports = sheet || !o.Report.empty() || !o.Pdf.empty() || !o.Ifc.empty();
     const bool reports = !o.Report.empty() || !o.Pdf.empty();
-    const std::string datum = ReportDate();
+    const std::string datum = DatumRada();
     if (exports && !r.Izracunato) {
         // A zone without reinforcement has a report of what governed, and nothing else.
         if (r.Rez.ZonaBezArmature > 0 && reports) {
@@ -162,7 +190,7 @@ void WriteOutputs(const TOpcije& o, const TProracun& r,
             }
         }
         WriteReports(o, r, datum, batch);
-        if (!o.Ifc.empty()) batch.Add(o.Ifc, IfcBytes(r.Ulaz, r.Rez, r.Arm, LokalnoVrijemeSada()));
+        if (!o.Ifc.empty()) batch.Add(o.Ifc, IfcBytes(r.Ulaz, r.Rez, r.Arm, VrijemeRada()));
     }
     batch.Commit();
 }
@@ -196,6 +224,165 @@ int RunCalc(const TOpcije& o) {
     return r.Izracunato ? Uspjelo : NemaArmature;
 }
 
+// The options of a building's run.
+struct TOpcijeZgrade {
+    std::vector<std::string> Projekti;
+    std::string Mapa;       // the folder of every wall's outputs
+    std::string SummaryCsv; // the summary as CSV
+    std::string SummaryPdf; // the summary as PDF
+    std::string Ifc;        // one IFC model of all walls
+    int Poslova = 0;        // threads; 0 = one per core
+};
+
+// A wall label as a file name: characters that a file system or a shell would take for
+// something else become "_"; an empty label or one of dots becomes "zid".
+std::string SafeName(const std::string& oznaka) {
+    std::string ime;
+    for (char c : oznaka) {
+        const auto b = static_cast<unsigned char>(c);
+        const bool posebno = b < 0x20 || b == 0x7F ||
+                             std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+        ime += posebno ? '_' : c;
+    }
+    if (ime.find_first_not_of('.') == std::string::npos) ime = "zid";
+    if (ime.front() == '.' || ime.front() == '-') ime.insert(0, "_");
+    return ime;
+}
+
+// The file names of the walls' outputs, in file order: the label made safe, and "_2", "_3", ...
+// after a name already taken (letter case ignored, as some file systems do).
+std::vector<std::string> UniqueNames(const std::vector<TUcitaniZid>& zidovi) {
+    std::set<std::string> zauzeto;
+    auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    std::vector<std::string> imena;
+    for (const TUcitaniZid& z : zidovi) {
+        const std::string osnova = SafeName(
+            z.Greska.empty() ? z.Ulaz.Oznaka : std::filesystem::path(z.Datoteka).stem().string());
+        std::string ime = osnova;
+        for (int k = 2; zauzeto.count(lower(ime)) > 0; ++k) ime = osnova + "_" + std::to_string(k);
+        zauzeto.insert(lower(ime));
+        imena.push_back(ime);
+    }
+    return imena;
+}
+
+// The file name of each wall in the identifiers of the building's model: the project file's
+// name, and " (2)", " (3)", ... after a name that another file of the run already has.
+std::vector<std::string> IdNames(const std::vector<TUcitaniZid>& zidovi) {
+    std::map<std::string, int> broj;
+    std::vector<std::string> imena;
+    for (const TUcitaniZid& z : zidovi) {
+        const std::string ime = std::filesystem::path(z.Datoteka).filename().string();
+        const int n = ++broj[ime];
+        imena.push_back(n == 1 ? ime : ime + " (" + std::to_string(n) + ")");
+    }
+    return imena;
+}
+
+// The outputs of one wall in the building's folder, as calc writes them.
+TOpcije WallOutputs(const TOpcijeZgrade& o, const std::string& datoteka, const std::string& ime) {
+    TOpcije w;
+    w.Projekt = datoteka;
+    const std::string stem = (std::filesystem::path(o.Mapa) / ime).string();
+    w.Json = stem + ".json";
+    w.Dxf = stem + ".dxf";
+    w.Report = stem + ".rtf";
+    w.Ifc = stem + ".ifc";
+    return w;
+}
+
+// Exit status of a building: a file that could not be read before refused input before a wall
+// without reinforcement.
+int BuildingStatus(const std::vector<TRedakZgrade>& redci) {
+    int status = Uspjelo;
+    for (const TRedakZgrade& r : redci) {
+        if (r.Ishod == TIshodZida::GreskaDatoteke) return GreskaDatoteke;
+        if (r.Ishod == TIshodZida::OdbijenUlaz) status = OdbijenUlaz;
+        if (r.Ishod == TIshodZida::NemaArmature && status == Uspjelo) status = NemaArmature;
+    }
+    return status;
+}
+
+// The walls of a building: each wall's outputs in the folder, and the summary and the building's
+// model written as the walls come, one wall at a time.
+int RunZgrada(const TOpcijeZgrade& o) {
+    std::error_code ec;
+    std::filesystem::create_directories(o.Mapa, ec);
+    if (!std::filesystem::is_directory(o.Mapa, ec))
+        throw FileError("Mapa " + o.Mapa + " ne postoji i ne može se napraviti.");
+    std::vector<TUcitaniZid> zidovi;
+    std::vector<std::vector<double>> razine;
+    for (const std::string& p : o.Projekti) {
+        zidovi.push_back(UcitajZid(p));
+        const TUcitaniZid& z = zidovi.back();
+        for (const std::string& w : z.Upozorenja)
+            std::cerr << "Upozorenje (" << p << "): " << w << "\n";
+        if (!z.Greska.empty()) std::cerr << z.Greska << "\n";
+        if (!z.Odbijeno.empty()) std::cerr << p << ": " << z.Odbijeno << "\n";
+        if (ZaProracun(z)) razine.push_back(RazineEtaza(z.Ulaz));
+    }
+    const std::vector<std::string> imena = UniqueNames(zidovi);
+    const std::vector<std::string> idImena = IdNames(zidovi);
+
+    TFileBatch zgrada;
+    if (!o.SummaryCsv.empty()) zgrada.Add(o.SummaryCsv, CsvZaglavlje());
+    std::optional<TIfcZgrada> ifc;
+    if (!o.Ifc.empty()) {
+        const auto prvi = std::find_if(zidovi.begin(), zidovi.end(), ZaProracun);
+        ifc = PocniIfcZgrade(prvi != zidovi.end() ? prvi->Ulaz : zidovi.front().Ulaz, razine,
+                             std::filesystem::path(o.Ifc).filename().string(), VrijemeRada());
+        zgrada.Add(o.Ifc, UzmiTekst(*ifc));
+    }
+    std::vector<TRedakZgrade> redci;
+    TUkupnoZgrade ukupno;
+    const bool napredak = isatty(STDERR_FILENO) == 1;
+    const int poslova = o.Poslova > 0
+                            ? o.Poslova
+                            : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    ProracunajZidove(zidovi, poslova, [&](size_t k, const TProracun* r) {
+        const TUcitaniZid& z = zidovi[k];
+        if (napredak)
+            std::cerr << "\rzid " << k + 1 << " / " << zidovi.size() << " …" << std::flush;
+        TRedakZgrade redak;
+        if (!z.Greska.empty()) {
+            redak = RedakBezProracuna(z.Datoteka, z.Ulaz, TIshodZida::GreskaDatoteke, z.Greska);
+            redak.Oznaka.clear();
+        } else if (!z.Odbijeno.empty()) {
+            redak = RedakBezProracuna(z.Datoteka, z.Ulaz, TIshodZida::OdbijenUlaz, z.Odbijeno);
+        } else {
+            WriteOutputs(WallOutputs(o, z.Datoteka, imena[k]), *r, z.Upozorenja);
+            redak = RedakZgrade(z.Datoteka, r->Ulaz, r->Rez, r->Arm, r->Izracunato);
+            if (ifc && r->Izracunato) {
+                DodajZidIfc(*ifc, idImena[k], r->Ulaz, r->Rez, r->Arm);
+                zgrada.Append(o.Ifc, UzmiTekst(*ifc));
+            }
+        }
+        if (!o.SummaryCsv.empty()) zgrada.Append(o.SummaryCsv, CsvRedak(redak));
+        Dodaj(ukupno, redak);
+        std::cout << z.Datoteka << ": " << (redak.Oznaka.empty() ? "" : redak.Oznaka + " ")
+                  << PresudaZida(redak.Ishod) << "\n";
+        // Only what the summary document shows is kept: a few hundred bytes a wall.
+        redci.push_back(std::move(redak));
+    });
+    if (napredak) std::cerr << "\n";
+    if (!o.SummaryCsv.empty()) zgrada.Append(o.SummaryCsv, CsvUkupno(ukupno));
+    if (ifc) {
+        ZavrsiIfcZgrade(*ifc);
+        zgrada.Append(o.Ifc, UzmiTekst(*ifc));
+    }
+    if (!o.SummaryPdf.empty()) {
+        std::string pdf, greska;
+        const TDocument doc = DokumentZgrade(redci, ukupno, "Zidovi zgrade", DatumRada());
+        const bool made = PdfPisac().Dokument(doc, pdf, greska);
+        zgrada.Add(o.SummaryPdf, Pdf(made, pdf, greska));
+    }
+    zgrada.Commit();
+    return BuildingStatus(redci);
+}
+
 // Writes the worked example; an existing file is replaced only when `force` is set.
 int RunExample(const std::string& path, bool force) {
     struct stat st {};
@@ -205,6 +392,7 @@ int RunExample(const std::string& path, bool force) {
     }
     TUlaz ulaz;
     FillExample(ulaz);
+    DodijeliId(ulaz);
     SpremiProjekt(ulaz, path);
     return Uspjelo;
 }
@@ -231,7 +419,7 @@ std::string UsageProblem(const CLI::ParseError& e) {
     if (dynamic_cast<const CLI::RequiredError*>(&e)) {
         const std::string missing = Before(what, " is required");
         if (missing.empty() || missing.find("subcommand") != std::string::npos)
-            return "nedostaje naredba (example ili calc)";
+            return "nedostaje naredba (example, calc ili zgrada)";
         return "nedostaje " + missing;
     }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
@@ -290,12 +478,30 @@ int main(int argc, char** argv) {
     calc->add_flag("--strict", opcije.Strict,
                    "odbija projekt s upozorenjima (nedostaju ključevi, nečitljive ili zamijenjene "
                    "vrijednosti)");
-    for (CLI::App* sub : {example, calc}) sub->get_help_ptr()->group("Opcije");
+    TOpcijeZgrade zgrada;
+    auto* building = app.add_subcommand(
+        "zgrada", "Proračunava sve zidove zgrade: izlazi svakog zida, sažetak i jedan IFC model");
+    building->group("Naredbe");
+    building->add_option("DATOTEKE", zgrada.Projekti, "projektne datoteke zidova (.vrel)")
+        ->required()
+        ->type_name("");
+    building->add_option("--out", zgrada.Mapa, "mapa za izlaze svakog zida")->required();
+    building->add_option("--summary-csv", zgrada.SummaryCsv,
+                         "zapisuje sažetak zidova kao CSV (UTF-8, ';', decimalni zarez)");
+    building->add_option("--summary-pdf", zgrada.SummaryPdf, "zapisuje sažetak zidova kao PDF");
+    building->add_option("--ifc", zgrada.Ifc, "zapisuje jedan IFC4 model svih zidova");
+    building
+        ->add_option("--jobs", zgrada.Poslova,
+                     "broj istodobnih proračuna (zadano: jedan po jezgri procesora)")
+        ->check(CLI::Range(1, 256))
+        ->type_name("N");
+    for (CLI::App* sub : {example, calc, building}) sub->get_help_ptr()->group("Opcije");
 
     // An unknown command or option before the command is named as such (CLI11 would only
     // miss the command).
     const std::string_view first = argc > 1 ? argv[1] : "";
-    if (argc > 1 && first != "example" && first != "calc" && first != "-h" && first != "--help") {
+    if (argc > 1 && first != "example" && first != "calc" && first != "zgrada" && first != "-h" &&
+        first != "--help") {
         std::cerr << "Neispravan poziv: "
                   << (first[0] == '-' ? "nepoznata opcija " : "nepoznata naredba ") << first
                   << ".\n\n"
@@ -307,7 +513,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        CLI::App* command = *calc ? calc : *example ? example : nullptr;
+        CLI::App* command = *calc ? calc : *example ? example : *building ? building : nullptr;
         std::cerr << "Neispravan poziv: " << UsageProblem(e) << ".\n\n"
                   << (command ? command->help("marvok-cli") : app.help());
         return GreskaDatoteke;
@@ -323,6 +529,7 @@ int main(int argc, char** argv) {
             }
     try {
         if (*example) return RunExample(examplePath, force);
+        if (*building) return RunZgrada(zgrada);
         return RunCalc(opcije);
     } catch (const FileError& e) {
         std::cerr << e.what() << "\n";

@@ -76,8 +76,7 @@ void ReportPdfWriter(benchmark::State& state) {
 
 void Ifc(benchmark::State& state) {
     const TZid z = Calculated(Wall(state));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(IfcBytes(z.Ulaz, z.Rez, z.Arm, TLokalnoVrijeme{}));
+    for (auto _ : state) benchmark::DoNotOptimize(IfcBytes(z.Ulaz, z.Rez, z.Arm, TIfcVrijeme{}));
 }
 
 // Calculation, bar model, sheet and every output in memory.
@@ -89,7 +88,7 @@ void Pipeline(benchmark::State& state) {
         benchmark::DoNotOptimize(DxfBytes(sheet));
         benchmark::DoNotOptimize(ToWmf(sheet));
         benchmark::DoNotOptimize(ReportText(z.Ulaz, z.Rez, z.Arm, "16.12.2026."));
-        benchmark::DoNotOptimize(IfcBytes(z.Ulaz, z.Rez, z.Arm, TLokalnoVrijeme{}));
+        benchmark::DoNotOptimize(IfcBytes(z.Ulaz, z.Rez, z.Arm, TIfcVrijeme{}));
     }
 }
 

@@ -1,6 +1,7 @@
 // The batch tool as a whole process, started from here and waited for (wall-clock time): the
 // worked example with the summary only, and with JSON, DXF, report and IFC written into a
-// temporary folder (every file written safely, synced to disk and renamed).
+// temporary folder (every file written safely, synced to disk and renamed); a building of 100
+// walls of the worked example's size with every output on two threads.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -8,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -74,7 +77,32 @@ void CliB1AllOutputs(benchmark::State& state) {
          m.Datoteka("B1.dxf"), "--report", m.Datoteka("B1.rtf"), "--ifc", m.Datoteka("B1.ifc")});
 }
 
+// 100 walls of the worked example at their places in a plan, each with JSON, DXF, report and
+// IFC, and the summary as CSV and PDF and the building's model.
+void CliZgrada100(benchmark::State& state) {
+    const TMapa m;
+    std::vector<std::string> args{"zgrada"};
+    for (int k = 1; k <= 100; ++k) {
+        TUlaz u;
+        FillExample(u);
+        std::array<char, 8> oznaka{};
+        std::snprintf(oznaka.data(), oznaka.size(), "Z%d", k);
+        u.Oznaka = oznaka.data();
+        u.PolozajX = 6.0 * (k % 10);
+        u.PolozajY = 6.0 * (k / 10);
+        u.Kut = k % 2 == 0 ? 90 : 0;
+        SpremiProjekt(u, m.Datoteka(u.Oznaka + ".vrel"));
+        args.push_back(m.Datoteka(u.Oznaka + ".vrel"));
+    }
+    for (const char* a : {"--out", "izlaz", "--summary-csv", "zgrada.csv", "--summary-pdf",
+                          "zgrada.pdf", "--ifc", "zgrada.ifc"})
+        args.push_back(a[0] == '-' ? std::string(a) : m.Datoteka(a));
+    args.insert(args.end(), {"--jobs", std::to_string(state.range(0))});
+    Run(state, args);
+}
+
 BENCHMARK(CliB1Summary)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CliZgrada100)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(CliB1AllOutputs)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -324,6 +324,14 @@ void TFileBatch::Add(const std::string& path, std::string_view content, WriteCal
     if (err != 0) FailWrite(path, SystemReason(err)); // the destructor removes the temporary
 }
 
+void TFileBatch::Append(const std::string& path, std::string_view content) {
+    const auto f = std::find_if(Staged.begin(), Staged.end(),
+                                [&](const TStaged& staged) { return staged.Path == path; });
+    if (f == Staged.end() || f->Fd < 0) FailWrite(path, "datoteka nije započeta");
+    const int err = WriteAll(f->Fd, content, PlainWrite);
+    if (err != 0) FailWrite(path, SystemReason(err));
+}
+
 void TFileBatch::Commit(RenameCall rename) {
     if (!rename) rename = std::rename;
     // The files go to disk together: one flush waits for the disk about as long as several

@@ -68,6 +68,9 @@ public:
     // Refuses `path` as WriteFileAtomically does, and a path naming the same file as one added
     // before (CanonicalTarget). Throws FileError.
     void Add(const std::string& path, std::string_view content, WriteCall write = nullptr);
+    // Appends `content` to the file added as `path`, so that a large file is written in parts
+    // without being held whole. Throws FileError.
+    void Append(const std::string& path, std::string_view content);
     // Flushes every file to disk, all at once, then, holding the lock of every output folder
     // (so that two commits to the same folders run one after the other), moves each existing
     // target aside and renames the new files into place. When any step fails, every target is

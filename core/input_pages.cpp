@@ -78,6 +78,9 @@ const std::vector<TRedakUnosa> RedciUnosa = {
     {Z, 1, 7, "Granica pomaka H/n, n =", Num, "ProgibN", 0, nullptr},
     {Z, 1, 8, "cot θ (1,0 - 2,5)", Num, "KotTheta", 2, nullptr},
     {Z, 1, 9, "Duljina izvijanja l0 = β h, β =", Num, "BetaL", 2, nullptr},
+    {Z, 0, 11, "X početka zida [m]", Num, "PolozajX", 3, nullptr},
+    {Z, 0, 12, "Y početka zida [m]", Num, "PolozajY", 3, nullptr},
+    {Z, 0, 13, "Kut smjera zida [°]", Num, "Kut", 1, nullptr},
     {P, 0, 0, "Način zadavanja potresa", Lst, "MetodaPotres", 0, &Metoda},
     {P, 0, 1, "Razred duktilnosti", Lst, "Dukt", 0, &Duktilnost},
     {P, 0, 2, "agR [g] (karta potresnih područja)", Num, "AgR", 3, nullptr},
@@ -92,6 +95,10 @@ const std::vector<TRedakUnosa> RedciUnosa = {
     {P, 1, 3, "T1 ručno [s]", Num, "T1Rucno", 3, nullptr},
     {P, 1, 4, "Faktor redukcije ν", Num, "Ni", 2, nullptr},
     {P, 1, 5, "Granica pomaka dr ν/h", Num, "DriftLim", 4, nullptr},
+};
+
+const std::vector<TSkupinaUnosa> SkupineUnosa = {
+    {Z, 0, 10, "Položaj u tlocrtu"},
 };
 
 const std::array<TStupacEtaza, 9> StupciEtaza = {{

@@ -39,6 +39,15 @@ extern const std::vector<TRedakUnosa> RedciUnosa;
 // The steel strength of both classes of the list "Armatura" (B500B, B500C) [MPa].
 inline constexpr double FykArmature = 500;
 
+// The title of a group of rows, on a row of its own above them.
+struct TSkupinaUnosa {
+    TStranica Page;
+    int Column;
+    int Row;
+    const char* Title;
+};
+extern const std::vector<TSkupinaUnosa> SkupineUnosa;
+
 // Check box of the page "Potres".
 inline constexpr const char* RegVisLabel = "Konstrukcija pravilna po visini";
 

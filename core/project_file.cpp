@@ -249,6 +249,12 @@ void BringCodesIntoRange(TUlaz& u, TCitac& citac) {
 
 void LoadField(TUlaz& u, const TPoljeUlaza& f, const KeyValues& kv, TCitac& citac,
                std::vector<std::string>& missing, std::vector<std::string>& missingTexts) {
+    // A file from before a field existed has no identity and the wall at the plan's origin.
+    if (f.Optional && !kv.Find(f.Name)) {
+        if (f.Kind == TVrstaPolja::Text) (u.*f.Text).clear();
+        if (f.Kind == TVrstaPolja::Number) u.*f.Number = 0;
+        return;
+    }
     switch (f.Kind) {
     case TVrstaPolja::Text: {
         auto v = kv.Find(f.Name);

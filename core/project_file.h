@@ -9,7 +9,7 @@
 
 namespace marvok {
 
-// The bytes of the project file of a record: 36 record keys, then nine keys per storey 1..N.
+// The bytes of the project file of a record: the record keys, then nine keys per storey 1..N.
 std::string ProjectFileBytes(const TUlaz& ulaz);
 
 // Updates the record from the bytes of a project file; what the file does not set keeps its

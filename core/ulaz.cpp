@@ -1,6 +1,10 @@
 // The field tables of the input record with their ranges, and the worked example.
 #include "core/ulaz.h"
 
+#include <uuid/uuid.h>
+
+#include <array>
+
 #include "core/assert.h"
 
 namespace marvok {
@@ -8,16 +12,21 @@ namespace marvok {
 namespace {
 
 constexpr TPoljeUlaza T(const char* n, std::string TUlaz::*f) {
-    return {n, TVrstaPolja::Text, f, nullptr, nullptr, nullptr, 0, 0};
+    return {n, TVrstaPolja::Text, f, nullptr, nullptr, nullptr, 0, 0, false};
 }
 constexpr TPoljeUlaza R(const char* n, double TUlaz::*f, double min, double max) {
-    return {n, TVrstaPolja::Number, nullptr, f, nullptr, nullptr, min, max};
+    return {n, TVrstaPolja::Number, nullptr, f, nullptr, nullptr, min, max, false};
 }
 constexpr TPoljeUlaza I(const char* n, std::int32_t TUlaz::*f, double min, double max) {
-    return {n, TVrstaPolja::Whole, nullptr, nullptr, f, nullptr, min, max};
+    return {n, TVrstaPolja::Whole, nullptr, nullptr, f, nullptr, min, max, false};
 }
 constexpr TPoljeUlaza F(const char* n, bool TUlaz::*f) {
-    return {n, TVrstaPolja::Flag, nullptr, nullptr, nullptr, f, 0, 1};
+    return {n, TVrstaPolja::Flag, nullptr, nullptr, nullptr, f, 0, 1, false};
+}
+// A field that older project files do not have.
+constexpr TPoljeUlaza Optional(TPoljeUlaza f) {
+    f.Optional = true;
+    return f;
 }
 
 } // namespace
@@ -25,7 +34,7 @@ constexpr TPoljeUlaza F(const char* n, bool TUlaz::*f) {
 // The ranges take in every wall of ordinary practice and keep out values that have no physical
 // meaning or that the design rules were never meant for (a cover of zero, an anchorage shorter
 // than the cover, a displacement limit H/0).
-const std::array<TPoljeUlaza, 37> UlazPolja = {
+const std::array<TPoljeUlaza, 41> UlazPolja = {
     T("Projekt", &TUlaz::Projekt),
     T("Gradjevina", &TUlaz::Gradjevina),
     T("Oznaka", &TUlaz::Oznaka),
@@ -63,6 +72,12 @@ const std::array<TPoljeUlaza, 37> UlazPolja = {
     R("Ni", &TUlaz::Ni, 0.4, 0.5),                 // EN 1998-1, 4.4.3.2(2)
     R("DriftLim", &TUlaz::DriftLim, 0.005, 0.010), // EN 1998-1, 4.4.3.2(1)
     I("N", &TUlaz::N, 1, MaxEtaza),
+    Optional(T("Id", &TUlaz::Id)),
+    // The wall's place in the building's plan changes no calculation, only where the IFC model
+    // puts it.
+    Optional(R("PolozajX", &TUlaz::PolozajX, -10000, 10000)),
+    Optional(R("PolozajY", &TUlaz::PolozajY, -10000, 10000)),
+    Optional(R("Kut", &TUlaz::Kut, 0, 360)),
 };
 
 const std::array<TPoljeEtaze, 9> EtazaPolja = {{
@@ -127,7 +142,20 @@ void FillExample(TUlaz& u) {
     u.Ni = 0.5;
     u.DriftLim = 0.005;
     u.N = 5;
+    u.Id.clear();
+    u.PolozajX = 0;
+    u.PolozajY = 0;
+    u.Kut = 0;
     for (TEtaza& e : u.Etaze) e = TEtaza{3.0, 35.0, 10.0, 0.05, 25.0, 12.0, 0, 0, 0};
+}
+
+void DodijeliId(TUlaz& u) {
+    if (!u.Id.empty()) return;
+    uuid_t uuid;
+    uuid_generate_random(uuid);
+    std::array<char, 37> text{};
+    uuid_unparse_lower(uuid, text.data());
+    u.Id = text.data();
 }
 
 } // namespace marvok

@@ -66,6 +66,10 @@ struct TUlaz {
     double Ni = 0;            // displacement reduction factor
     double DriftLim = 0;      // limit of dr nu / h
     std::int32_t N = 1;       // number of storeys, 1..40
+    std::string Id;           // the project's identity, a UUID made at its first save; empty before
+    double PolozajX = 0;      // start point of the wall in the building's plan [m]
+    double PolozajY = 0;      // [m]
+    double Kut = 0;           // direction of the wall in the plan, counter-clockwise from X [deg]
     std::array<TEtaza, MaxEtaza + 1> Etaze{}; // 1-based, index 0 unused; rows above N keep values
 };
 
@@ -82,8 +86,9 @@ struct TPoljeUlaza {
     bool TUlaz::*Flag;
     double Min; // in the field's unit
     double Max;
+    bool Optional; // a file without the key loads without a warning (older files lack it)
 };
-extern const std::array<TPoljeUlaza, 37> UlazPolja;
+extern const std::array<TPoljeUlaza, 41> UlazPolja;
 
 // The nine storey fields in project-file order, with their ranges.
 struct TPoljeEtaze {
@@ -101,7 +106,12 @@ const TPoljeUlaza* FindField(std::string_view name);
 // 1..MaxEtaza (asserted).
 int StoreyCount(const TUlaz& ulaz);
 
-// Overwrites every field, all 40 storeys included, with the worked example.
+// Overwrites every field, all 40 storeys included, with the worked example (no identity, the
+// wall at the plan's origin along X).
 void FillExample(TUlaz& ulaz);
+
+// Gives the record a new identity (a random UUID in its written form) when it has none; a
+// record that has one keeps it.
+void DodijeliId(TUlaz& ulaz);
 
 } // namespace marvok

@@ -1,13 +1,16 @@
 // Writes the IFC4 model entity by entity in one pass (view definition DesignTransferView).
 #include "ifc/ifc_model.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <map>
+#include <numbers>
 #include <utility>
 #include <vector>
 
+#include "core/assert.h"
 #include "core/file_io.h"
 #include "core/materials.h"
 #include "core/numbers.h"
@@ -17,15 +20,13 @@ namespace marvok {
 
 namespace {
 
-// The fixed entities #1 to #25 open every file, so later entities refer to them by number.
-constexpr std::string_view Vlasnik = "#5";   // IfcOwnerHistory
-constexpr std::string_view OsZ = "#7";       // direction (0,0,1)
-constexpr std::string_view Svijet = "#9";    // world placement
-constexpr std::string_view Tijelo = "#11";   // 'Body' subcontext of the model context
-constexpr std::string_view Smjestaj = "#19"; // placement of site, building and bars
-constexpr std::string_view Zgrada = "#21";   // IfcBuilding
-constexpr std::string_view Beton = "#24";    // IfcMaterial of the concrete
-constexpr std::string_view Celik = "#25";    // IfcMaterial of the reinforcing steel
+// The fixed entities #1 to #26 open every file, so later entities refer to them by number.
+constexpr std::string_view Vlasnik = "#6";   // IfcOwnerHistory
+constexpr std::string_view OsZ = "#8";       // direction (0,0,1)
+constexpr std::string_view Svijet = "#10";   // world placement
+constexpr std::string_view Tijelo = "#12";   // 'Body' subcontext of the model context
+constexpr std::string_view Smjestaj = "#20"; // placement of site and building
+constexpr std::string_view Zgrada = "#22";   // IfcBuilding
 
 // A STEP string of an already encoded text.
 std::string Str(std::string_view encoded) {
@@ -35,8 +36,8 @@ std::string Str(std::string_view encoded) {
     return s;
 }
 
-// "yyyy-mm-dd" of the local date.
-std::string Datum(TLokalnoVrijeme sada) {
+// "yyyy-mm-dd" of the UTC date.
+std::string Datum(TIfcVrijeme sada) {
     const std::chrono::year_month_day d{std::chrono::floor<std::chrono::days>(sada)};
     std::array<char, 32> buf{};
     std::snprintf(buf.data(), buf.size(), "%04d-%02u-%02u", static_cast<int>(d.year()),
@@ -44,8 +45,8 @@ std::string Datum(TLokalnoVrijeme sada) {
     return buf.data();
 }
 
-// Whole seconds since 1970-01-01 00:00:00 on the local clock, halves to even.
-std::string Sekunde(TLokalnoVrijeme sada) {
+// Whole seconds since 1970-01-01 00:00:00 UTC (IfcTimeStamp), halves to even.
+std::string Sekunde(TIfcVrijeme sada) {
     return std::to_string(
         std::chrono::round<std::chrono::seconds>(sada.time_since_epoch()).count());
 }
@@ -61,71 +62,157 @@ std::string Broj(int i) {
     return std::to_string(i);
 }
 
-void PisiZaglavlje(TIfcStanje& st, const TUlaz& u, TLokalnoVrijeme sada) {
+// Walls of a building share a storey when their levels lie within 1 cm [m].
+constexpr double TolerancijaKata = 0.01 + 1e-9;
+
+// The IfcMaterial of `ime`, written the first time a wall needs it.
+int Materijal(TIfcStanje& st, const std::string& ime, std::string_view kategorija) {
+    const std::string kljuc = "material " + ime;
+    if (auto it = st.Zajednicki.find(kljuc); it != st.Zajednicki.end()) return it->second;
+    const int broj =
+        IfcEntitet(st, "IFCMATERIAL(" + Str(IfcTekst(ime)) + ",$," + Str(kategorija) + ")");
+    st.Zajednicki.emplace(kljuc, broj);
+    return broj;
+}
+
+// `ime`: the file's name as the header gives it.
+void PisiZaglavlje(TIfcStanje& st, const TUlaz& u, const std::string& ime, TIfcVrijeme sada) {
     IfcRedak(st, "ISO-10303-21;");
     IfcRedak(st, "HEADER;");
     IfcRedak(st, "FILE_DESCRIPTION(('ViewDefinition [DesignTransferView]'),'2;1');");
-    // The name is the wall label whatever the real file is called; the time is midnight.
-    IfcRedak(st, "FILE_NAME(" + Str(IfcTekst(u.Oznaka) + ".ifc") + "," +
-                     Str(Datum(sada) + "T00:00:00") + ",(" + Str(IfcTekst(u.Projektant)) +
-                     "),(''),'Marvok','Marvok','');");
+    // The time of the header is midnight of the day.
+    IfcRedak(st, "FILE_NAME(" + Str(IfcTekst(ime)) + "," + Str(Datum(sada) + "T00:00:00") + ",(" +
+                     Str(IfcTekst(u.Projektant)) + "),(''),'Marvok','Marvok','');");
     IfcRedak(st, "FILE_SCHEMA(('IFC4'));");
     IfcRedak(st, "ENDSEC;");
     IfcRedak(st, "DATA;");
 }
 
-// Entities #1 to #25: owner history, world placement, context and its 'Body' subcontext, units,
-// project, site, building and the materials of concrete and steel.
-void PisiStalniDio(TIfcStanje& st, const TUlaz& u, TLokalnoVrijeme sada) {
-    IfcEntitet(st, "IFCPERSON($," + Str(IfcTekst(u.Projektant)) + ",$,$,$,$,$,$)");
-    IfcEntitet(st, "IFCORGANIZATION($,'Marvok',$,$,$)");
+// A list of STEP strings, "$" when empty.
+std::string Labele(const std::vector<std::string>& texts) {
+    if (texts.empty()) return "$";
+    std::string s = "(";
+    for (size_t k = 0; k < texts.size(); ++k) {
+        if (k > 0) s += ",";
+        s += Str(IfcTekst(texts[k]));
+    }
+    return s + ")";
+}
+
+// The attributes of IfcPerson from FamilyName on, out of the designer field: text after the
+// first comma is a suffix title ("Ivan Horvat, dipl. ing. građ."), leading words ending in a
+// full stop are prefix titles ("dr. sc."), the last name left is the family name, the first
+// the given name and those between the middle names. An empty field gives an empty family
+// name, so that the person can still be identified by the rule of IfcPerson.
+std::string OsobaProjektanta(std::string_view projektant) {
+    const size_t zarez = projektant.find(',');
+    std::vector<std::string> rijeci, prefiks, sufiks;
+    std::string rijec;
+    for (char c : projektant.substr(0, zarez)) {
+        if (c != ' ' && c != '\t') {
+            rijec += c;
+        } else if (!rijec.empty()) {
+            rijeci.push_back(rijec);
+            rijec.clear();
+        }
+    }
+    if (!rijec.empty()) rijeci.push_back(rijec);
+    if (zarez != std::string_view::npos) {
+        std::string titula(projektant.substr(zarez + 1));
+        titula.erase(0, titula.find_first_not_of(' '));
+        titula.erase(titula.find_last_not_of(' ') + 1);
+        if (!titula.empty()) sufiks.push_back(titula);
+    }
+    size_t prvo = 0;
+    while (prvo + 1 < rijeci.size() && rijeci[prvo].back() == '.')
+        prefiks.push_back(rijeci[prvo++]);
+    if (prvo >= rijeci.size()) return "'',$,$," + Labele(prefiks) + "," + Labele(sufiks);
+    const std::string obiteljsko = Str(IfcTekst(rijeci.back()));
+    if (prvo + 1 == rijeci.size())
+        return obiteljsko + ",$,$," + Labele(prefiks) + "," + Labele(sufiks);
+    const std::vector<std::string> srednja(rijeci.begin() + static_cast<long>(prvo) + 1,
+                                           rijeci.end() - 1);
+    return obiteljsko + "," + Str(IfcTekst(rijeci[prvo])) + "," + Labele(srednja) + "," +
+           Labele(prefiks) + "," + Labele(sufiks);
+}
+
+// Entities #1 to #26: the owner history (the designer, of an office the project does not name,
+// with this program as the application), world placement, context and its 'Body'
+// subcontext, units, project, site, building and the materials of concrete and steel.
+void PisiStalniDio(TIfcStanje& st, const TUlaz& u, TIfcVrijeme sada) {
+    IfcEntitet(st, "IFCPERSON($," + OsobaProjektanta(u.Projektant) + ",$,$)");
+    IfcEntitet(st, "IFCORGANIZATION($,'',$,$,$)");
     IfcEntitet(st, "IFCPERSONANDORGANIZATION(#1,#2,$)");
-    IfcEntitet(st, "IFCAPPLICATION(#2,'1.0','Marvok','Marvok')");
-    IfcEntitet(st, "IFCOWNERHISTORY(#3,#4,$,$,$,$,$," + Sekunde(sada) + ")");
+    IfcEntitet(st, "IFCORGANIZATION($,'Marvok',$,$,$)");
+    IfcEntitet(st, "IFCAPPLICATION(#4,'1.0','Marvok','Marvok')");
+    IfcEntitet(st, "IFCOWNERHISTORY(#3,#5,$,$,$,$,$," + Sekunde(sada) + ")");
     IfcEntitet(st, "IFCCARTESIANPOINT((0.,0.,0.))");
     IfcEntitet(st, "IFCDIRECTION((0.,0.,1.))");
     IfcEntitet(st, "IFCDIRECTION((1.,0.,0.))");
-    IfcEntitet(st, "IFCAXIS2PLACEMENT3D(#6,#7,#8)");
-    IfcEntitet(st, "IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,#9,$)");
+    IfcEntitet(st, "IFCAXIS2PLACEMENT3D(#7,#8,#9)");
+    IfcEntitet(st, "IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,#10,$)");
     // The subcontext takes dimension, precision and placement from its parent (derived: *).
-    IfcEntitet(st, "IFCGEOMETRICREPRESENTATIONSUBCONTEXT('Body','Model',*,*,*,*,#10,$,"
+    IfcEntitet(st, "IFCGEOMETRICREPRESENTATIONSUBCONTEXT('Body','Model',*,*,*,*,#11,$,"
                    ".MODEL_VIEW.,$)");
     IfcEntitet(st, "IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.)");
     IfcEntitet(st, "IFCSIUNIT(*,.AREAUNIT.,$,.SQUARE_METRE.)");
     IfcEntitet(st, "IFCSIUNIT(*,.VOLUMEUNIT.,$,.CUBIC_METRE.)");
     IfcEntitet(st, "IFCSIUNIT(*,.PLANEANGLEUNIT.,$,.RADIAN.)");
     IfcEntitet(st, "IFCSIUNIT(*,.MASSUNIT.,.KILO.,.GRAM.)");
-    IfcEntitet(st, "IFCUNITASSIGNMENT((#12,#13,#14,#15,#16))");
+    IfcEntitet(st, "IFCUNITASSIGNMENT((#13,#14,#15,#16,#17))");
     IfcEntitet(st, "IFCPROJECT(" + Korijen(st, "project") + "," + Str(IfcTekst(u.Projekt)) +
-                       ",$,$,$,$,(#10),#17)");
-    IfcEntitet(st, "IFCLOCALPLACEMENT($,#9)");
+                       ",$,$,$,$,(#11),#18)");
+    IfcEntitet(st, "IFCLOCALPLACEMENT($,#10)");
     IfcEntitet(st,
-               "IFCSITE(" + Korijen(st, "site") + ",'Lokacija',$,$,#19,$,$,.ELEMENT.,$,$,$,$,$)");
+               "IFCSITE(" + Korijen(st, "site") + ",'Lokacija',$,$,#20,$,$,.ELEMENT.,$,$,$,$,$)");
     IfcEntitet(st, "IFCBUILDING(" + Korijen(st, "building") + "," + Str(IfcTekst(u.Gradjevina)) +
-                       ",$,$,#19,$,$,.ELEMENT.,$,$,$)");
-    IfcEntitet(st, "IFCRELAGGREGATES(" + Korijen(st, "rel aggregates project") + ",$,$,#18,(#20))");
-    IfcEntitet(st, "IFCRELAGGREGATES(" + Korijen(st, "rel aggregates site") + ",$,$,#20,(#21))");
-    IfcEntitet(st, "IFCMATERIAL(" + Str(ConcreteClassName(u.Fck)) + ",$,'concrete')");
-    IfcEntitet(st, "IFCMATERIAL(" + Str(SteelClassName(u.KlasaC)) + ",$,'steel')");
+                       ",$,$,#20,$,$,.ELEMENT.,$,$,$)");
+    IfcEntitet(st, "IFCRELAGGREGATES(" + Korijen(st, "rel aggregates project") + ",$,$,#19,(#21))");
+    IfcEntitet(st, "IFCRELAGGREGATES(" + Korijen(st, "rel aggregates site") + ",$,$,#21,(#22))");
+    Materijal(st, ConcreteClassName(u.Fck), "concrete");
+    Materijal(st, SteelClassName(u.KlasaC), "steel");
 }
 
-// Storey i with its placement at the storey's base and the wall part of the storey, a
-// rectangle Lw x Bw centred at (Lw/2, 0) extruded by the storey height.
+// The wall's placement in the building: its start point in the plan and its direction, one
+// IfcLocalPlacement relative to the building that the wall parts and the bars are placed in.
+void PisiSmjestajZida(TIfcStanje& st, const TUlaz& u) {
+    const double kut = u.Kut * std::numbers::pi / 180;
+    const int tocka = IfcEntitet(st, "IFCCARTESIANPOINT((" + IfcBroj(u.PolozajX) + "," +
+                                         IfcBroj(u.PolozajY) + ",0.))");
+    const int smjer = IfcEntitet(st, "IFCDIRECTION((" + IfcBroj(std::cos(kut)) + "," +
+                                         IfcBroj(std::sin(kut)) + ",0.))");
+    const int os = IfcEntitet(st, "IFCAXIS2PLACEMENT3D(" + IfcRef(tocka) + "," + std::string(OsZ) +
+                                      "," + IfcRef(smjer) + ")");
+    st.SmjestajZida = IfcRef(
+        IfcEntitet(st, "IFCLOCALPLACEMENT(" + std::string(Smjestaj) + "," + IfcRef(os) + ")"));
+}
+
+// The storey and the wall part of one storey of the wall, and the solid of the wall part.
 struct TEtazaIfc {
     int Etaza = 0;
     int Zid = 0;
+    int Tijelo = 0;
 };
 
-TEtazaIfc PisiEtazu(TIfcStanje& st, const TUlaz& u, const TRez& rez, int i) {
-    const std::string z = IfcBroj(rez.Z[static_cast<size_t>(i - 1)]);
-    const int tocka = IfcEntitet(st, "IFCCARTESIANPOINT((0.,0.," + z + "))");
-    const int os = IfcEntitet(st, "IFCAXIS2PLACEMENT3D(" + IfcRef(tocka) + ",$,$)");
+// The axis placement at level z [m] (the base of a storey); returns it.
+int PisiRazinu(TIfcStanje& st, double z) {
+    const int tocka = IfcEntitet(st, "IFCCARTESIANPOINT((0.,0.," + IfcBroj(z) + "))");
+    return IfcEntitet(st, "IFCAXIS2PLACEMENT3D(" + IfcRef(tocka) + ",$,$)");
+}
+
+// A storey `ime` at level z whose axis placement is `os`, placed in the building; `uloga` names
+// its identifier. Returns the storey.
+int PisiKat(TIfcStanje& st, double z, int os, const std::string& ime, const std::string& uloga) {
     const std::string smjestaj = IfcRef(
         IfcEntitet(st, "IFCLOCALPLACEMENT(" + std::string(Smjestaj) + "," + IfcRef(os) + ")"));
+    return IfcEntitet(st, "IFCBUILDINGSTOREY(" + Korijen(st, uloga) + "," + Str(IfcTekst(ime)) +
+                              ",$,$," + smjestaj + ",$,$,.ELEMENT.," + IfcBroj(z) + ")");
+}
+
+// The wall part of storey i, a rectangle Lw x Bw centred at (Lw/2, 0) extruded by the storey
+// height, placed in the wall's placement at the storey's base (axis placement `os`).
+TEtazaIfc PisiDioZida(TIfcStanje& st, const TUlaz& u, int i, int os) {
     TEtazaIfc e;
-    e.Etaza = IfcEntitet(st, "IFCBUILDINGSTOREY(" + Korijen(st, "storey " + Broj(i)) + "," +
-                                 Str(IfcTekst("Etaža " + Broj(i))) + ",$,$," + smjestaj +
-                                 ",$,$,.ELEMENT.," + z + ")");
     const int sredina = IfcEntitet(st, "IFCCARTESIANPOINT((" + IfcBroj(u.Lw / 2) + ",0.))");
     const int os2 = IfcEntitet(st, "IFCAXIS2PLACEMENT2D(" + IfcRef(sredina) + ",$)");
     const int profil = IfcEntitet(st, "IFCRECTANGLEPROFILEDEF(.AREA.,$," + IfcRef(os2) + "," +
@@ -136,10 +223,23 @@ TEtazaIfc PisiEtazu(TIfcStanje& st, const TUlaz& u, const TRez& rez, int i) {
     const int prikaz = IfcEntitet(st, "IFCSHAPEREPRESENTATION(" + std::string(Tijelo) +
                                           ",'Body','SweptSolid',(" + IfcRef(tijelo) + "))");
     const int oblik = IfcEntitet(st, "IFCPRODUCTDEFINITIONSHAPE($,$,(" + IfcRef(prikaz) + "))");
+    const std::string smjestaj =
+        IfcRef(IfcEntitet(st, "IFCLOCALPLACEMENT(" + st.SmjestajZida + "," + IfcRef(os) + ")"));
     const std::string oznaka = IfcTekst(u.Oznaka);
     e.Zid = IfcEntitet(st, "IFCWALL(" + Korijen(st, "wall " + Broj(i)) + "," +
                                Str(oznaka + "-E" + Broj(i)) + ",$,$," + smjestaj + "," +
                                IfcRef(oblik) + "," + Str(oznaka) + ",.SOLIDWALL.)");
+    e.Tijelo = tijelo;
+    return e;
+}
+
+// Storey i of the file of one wall: the storey and its wall part share the axis placement.
+TEtazaIfc PisiEtazu(TIfcStanje& st, const TUlaz& u, const TRez& rez, int i) {
+    const double z = rez.Z[static_cast<size_t>(i - 1)];
+    const int os = PisiRazinu(st, z);
+    const int etaza = PisiKat(st, z, os, "Etaža " + Broj(i), "storey " + Broj(i));
+    TEtazaIfc e = PisiDioZida(st, u, i, os);
+    e.Etaza = etaza;
     return e;
 }
 
@@ -148,19 +248,22 @@ int PisiSvojstvo(TIfcStanje& st, std::string_view ime, const std::string& vrijed
     return IfcEntitet(st, "IFCPROPERTYSINGLEVALUE(" + Str(ime) + ",$," + vrijednost + ",$)");
 }
 
-// The storeys under the building; the common property set, the concrete's properties and the
-// material of the walls.
-void PisiVeze(TIfcStanje& st, const TUlaz& u, const std::vector<int>& etaze,
-              const std::vector<int>& zidovi) {
+// The storeys under the building.
+void PisiEtazeZgrade(TIfcStanje& st, const std::vector<int>& etaze) {
     IfcEntitet(st, "IFCRELAGGREGATES(" + Korijen(st, "rel aggregates building") + ",$,$," +
                        std::string(Zgrada) + "," + IfcLista(etaze) + ")");
+}
+
+// The common property set, the concrete's properties and the material of the wall parts.
+void PisiVeze(TIfcStanje& st, const TUlaz& u, const std::vector<int>& zidovi) {
     const int nosivo = PisiSvojstvo(st, "LoadBearing", "IFCBOOLEAN(.T.)");
     const int zajednicko = IfcEntitet(st, "IFCPROPERTYSET(" + Korijen(st, "pset wall common") +
                                               ",'Pset_WallCommon',$,(" + IfcRef(nosivo) + "))");
     IfcEntitet(st, "IFCRELDEFINESBYPROPERTIES(" + Korijen(st, "rel wall common") + ",$,$," +
                        IfcLista(zidovi) + "," + IfcRef(zajednicko) + ")");
+    const int beton = Materijal(st, ConcreteClassName(u.Fck), "concrete");
     IfcEntitet(st, "IFCRELASSOCIATESMATERIAL(" + Korijen(st, "rel wall material") + ",$,$," +
-                       IfcLista(zidovi) + "," + std::string(Beton) + ")");
+                       IfcLista(zidovi) + "," + IfcRef(beton) + ")");
     std::vector<int> svojstva = {
         PisiSvojstvo(st, "StrengthClass", "IFCLABEL(" + Str(ConcreteClassName(u.Fck)) + ")"),
         PisiSvojstvo(st, "ReinforcementStrengthClass",
@@ -169,11 +272,11 @@ void PisiVeze(TIfcStanje& st, const TUlaz& u, const std::vector<int>& etaze,
     if (u.Cnom > 0)
         svojstva.push_back(
             PisiSvojstvo(st, "ConcreteCover", "IFCPOSITIVELENGTHMEASURE(" + IfcBroj(u.Cnom) + ")"));
-    const int beton =
+    const int skup =
         IfcEntitet(st, "IFCPROPERTYSET(" + Korijen(st, "pset concrete") +
                            ",'Pset_ConcreteElementGeneral',$," + IfcLista(svojstva) + ")");
     IfcEntitet(st, "IFCRELDEFINESBYPROPERTIES(" + Korijen(st, "rel wall concrete") + ",$,$," +
-                       IfcLista(zidovi) + "," + IfcRef(beton) + ")");
+                       IfcLista(zidovi) + "," + IfcRef(skup) + ")");
 }
 
 // One quantity of an element quantity set: IFCQUANTITYLENGTH('Length',...) and the like.
@@ -231,22 +334,25 @@ int PisiTipSipke(TIfcStanje& st, const TPozicija& p, int m) {
     const std::string poz = "P" + Broj(m);
     const int skup = PisiSkupKolicina(st, "qto type " + poz, "Qto_ReinforcingElementBaseQuantities",
                                       PisiKolicineSipki(st, p, 1, {"Count", "Length", "Weight"}));
-    return IfcEntitet(st, "IFCREINFORCINGBARTYPE(" + Korijen(st, "type " + poz) + ",'Poz " +
-                              Broj(m) + "',$,$,(" + IfcRef(skup) + "),$,'" + poz + "',$," +
-                              Uloga(p.Oblik) + "," + IfcBroj(p.Fi / 1000) + "," +
-                              FormatPoint(BarArea(p.Fi), 9) + "," + IfcBroj(p.L) + ",.TEXTURED.," +
-                              Str(IfcTekst(NazivOblika(p.Oblik))) + ",(IFCLENGTHMEASURE(" +
-                              IfcBroj(p.A) + "),IFCLENGTHMEASURE(" + IfcBroj(p.B) + ")))");
+    return IfcEntitet(st, "IFCREINFORCINGBARTYPE(" + Korijen(st, "type " + poz) + ",'" +
+                              st.PrefiksPozicije + "Poz " + Broj(m) + "',$,$,(" + IfcRef(skup) +
+                              "),$,'" + poz + "',$," + Uloga(p.Oblik) + "," + IfcBroj(p.Fi / 1000) +
+                              "," + FormatPoint(BarArea(p.Fi), 9) + "," + IfcBroj(p.L) +
+                              ",.TEXTURED.," + Str(IfcTekst(NazivOblika(p.Oblik))) +
+                              ",(IFCLENGTHMEASURE(" + IfcBroj(p.A) + "),IFCLENGTHMEASURE(" +
+                              IfcBroj(p.B) + ")))");
 }
 
 // One bar type per mark, all of the reinforcing steel; returns the types in mark order.
-std::vector<int> PisiTipove(TIfcStanje& st, const TModelArm& model) {
+std::vector<int> PisiTipove(TIfcStanje& st, const TUlaz& u, const TModelArm& model) {
     std::vector<int> tipovi;
     for (int k = 0; k < model.BrPoz; ++k)
         tipovi.push_back(PisiTipSipke(st, model.Pozicije[static_cast<size_t>(k)], k + 1));
-    if (!tipovi.empty())
+    if (!tipovi.empty()) {
+        const int celik = Materijal(st, SteelClassName(u.KlasaC), "steel");
         IfcEntitet(st, "IFCRELASSOCIATESMATERIAL(" + Korijen(st, "rel type material") + ",$,$," +
-                           IfcLista(tipovi) + "," + std::string(Celik) + ")");
+                           IfcLista(tipovi) + "," + IfcRef(celik) + ")");
+    }
     return tipovi;
 }
 
@@ -266,9 +372,10 @@ int PisiSipku(TIfcStanje& st, const TSipka& s, const std::string& uloga) {
                                           ",'Body','AdvancedSweptSolid',(" + IfcRef(tijelo) + "))");
     const int oblik = IfcEntitet(st, "IFCPRODUCTDEFINITIONSHAPE($,$,(" + IfcRef(prikaz) + "))");
     const std::string m = Broj(s.IdxPoz + 1);
-    return IfcEntitet(st, "IFCREINFORCINGBAR(" + Korijen(st, uloga) + ",'Poz " + m + "',$,$," +
-                              std::string(Smjestaj) + "," + IfcRef(oblik) + ",'P" + m +
-                              "',$,$,$,$," + Uloga(s.Oblik) + ",$)");
+    st.TijelaSipki.emplace_back(tijelo, s.Fi);
+    return IfcEntitet(st, "IFCREINFORCINGBAR(" + Korijen(st, uloga) + ",'" + st.PrefiksPozicije +
+                              "Poz " + m + "',$,$," + st.SmjestajZida + "," + IfcRef(oblik) +
+                              ",'P" + m + "',$,$,$,$," + Uloga(s.Oblik) + ",$)");
 }
 
 // The bars written so far: the ordinal of each bar among the bars of its storey and shape,
@@ -279,7 +386,8 @@ struct TSipkeIfc {
 };
 
 // The bars of storey i in array order (storey 1 with the foundation starter bars), then the
-// relation that places the wall part and the bars in the storey.
+// relation that places the wall part and the bars in the storey and the one that ties the bars
+// to the wall part they reinforce.
 void PisiSipkeEtaze(TIfcStanje& st, const TModelArm& model, int i, TEtazaIfc e, TSipkeIfc& sipke) {
     std::vector<int> clanovi{e.Zid};
     for (int k = 0; k < model.BrSipki; ++k) {
@@ -297,6 +405,10 @@ void PisiSipkeEtaze(TIfcStanje& st, const TModelArm& model, int i, TEtazaIfc e, 
     IfcEntitet(st, "IFCRELCONTAINEDINSPATIALSTRUCTURE(" +
                        Korijen(st, "rel contains storey " + Broj(i)) + ",$,$," + IfcLista(clanovi) +
                        "," + IfcRef(e.Etaza) + ")");
+    if (clanovi.size() > 1)
+        IfcEntitet(st, "IFCRELASSIGNSTOPRODUCT(" + Korijen(st, "rel bars wall " + Broj(i)) +
+                           ",$,$," + IfcLista(std::span(clanovi).subspan(1)) + ",$," +
+                           IfcRef(e.Zid) + ")");
 }
 
 // Per mark with bars in the file: the bars typed by the mark's type and gathered in the group
@@ -310,8 +422,8 @@ void PisiPozicije(TIfcStanje& st, const TModelArm& model, const std::vector<int>
         const std::string m = Broj(static_cast<int>(k) + 1);
         IfcEntitet(st, "IFCRELDEFINESBYTYPE(" + Korijen(st, "rel type P" + m) + ",$,$," +
                            IfcLista(clanovi) + "," + IfcRef(tipovi[k]) + ")");
-        const int grupa =
-            IfcEntitet(st, "IFCGROUP(" + Korijen(st, "group P" + m) + ",'Poz " + m + "',$,$)");
+        const int grupa = IfcEntitet(st, "IFCGROUP(" + Korijen(st, "group P" + m) + ",'" +
+                                             st.PrefiksPozicije + "Poz " + m + "',$,$)");
         IfcEntitet(st, "IFCRELASSIGNSTOGROUP(" + Korijen(st, "rel group P" + m) + ",$,$," +
                            IfcLista(clanovi) + ",$," + IfcRef(grupa) + ")");
         const TPozicija& p = model.Pozicije[k];
@@ -323,53 +435,205 @@ void PisiPozicije(TIfcStanje& st, const TModelArm& model, const std::vector<int>
     }
 }
 
-} // namespace
+// A colour in red, green and blue, each 0 to 1.
+struct TBoja {
+    double R = 0;
+    double G = 0;
+    double B = 0;
+};
 
-TLokalnoVrijeme LokalnoVrijemeSada() {
-    const auto sada = std::chrono::system_clock::now();
-    const std::time_t t = std::chrono::system_clock::to_time_t(sada);
-    std::tm lokalno{};
-    localtime_r(&t, &lokalno);
-    return TLokalnoVrijeme{std::chrono::floor<std::chrono::microseconds>(sada.time_since_epoch()) +
-                           std::chrono::seconds(lokalno.tm_gmtoff)};
+// The colour of a bar by its diameter [mm], so that a viewer tells the diameters apart inside
+// the transparent concrete.
+TBoja BojaPromjera(double fi) {
+    struct TBojaPromjera {
+        double Fi;
+        TBoja Boja;
+    };
+    constexpr TBojaPromjera Boje[] = {
+        {6, {0.60, 0.60, 0.60}},  {8, {0.95, 0.80, 0.10}},  {10, {0.95, 0.50, 0.10}},
+        {12, {0.85, 0.15, 0.15}}, {14, {0.75, 0.20, 0.65}}, {16, {0.15, 0.35, 0.85}},
+        {20, {0.10, 0.70, 0.80}}, {25, {0.15, 0.65, 0.20}}, {28, {0.05, 0.40, 0.15}},
+        {32, {0.35, 0.20, 0.55}},
+    };
+    for (const TBojaPromjera& b : Boje)
+        if (std::fabs(b.Fi - fi) < 0.01) return b.Boja;
+    return {0.55, 0.35, 0.20};
 }
 
-std::string IfcBytes(const TUlaz& ulaz, const TRez& rez, const TModelArm& model,
-                     TLokalnoVrijeme sada) {
-    TIfcStanje st = NovoIfcStanje(ulaz.Projekt, ulaz.Gradjevina, ulaz.Oznaka);
-    PisiZaglavlje(st, ulaz, sada);
-    PisiStalniDio(st, ulaz, sada);
-    std::vector<int> etaze;
-    std::vector<int> zidovi;
-    for (int i = 1; i <= ulaz.N; ++i) {
-        const TEtazaIfc e = PisiEtazu(st, ulaz, rez, i);
-        etaze.push_back(e.Etaza);
-        zidovi.push_back(e.Zid);
+// The surface style `ime` of colour `boja` and transparency `prozirnost` (0 opaque, 1 clear),
+// written the first time it is used.
+int PovrsinskiStil(TIfcStanje& st, const std::string& ime, TBoja boja, double prozirnost) {
+    const std::string kljuc = "style " + ime;
+    if (auto it = st.Zajednicki.find(kljuc); it != st.Zajednicki.end()) return it->second;
+    const int rgb = IfcEntitet(st, "IFCCOLOURRGB($," + IfcBroj(boja.R) + "," + IfcBroj(boja.G) +
+                                       "," + IfcBroj(boja.B) + ")");
+    const int izgled = IfcEntitet(st, "IFCSURFACESTYLERENDERING(" + IfcRef(rgb) + "," +
+                                          IfcBroj(prozirnost) + ",$,$,$,$,$,$,.NOTDEFINED.)");
+    const int stil = IfcEntitet(st, "IFCSURFACESTYLE(" + Str(IfcTekst(ime)) + ",.BOTH.,(" +
+                                        IfcRef(izgled) + "))");
+    st.Zajednicki.emplace(kljuc, stil);
+    return stil;
+}
+
+// Concrete transparent so that the bars show inside it, bars coloured by diameter, and the
+// presentation layers "BETON" and "ARMATURA" of the wall's solids.
+void PisiPrikaz(TIfcStanje& st, const std::vector<int>& tijelaZida) {
+    const int beton = PovrsinskiStil(st, "Beton", {0.75, 0.75, 0.72}, 0.7);
+    for (int tijelo : tijelaZida)
+        IfcEntitet(st, "IFCSTYLEDITEM(" + IfcRef(tijelo) + ",(" + IfcRef(beton) + "),$)");
+    std::vector<int> sipke;
+    for (const auto& [tijelo, fi] : st.TijelaSipki) {
+        const int stil = PovrsinskiStil(st, "Armatura Ø" + FormatPoint(fi, 0), BojaPromjera(fi), 0);
+        IfcEntitet(st, "IFCSTYLEDITEM(" + IfcRef(tijelo) + ",(" + IfcRef(stil) + "),$)");
+        sipke.push_back(tijelo);
     }
-    PisiVeze(st, ulaz, etaze, zidovi);
-    for (int i = 1; i <= ulaz.N; ++i)
-        PisiKolicineZida(st, ulaz, i, zidovi[static_cast<size_t>(i - 1)]);
-    const std::vector<int> tipovi = PisiTipove(st, model);
+    IfcEntitet(st, "IFCPRESENTATIONLAYERASSIGNMENT('BETON',$," + IfcLista(tijelaZida) + ",$)");
+    if (!sipke.empty())
+        IfcEntitet(st, "IFCPRESENTATIONLAYERASSIGNMENT('ARMATURA',$," + IfcLista(sipke) + ",$)");
+    st.TijelaSipki.clear();
+}
+
+// Everything of the wall after its parts: properties, materials, quantities, bar types, the
+// bars of each storey, the marks and the presentation.
+void PisiSadrzajZida(TIfcStanje& st, const TUlaz& u, const TModelArm& model,
+                     const std::vector<TEtazaIfc>& dijelovi) {
+    std::vector<int> zidovi, tijela;
+    for (const TEtazaIfc& e : dijelovi) {
+        zidovi.push_back(e.Zid);
+        tijela.push_back(e.Tijelo);
+    }
+    PisiVeze(st, u, zidovi);
+    for (int i = 1; i <= u.N; ++i) PisiKolicineZida(st, u, i, zidovi[static_cast<size_t>(i - 1)]);
+    const std::vector<int> tipovi = PisiTipove(st, u, model);
     TSipkeIfc sipke;
     sipke.PoPoziciji.resize(tipovi.size());
-    for (int i = 1; i <= ulaz.N; ++i) {
-        const size_t k = static_cast<size_t>(i - 1);
-        PisiSipkeEtaze(st, model, i, {etaze[k], zidovi[k]}, sipke);
-    }
+    for (int i = 1; i <= u.N; ++i)
+        PisiSipkeEtaze(st, model, i, dijelovi[static_cast<size_t>(i - 1)], sipke);
     PisiPozicije(st, model, tipovi, sipke);
+    PisiPrikaz(st, tijela);
+}
+
+void PisiKraj(TIfcStanje& st) {
     IfcRedak(st, "ENDSEC;");
     IfcRedak(st, "END-ISO-10303-21;");
+}
+
+// The storey of a building at level z: the one within 1 cm.
+int KatNaRazini(const TIfcZgrada& zgrada, double z) {
+    for (const TEtazaZgrade& e : zgrada.Etaze)
+        if (std::fabs(e.Z - z) <= TolerancijaKata) return e.Entitet;
+    MARVOK_ASSERT(false); // every level of every wall was given to PocniIfcZgrade
+    return 0;
+}
+
+} // namespace
+
+TIfcVrijeme IfcVrijemeSada() {
+    return std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now());
+}
+
+std::string PutZida(const TUlaz& u) {
+    return u.Id.empty() ? PutBezIdentiteta(u.Projekt, u.Gradjevina, u.Oznaka)
+                        : PutProjekta(u.Id, u.Oznaka);
+}
+
+std::string IfcBytes(const TUlaz& ulaz, const TRez& rez, const TModelArm& model, TIfcVrijeme sada) {
+    TIfcStanje st;
+    st.Put = PutZida(ulaz);
+    // The name is the wall label whatever the real file is called.
+    PisiZaglavlje(st, ulaz, ulaz.Oznaka + ".ifc", sada);
+    PisiStalniDio(st, ulaz, sada);
+    PisiSmjestajZida(st, ulaz);
+    std::vector<TEtazaIfc> dijelovi;
+    std::vector<int> etaze;
+    for (int i = 1; i <= ulaz.N; ++i) {
+        dijelovi.push_back(PisiEtazu(st, ulaz, rez, i));
+        etaze.push_back(dijelovi.back().Etaza);
+    }
+    PisiEtazeZgrade(st, etaze);
+    PisiSadrzajZida(st, ulaz, model, dijelovi);
+    PisiKraj(st);
     return st.Tekst;
 }
 
 void IzveziIfc(const TUlaz& ulaz, const TRez& rez, const TModelArm& model, const std::string& path,
-               TLokalnoVrijeme sada) {
+               TIfcVrijeme sada) {
     WriteFileAtomically(path, IfcBytes(ulaz, rez, model, sada));
 }
 
 void IzveziIfc(const TUlaz& ulaz, const TRez& rez, const TModelArm& model,
                const std::string& path) {
-    IzveziIfc(ulaz, rez, model, path, LokalnoVrijemeSada());
+    IzveziIfc(ulaz, rez, model, path, IfcVrijemeSada());
+}
+
+std::vector<double> RazineEtaza(const TUlaz& u) {
+    std::vector<double> z{0.0};
+    for (int i = 1; i <= StoreyCount(u); ++i)
+        z.push_back(z.back() + u.Etaze[static_cast<size_t>(i)].H);
+    return z;
+}
+
+TIfcZgrada PocniIfcZgrade(const TUlaz& prvi, const std::vector<std::vector<double>>& razine,
+                          const std::string& ime, TIfcVrijeme sada) {
+    TIfcZgrada zgrada;
+    zgrada.PutZgrade = PutU("building", PutBezIdentiteta(prvi.Projekt, prvi.Gradjevina, ""));
+    TIfcStanje& st = zgrada.Stanje;
+    st.Put = zgrada.PutZgrade;
+    PisiZaglavlje(st, prvi, ime, sada);
+    PisiStalniDio(st, prvi, sada);
+    // The storeys of the tallest wall (the first of equals), then a storey for each storey
+    // base of another wall that lies more than 1 cm from every storey so far.
+    std::vector<double> katovi;
+    const auto najvisi =
+        std::max_element(razine.begin(), razine.end(),
+                         [](const auto& a, const auto& b) { return a.back() < b.back(); });
+    if (najvisi != razine.end()) katovi.assign(najvisi->begin(), najvisi->end() - 1);
+    for (const std::vector<double>& zid : razine)
+        for (double z : std::span(zid).first(zid.size() - 1))
+            if (std::none_of(katovi.begin(), katovi.end(),
+                             [&](double k) { return std::fabs(k - z) <= TolerancijaKata; }))
+                katovi.push_back(z);
+    std::sort(katovi.begin(), katovi.end());
+    std::vector<int> etaze;
+    for (size_t k = 0; k < katovi.size(); ++k) {
+        const double z = katovi[k];
+        const int os = PisiRazinu(st, z);
+        // Named by its level in millimetres, so that a storey keeps its identifier when another
+        // wall adds a storey below it.
+        const long mm = std::lround(z * 1000);
+        const int kat = PisiKat(st, z, os, "Etaža " + Broj(static_cast<int>(k) + 1),
+                                "storey at " + std::to_string(mm) + " mm");
+        zgrada.Etaze.push_back({z, kat});
+        etaze.push_back(kat);
+    }
+    if (!etaze.empty()) PisiEtazeZgrade(st, etaze);
+    return zgrada;
+}
+
+void DodajZidIfc(TIfcZgrada& zgrada, const std::string& datoteka, const TUlaz& ulaz,
+                 const TRez& rez, const TModelArm& model) {
+    TIfcStanje& st = zgrada.Stanje;
+    st.Put = PutU(datoteka, PutZida(ulaz));
+    st.PrefiksPozicije = IfcTekst(ulaz.Oznaka) + " ";
+    PisiSmjestajZida(st, ulaz);
+    std::vector<TEtazaIfc> dijelovi;
+    for (int i = 1; i <= ulaz.N; ++i) {
+        const double z = rez.Z[static_cast<size_t>(i - 1)];
+        TEtazaIfc e = PisiDioZida(st, ulaz, i, PisiRazinu(st, z));
+        e.Etaza = KatNaRazini(zgrada, z);
+        dijelovi.push_back(e);
+    }
+    PisiSadrzajZida(st, ulaz, model, dijelovi);
+    st.PrefiksPozicije.clear();
+    ++zgrada.BrZidova;
+}
+
+void ZavrsiIfcZgrade(TIfcZgrada& zgrada) {
+    PisiKraj(zgrada.Stanje);
+}
+
+std::string UzmiTekst(TIfcZgrada& zgrada) {
+    return std::exchange(zgrada.Stanje.Tekst, std::string());
 }
 
 } // namespace marvok

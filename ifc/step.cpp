@@ -42,8 +42,22 @@ std::string Utf16Hex(char32_t cp) {
 TIfcStanje NovoIfcStanje(std::string_view projekt, std::string_view gradjevina,
                          std::string_view oznaka) {
     TIfcStanje stanje;
-    stanje.Put = PoljePuta(projekt) + PoljePuta(gradjevina) + PoljePuta(oznaka);
+    stanje.Put = PutBezIdentiteta(projekt, gradjevina, oznaka);
     return stanje;
+}
+
+std::string PutProjekta(std::string_view id, std::string_view oznaka) {
+    // The leading word keeps the path apart from those of projects without an identity.
+    return PoljePuta("id") + PoljePuta(id) + PoljePuta(oznaka);
+}
+
+std::string PutBezIdentiteta(std::string_view projekt, std::string_view gradjevina,
+                             std::string_view oznaka) {
+    return PoljePuta(projekt) + PoljePuta(gradjevina) + PoljePuta(oznaka);
+}
+
+std::string PutU(std::string_view polje, const std::string& put) {
+    return PoljePuta(polje) + put;
 }
 
 void IfcRedak(TIfcStanje& stanje, std::string_view line) {

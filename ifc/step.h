@@ -4,9 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace marvok {
 
@@ -24,11 +27,29 @@ struct TIfcStanje {
     std::string Tekst;
     int BrEntiteta = 0;
     std::string Put;
+    // The wall being written: its placement (bars and wall parts are placed in it), the text
+    // before the bar marks ("" in the file of one wall, the encoded label and a blank in a
+    // building's file) and the solid and diameter [mm] of every bar written, which the
+    // presentation styles and layers take.
+    std::string SmjestajZida;
+    std::string PrefiksPozicije;
+    std::vector<std::pair<int, double>> TijelaSipki;
+    // Entities written once and shared by every wall (materials, presentation styles), by name.
+    std::map<std::string, int> Zajednicki;
 };
 
 // A fresh export state for the wall `oznaka` of building `gradjevina` in project `projekt`.
 TIfcStanje NovoIfcStanje(std::string_view projekt, std::string_view gradjevina,
                          std::string_view oznaka);
+
+// The path that names the wall `oznaka` of the project with identity `id` in every identifier:
+// the identity and the label, so that two walls of one label in different projects differ.
+std::string PutProjekta(std::string_view id, std::string_view oznaka);
+// The same for a project without an identity (older files): the project, building and label.
+std::string PutBezIdentiteta(std::string_view projekt, std::string_view gradjevina,
+                             std::string_view oznaka);
+// `put` prefixed by one more field, such as the file a building's wall comes from.
+std::string PutU(std::string_view polje, const std::string& put);
 
 // Appends a line "#n=<body>;" with the next entity number n and returns n.
 int IfcEntitet(TIfcStanje& stanje, std::string_view body);

@@ -51,6 +51,7 @@ struct TFigure {
 enum class TPageFormat {
     A4Portrait,  // 210 x 297 mm, margins of 20 mm
     A3Landscape, // 420 x 297 mm without margins, for drawing sheets at full size
+    A3Table,     // 420 x 297 mm landscape with margins of 15 mm, for wide tables (PDF only)
 };
 
 // A new section, starting on a new page of the given format. An A3 landscape section holds

@@ -33,6 +33,11 @@ TGeometry A4Portrait() {
     return {210 * PtPerMm, 297 * PtPerMm, 20 * PtPerMm, 12 * PtPerMm};
 }
 
+// A landscape page for wide tables, such as the summary of a building's walls.
+TGeometry A3Table() {
+    return {420 * PtPerMm, 297 * PtPerMm, 15 * PtPerMm, 8 * PtPerMm};
+}
+
 // A drawing sheet's page: as large as the sheet, without margins; the footer stands in the
 // strip below the sheet's frame.
 TGeometry SheetPage(const TCrtez& sheet) {
@@ -311,6 +316,15 @@ void PlaceSheet(TFlow& flow, const TSheet& sheet) {
     flow.Y = page.Geometry.Height;
 }
 
+// A page for wide tables; a document that opens with one does not begin with an empty portrait
+// page.
+void NewTablePage(TFlow& flow) {
+    const TPage& last = flow.Pages.back();
+    if (flow.Pages.size() == 1 && last.Cells.empty() && last.Texts.empty() && last.Pictures.empty())
+        flow.Pages.pop_back();
+    NewPage(flow, A3Table());
+}
+
 TFlow LayOut(cairo_t* cr, const TDocument& doc) {
     TFlow flow{cr, {}, 0, {}};
     NewPage(flow, A4Portrait());
@@ -325,6 +339,7 @@ TFlow LayOut(cairo_t* cr, const TDocument& doc) {
         } else if (const auto* section = std::get_if<TSection>(&block)) {
             // A landscape section's pages are those of its sheets.
             if (section->Format == TPageFormat::A4Portrait) NewPage(flow, A4Portrait());
+            if (section->Format == TPageFormat::A3Table) NewTablePage(flow);
         } else if (const auto* sheet = std::get_if<TSheet>(&block)) {
             PlaceSheet(flow, *sheet);
         }

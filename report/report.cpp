@@ -677,9 +677,12 @@ TDocument InputAndAnalysis(const TUlaz& u, const TRez& r, const std::string& dat
 } // namespace
 
 std::string ReportDate() {
-    const std::time_t now = std::time(nullptr);
+    return ReportDate(std::time(nullptr));
+}
+
+std::string ReportDate(std::time_t t) {
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&t, &local);
     char text[32];
     std::snprintf(text, sizeof text, "%02d.%02d.%04d.", local.tm_mday, local.tm_mon + 1,
                   local.tm_year + 1900);

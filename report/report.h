@@ -3,6 +3,7 @@
 // written as RTF (here) or as PDF (report/report_pdf.h).
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace marvok {
 
 // Today's date of the local clock as the title block prints it: "dd.mm.yyyy.".
 std::string ReportDate();
+// The same for the moment `t`.
+std::string ReportDate(std::time_t t);
 
 // The report on the calculation `rez` of `ulaz` with the bar model `arm`, dated `datum`
 // ("dd.mm.yyyy."). The records must hold a calculation with a check list (BrProv > 0), or one

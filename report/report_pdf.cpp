@@ -57,7 +57,11 @@ bool Listovi(const std::vector<TCrtez>& sheets, const std::string& naslov, const
     return Catching([&] { return SheetPdf(sheets, naslov, datum); }, pdf, greska);
 }
 
-constexpr TPdfPisac Pisac = {Izvjestaj, Listovi};
+bool Dokument(const TDocument& doc, std::string& pdf, std::string& greska) {
+    return Catching([&] { return PdfBytes(doc); }, pdf, greska);
+}
+
+constexpr TPdfPisac Pisac = {Izvjestaj, Listovi, Dokument};
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "core/ulaz.h"
 #include "detailing/model_arm.h"
 #include "drawing/crtez.h"
+#include "report/document.h"
 
 namespace marvok {
 
@@ -42,6 +43,8 @@ struct TPdfPisac {
                       const std::string& datum, std::string& pdf, std::string& greska);
     bool (*Listovi)(const std::vector<TCrtez>& sheets, const std::string& naslov,
                     const std::string& datum, std::string& pdf, std::string& greska);
+    // Any document built by the report library, such as a building's summary.
+    bool (*Dokument)(const TDocument& doc, std::string& pdf, std::string& greska);
 };
 inline constexpr const char* PdfBiblioteka = "libmarvok_pdf.so";
 inline constexpr const char* PdfUlaz = "MarvokPdfPisac";

@@ -57,6 +57,18 @@ public:
         return ChosenFile(dialog);
     }
 
+    std::vector<std::string> DatotekeZaOtvaranje(const std::string& filter,
+                                                 const std::string& mapa) override {
+        QFileDialog dialog(Parent, "Proračun zgrade", QtPutanja(mapa), QtTekst(filter));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        std::vector<std::string> files;
+        if (dialog.exec() == QDialog::Accepted)
+            for (const QString& f : dialog.selectedFiles()) files.push_back(LokalnaPutanja(f));
+        return files;
+    }
+
     std::optional<std::string> DatotekaZaSpremanje(const std::string& filter,
                                                    const std::string& sufiks,
                                                    const std::string& mapa,

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -29,6 +30,9 @@ public:
     // the chosen path, nothing when cancelled. `filter` is in Qt's form, "Projekt zida (*.vrel)".
     virtual std::optional<std::string> DatotekaZaOtvaranje(const std::string& filter,
                                                            const std::string& mapa) = 0;
+    // An open dialog for one or more existing files; none when cancelled.
+    virtual std::vector<std::string> DatotekeZaOtvaranje(const std::string& filter,
+                                                         const std::string& mapa) = 0;
     // A save dialog in `mapa` that proposes the name `predlozeno`, adds `sufiks` to a name typed
     // without an extension and asks before an existing file is replaced.
     virtual std::optional<std::string> DatotekaZaSpremanje(const std::string& filter,

@@ -50,6 +50,7 @@
 #include "ui/postavke.h"
 #include "ui/pregled_nacrta.h"
 #include "ui/provjera_unosa.h"
+#include "ui/prozor_zgrade.h"
 #include "ui/qt_tekst.h"
 #include "ui/tablica_etaza.h"
 
@@ -267,6 +268,8 @@ void TFormVrel::GradiIzbornik() {
     datoteka->addAction(
         Akcija("Spremi &kao…", "SpremiKao", QKeySequence("Ctrl+Shift+S"), [this] { SpremiKao(); }));
     datoteka->addSeparator();
+    datoteka->addAction(
+        Akcija("Proračun &zgrade…", "ProracunZgrade", {}, [this] { ProracunZgrade(); }));
     QMenu* izvoz = datoteka->addMenu("&Izvoz");
     izvoz->addAction(Akcija("&Word izvještaj…", "IzvjestajWord", {}, [this] { IzvjestajWord(); }));
     izvoz->addAction(Akcija("Izvještaj (&PDF)…", "IzvjestajPdf", {}, [this] { IzvjestajPdf(); }));
@@ -376,6 +379,16 @@ QWidget* TFormVrel::GradiStranicuUnosa(TStranica page) {
         grid->setRowMinimumHeight(row.Row, RazmakRedaka - grid->verticalSpacing());
         rows = std::max(rows, row.Row + 1);
         Unosi.push_back(unos);
+    }
+    for (const TSkupinaUnosa& skupina : SkupineUnosa) {
+        if (skupina.Page != page) continue;
+        auto* naslov = new QLabel(skupina.Title, stranica);
+        QFont font = naslov->font();
+        font.setBold(true);
+        naslov->setFont(font);
+        grid->addWidget(naslov, skupina.Row, 3 * skupina.Column, 1, 2);
+        grid->setRowMinimumHeight(skupina.Row, RazmakRedaka - grid->verticalSpacing());
+        rows = std::max(rows, skupina.Row + 1);
     }
     if (page == TStranica::Potres) {
         RegVis = new QCheckBox(RegVisLabel, stranica);
@@ -901,6 +914,20 @@ void TFormVrel::Otvori() {
     if (path) OtvoriProjekt(*path);
 }
 
+void TFormVrel::ProracunZgrade() {
+    const std::vector<std::string> files =
+        Dijalozi->DatotekeZaOtvaranje(QtFilter(FilterProjekta), ZadnjaMapa());
+    if (files.empty()) return;
+    auto* prozor = new TProzorZgrade(
+        files,
+        [this](const std::string& path) {
+            if (SmijeOdbaciti()) OtvoriProjekt(path);
+        },
+        this);
+    prozor->setAttribute(Qt::WA_DeleteOnClose);
+    prozor->show();
+}
+
 void TFormVrel::OtvoriProjekt(const std::string& path) {
     Izvrsi([this, &path] {
         std::vector<std::string> upozorenja;
@@ -937,6 +964,7 @@ bool TFormVrel::SpremiKao() {
 }
 
 void TFormVrel::ZapisiProjekt(const std::string& path) {
+    DodijeliId(Ulaz); // made at the first save, kept by every later one ("Spremi kao" too)
     SpremiProjekt(Ulaz, path);
     PostaviDatoteku(path, "Projekt spremljen: ");
 }

@@ -78,6 +78,9 @@ public:
     void NoviPrimjer();
     // "Otvori...": asks about unsaved changes, then opens a project chosen in the dialog.
     void Otvori();
+    // "Proračun zgrade…": calculates the project files chosen in the dialog and shows the
+    // building's summary in a window of its own, whose "Otvori" opens a wall here.
+    void ProracunZgrade();
     // Opens the project `path` without asking (the command line, a recent project).
     void OtvoriProjekt(const std::string& path);
     // "Spremi": into the project's file, or as "Spremi kao" when it has none. "Spremi kao" (and

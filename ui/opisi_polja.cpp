@@ -12,6 +12,12 @@ struct TOpis {
 
 constexpr TOpis OpisiPolja[] = {
     {"Oznaka", "Oznaka zida – naslov nacrta i izvještaja, predloženo ime datoteka"},
+    {"PolozajX", "Početak zida u tlocrtu zgrade (os x) – samo za položaj u IFC modelu zgrade, "
+                 "proračun ne mijenja"},
+    {"PolozajY", "Početak zida u tlocrtu zgrade (os y) – samo za položaj u IFC modelu zgrade, "
+                 "proračun ne mijenja"},
+    {"Kut", "Smjer zida u tlocrtu, od osi x suprotno od kazaljke sata – samo za položaj u IFC "
+            "modelu zgrade, proračun ne mijenja"},
     {"Lw", "Duljina zida l<sub>w</sub> u njegovoj ravnini"},
     {"Bw", "Debljina zida b<sub>w</sub> – HRN EN 1998-1, 5.4.1.2.3"},
     {"Cnom", "Nazivni zaštitni sloj betona c<sub>nom</sub> – HRN EN 1992-1-1, 4.4.1"},

@@ -1,4 +1,5 @@
-// The batch tool from outside: exit status, summary, JSON and files, as an engineer runs it.
+// The batch tool from outside: exit status, summary, JSON and files, as an engineer runs it;
+// "zgrada" against what "calc" gives for each wall alone.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -6,10 +7,12 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "core/numbers.h"
 #include "core/project_file.h"
 #include "test_support.h"
 
@@ -22,10 +25,11 @@ struct TIshod {
     std::string err;
 };
 
-// Runs marvok-cli with the arguments (a shell-quoted string) and collects its output.
-TIshod Cli(const test::TempDir& dir, const std::string& args) {
+// Runs marvok-cli with the arguments (a shell-quoted string) after the environment settings
+// `env` and collects its output.
+TIshod Cli(const test::TempDir& dir, const std::string& args, const std::string& env = "") {
     const std::string errFile = dir.Path("stderr.txt");
-    const std::string cmd = std::string(MARVOK_CLI) + " " + args + " 2> " + errFile;
+    const std::string cmd = env + " " + MARVOK_CLI + " " + args + " 2> " + errFile;
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf;
@@ -208,7 +212,7 @@ TEST(Cli, UsageErrorsNameTheArgument) {
         {"calc p.vrel q.vrel", "Neispravan poziv: višak argumenata: q.vrel.\n"},
         {"calc p.vrel --json", "Neispravan poziv: opciji --json nedostaje datoteka.\n"},
         {"calc", "Neispravan poziv: nedostaje DATOTEKA.\n"},
-        {"", "Neispravan poziv: nedostaje naredba (example ili calc).\n"},
+        {"", "Neispravan poziv: nedostaje naredba (example, calc ili zgrada).\n"},
     };
     for (const auto& c : cases) {
         const TIshod r = Cli(dir, c.args);
@@ -289,7 +293,7 @@ TEST(Cli, DamagedProjectFiles) {
     const auto j = nlohmann::json::parse(test::ReadBytes(dir.Path("z.json")));
     // Storeys 1 to 5, the cut line "E1.E" that holds no key, and the unfinished last line.
     ASSERT_EQ(j["Upozorenja"].size(), 7u);
-    EXPECT_EQ(j["Upozorenja"][5], "Redak 41 nema znaka „=“ i nije upotrijebljen.");
+    EXPECT_EQ(j["Upozorenja"][5], "Redak 45 nema znaka „=“ i nije upotrijebljen.");
     EXPECT_EQ(j["Upozorenja"][6], "Posljednji redak nije završen: datoteka je možda odrezana.");
 
     r = Cli(dir, "calc " + dir.Path("cut.vrel") + " --strict --json " + dir.Path("s.json"));
@@ -382,6 +386,181 @@ TEST(Cli, BatchFileSafety) {
         EXPECT_NE(entry.path().filename().string()[0], '.') << "temporary file left behind";
 
     EXPECT_EQ(Cli(dir, "example --force " + project).status, 0);
+}
+
+// The walls of a building in one run ("zgrada").
+
+std::string Save(const test::TempDir& dir, const std::string& name, void (*change)(TUlaz&)) {
+    TUlaz u;
+    FillExample(u);
+    change(u);
+    DodijeliId(u);
+    SpremiProjekt(u, dir.Path(name));
+    return dir.Path(name);
+}
+
+// Three walls: the worked example; ten storeys on soft ground with a type 2 spectrum, which
+// fails the lateral force method's own limit on T1; ten storeys under heavy slabs, for which no
+// reinforcement is found.
+std::vector<std::string> ThreeWalls(const test::TempDir& dir) {
+    return {Save(dir, "a.vrel", [](TUlaz&) {}),
+            Save(dir, "b.vrel",
+                 [](TUlaz& u) {
+                     u.Oznaka = "Z2";
+                     u.N = 10;
+                     u.TipSp = 2;
+                     u.TMetoda = 1;
+                     u.PolozajX = 8;
+                     u.Kut = 90;
+                 }),
+            Save(dir, "c.vrel", [](TUlaz& u) {
+                u.Oznaka = "Z3";
+                u.N = 10;
+                for (auto& e : u.Etaze) e.G = 120;
+            })};
+}
+
+std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& line : test::CrLfLines(text)) {
+        std::vector<std::string> cells(1);
+        bool quoted = false;
+        for (char c : line) {
+            if (c == '"')
+                quoted = !quoted;
+            else if (c == ';' && !quoted)
+                cells.emplace_back();
+            else
+                cells.back() += c;
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+TEST(Zgrada, RowsAgreeWithSingleCalcRuns) {
+    test::TempDir dir;
+    const std::vector<std::string> walls = ThreeWalls(dir);
+    const TIshod r =
+        Cli(dir, "zgrada " + walls[0] + " " + walls[1] + " " + walls[2] + " --out " +
+                     dir.Path("out") + " --summary-csv " + dir.Path("s.csv") + " --summary-pdf " +
+                     dir.Path("s.pdf") + " --ifc " + dir.Path("sve.ifc"));
+    EXPECT_EQ(r.status, 4) << r.err; // one wall without reinforcement
+    const auto rows = CsvRows(test::ReadBytes(dir.Path("s.csv")));
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0][0], "Datoteka");
+    const char* verdicts[] = {"zadovoljava", "ne zadovoljava", "nema armature"};
+    double mass = 0;
+    for (size_t k = 0; k < 3; ++k) {
+        const std::string json = dir.Path("w" + std::to_string(k) + ".json");
+        const TIshod single = Cli(dir, "calc " + walls[k] + " --json " + json);
+        const auto j = nlohmann::json::parse(test::ReadBytes(json));
+        const std::vector<std::string>& row = rows[k + 1];
+        ASSERT_EQ(row.size(), rows[0].size());
+        EXPECT_EQ(row[0], walls[k]);
+        EXPECT_EQ(row[1], j["Ulaz"]["Oznaka"]);
+        EXPECT_EQ(row[10], verdicts[k]);
+        EXPECT_EQ(single.status, k == 2 ? 4 : 0);
+        int failed = 0;
+        for (const auto& p : j["Rez"]["Prov"]) failed += p["OK"] == false;
+        if (k < 2) {
+            EXPECT_EQ(row[11], std::to_string(failed));
+            EXPECT_EQ(row[14], FormatComma(j["Arm"]["MasaUk"].get<double>(), 1));
+            EXPECT_EQ(row[15], FormatComma(j["Arm"]["VBeton"].get<double>(), 2));
+            mass += j["Arm"]["MasaUk"].get<double>();
+        } else {
+            EXPECT_NE(row[12].find("Nije pronađena armatura za zonu"), std::string::npos);
+            EXPECT_EQ(row[14], "");
+        }
+        EXPECT_EQ(row[6], FormatComma(j["Rez"]["T1"].get<double>(), 3));
+        // The wall's own outputs, as calc writes them, under its label.
+        const std::string label = j["Ulaz"]["Oznaka"];
+        EXPECT_EQ(test::ReadBytes(dir.Path("out/" + label + ".json")).empty(), false);
+        EXPECT_EQ(std::filesystem::exists(dir.Path("out/" + label + ".ifc")), k < 2);
+    }
+    EXPECT_EQ(rows[1][0], walls[0]);
+    EXPECT_EQ(rows[2][12], "Primjenjivost metode bočnih sila T1 <= min(4TC; 2 s)");
+    EXPECT_EQ(rows[4][0], "UKUPNO");
+    EXPECT_EQ(rows[4][1], "3 zida");
+    EXPECT_EQ(rows[4][10], "2 ne zadovoljava");
+    EXPECT_EQ(rows[4][14], FormatComma(mass, 1));
+    EXPECT_EQ(test::ReadBytes(dir.Path("s.pdf")).rfind("%PDF-", 0), 0u);
+    // The building's model holds the two walls with a check list, marked with their labels.
+    const std::string ifc = test::ReadBytes(dir.Path("sve.ifc"));
+    EXPECT_NE(ifc.find(",'Z1 Poz 1',"), std::string::npos);
+    EXPECT_NE(ifc.find(",'Z2 Poz 1',"), std::string::npos);
+    EXPECT_EQ(ifc.find(",'Z3 Poz 1',"), std::string::npos);
+    EXPECT_EQ(r.out, walls[0] + ": Z1 zadovoljava\n" + walls[1] + ": Z2 ne zadovoljava\n" +
+                         walls[2] + ": Z3 nema armature\n");
+    EXPECT_EQ(r.err.find("zid 1 / 3"), std::string::npos); // no progress without a terminal
+}
+
+// The threads change when a wall is calculated, never what is written.
+TEST(Zgrada, OneAndTwoThreadsGiveIdenticalFiles) {
+    test::TempDir dir;
+    const std::vector<std::string> walls = ThreeWalls(dir);
+    const std::string files = walls[0] + " " + walls[1] + " " + walls[2] + " " + walls[0];
+    for (const char* jobs : {"1", "2"}) {
+        const std::string out = dir.Path(std::string("j") + jobs);
+        const TIshod r =
+            Cli(dir,
+                "zgrada " + files + " --out " + out + " --summary-csv " + out + "/s.csv" +
+                    " --summary-pdf " + out + "/s.pdf --ifc " + out + "/sve.ifc --jobs " + jobs,
+                "SOURCE_DATE_EPOCH=1719828000");
+        EXPECT_EQ(r.status, 4) << r.err;
+    }
+    std::vector<std::string> names;
+    for (const auto& f : std::filesystem::directory_iterator(dir.Path("j1")))
+        names.push_back(f.path().filename().string());
+    // summaries and model; Z1, Z1_2, Z2; Z3 without reinforcement: JSON and its report
+    EXPECT_EQ(names.size(), 3u + 4 + 4 + 4 + 2);
+    for (const std::string& name : names)
+        EXPECT_EQ(test::ReadBytes(dir.Path("j1/" + name)), test::ReadBytes(dir.Path("j2/" + name)))
+            << name;
+    EXPECT_TRUE(std::filesystem::exists(dir.Path("j1/Z1_2.ifc")));
+}
+
+// IfcOwnerHistory.CreationDate counts UTC seconds, also where the local clock is two hours
+// ahead; SOURCE_DATE_EPOCH sets the run's moment.
+TEST(Zgrada, CreationDateIsTheRunsUtcTime) {
+    test::TempDir dir;
+    const std::string wall = Save(dir, "a.vrel", [](TUlaz&) {});
+    Cli(dir, "zgrada " + wall + " --out " + dir.Path("o1") + " --ifc " + dir.Path("a.ifc"),
+        "SOURCE_DATE_EPOCH=1719828000");
+    EXPECT_NE(test::ReadBytes(dir.Path("a.ifc")).find(",$,$,$,$,$,1719828000);"),
+              std::string::npos);
+    const long long before = std::time(nullptr);
+    Cli(dir, "zgrada " + wall + " --out " + dir.Path("o2") + " --ifc " + dir.Path("b.ifc"),
+        "TZ=Europe/Zagreb");
+    const long long after = std::time(nullptr);
+    const std::string ifc = test::ReadBytes(dir.Path("b.ifc"));
+    const size_t at = ifc.find("=IFCOWNERHISTORY(");
+    ASSERT_NE(at, std::string::npos);
+    const size_t comma = ifc.rfind(',', ifc.find(");", at));
+    const long long t = std::stoll(ifc.substr(comma + 1));
+    EXPECT_GE(t, before - 1);
+    EXPECT_LE(t, after + 1);
+}
+
+// A file that cannot be read gives status 2 naming it; refused input 3; the other walls are
+// still calculated and listed. Labels that are not file names become safe and unique.
+TEST(Zgrada, StatusNamesTheFileAndNamesAreSafe) {
+    test::TempDir dir;
+    const std::string a = Save(dir, "a.vrel", [](TUlaz& u) { u.Oznaka = "Z/1"; });
+    const std::string b = Save(dir, "b.vrel", [](TUlaz& u) { u.Oznaka = "z/1"; });
+    const std::string c = Save(dir, "c.vrel", [](TUlaz& u) { u.KotTheta = 3; });
+    TIshod r = Cli(dir, "zgrada " + a + " " + b + " " + c + " --out " + dir.Path("o"));
+    EXPECT_EQ(r.status, 3);
+    EXPECT_NE(r.err.find(c + ": cot θ"), std::string::npos) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(dir.Path("o/Z_1.json")));
+    EXPECT_TRUE(std::filesystem::exists(dir.Path("o/z_1_2.json")));
+    r = Cli(dir, "zgrada " + a + " " + dir.Path("nema.vrel") + " " + c + " --out " + dir.Path("o") +
+                     " --summary-csv " + dir.Path("s.csv"));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(dir.Path("nema.vrel")), std::string::npos) << r.err;
+    EXPECT_NE(test::ReadBytes(dir.Path("s.csv")).find("greška datoteke"), std::string::npos);
+    r = Cli(dir, "zgrada " + a + " --out " + dir.Path("o") + " --jobs 0");
+    EXPECT_EQ(r.status, 2);
 }
 
 } // namespace

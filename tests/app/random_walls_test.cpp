@@ -154,7 +154,7 @@ void CheckOutputs(const TProracun& p, const std::string& label) {
     int scheduled = 0;
     for (const TPozicija& poz : arm.Pozicije) scheduled += poz.Kom;
     EXPECT_EQ(scheduled, arm.BrSipki) << label;
-    const std::string ifc = IfcBytes(p.Ulaz, p.Rez, arm, TLokalnoVrijeme{});
+    const std::string ifc = IfcBytes(p.Ulaz, p.Rez, arm, TIfcVrijeme{});
     CheckIfc(ifc, label);
     EXPECT_EQ(Occurrences(ifc, "=IFCREINFORCINGBAR("), static_cast<size_t>(arm.BrSipki)) << label;
     EXPECT_EQ(test::DxfFormProblem(DxfBytes(*p.Crtez)), "") << label;

@@ -17,8 +17,11 @@ TEST(ProjectFile, SavedLayout) {
     TUlaz u = test::WorkedExample();
     u.N = 3;
     u.Projektant = "Ana Đurić";
+    u.Id = "6f1d3c2a-0b7e-4d55-9a31-2c8e5f4b7d10";
+    u.PolozajX = -12.5;
+    u.Kut = 270;
     const std::vector<std::string> lines = test::CrLfLines(ProjectFileBytes(u));
-    ASSERT_EQ(lines.size(), 64u);
+    ASSERT_EQ(lines.size(), 68u);
     const std::vector<std::string> head = {"Projekt=Stambena zgrada",
                                            "Gradjevina=Primjer",
                                            "Oznaka=Z1",
@@ -35,9 +38,50 @@ TEST(ProjectFile, SavedLayout) {
     EXPECT_EQ(lines[22], "Dukt=1.000000");
     EXPECT_EQ(lines[23], "Sustav=0.000000");
     EXPECT_EQ(lines[36], "N=3.000000");
-    EXPECT_EQ(lines[37], "E1.H=3.000000");
-    EXPECT_EQ(lines[40], "E1.Ekc=0.050000");
-    EXPECT_EQ(lines[63], "E3.NEr=0.000000");
+    // The project's identity and the wall's place in the building's plan follow the storey
+    // count.
+    EXPECT_EQ(lines[37], "Id=6f1d3c2a-0b7e-4d55-9a31-2c8e5f4b7d10");
+    EXPECT_EQ(lines[38], "PolozajX=-12.500000");
+    EXPECT_EQ(lines[39], "PolozajY=0.000000");
+    EXPECT_EQ(lines[40], "Kut=270.000000");
+    EXPECT_EQ(lines[41], "E1.H=3.000000");
+    EXPECT_EQ(lines[44], "E1.Ekc=0.050000");
+    EXPECT_EQ(lines[67], "E3.NEr=0.000000");
+}
+
+// A file saved before the identity and the plan position existed loads without a warning,
+// without an identity and with the wall at the plan's origin, whatever the record held.
+TEST(ProjectFile, OlderFileHasNoIdentityAndStandsAtTheOrigin) {
+    TUlaz u = test::WorkedExample();
+    u.Id = "6f1d3c2a-0b7e-4d55-9a31-2c8e5f4b7d10";
+    u.PolozajX = 3;
+    u.PolozajY = 4;
+    u.Kut = 45;
+    std::string older;
+    for (const std::string& line : test::CrLfLines(ProjectFileBytes(test::WorkedExample())))
+        if (!line.starts_with("Id=") && !line.starts_with("Polozaj") && !line.starts_with("Kut="))
+            older += line + "\r\n";
+    EXPECT_EQ(LoadProjectBytes(u, older), std::vector<std::string>{});
+    EXPECT_EQ(u.Id, "");
+    EXPECT_EQ(u.PolozajX, 0);
+    EXPECT_EQ(u.PolozajY, 0);
+    EXPECT_EQ(u.Kut, 0);
+}
+
+// The identity is made once, at the first save, and kept by every later one.
+TEST(ProjectFile, IdentityIsMadeOnceAndKept) {
+    TUlaz a = test::WorkedExample();
+    TUlaz b = test::WorkedExample();
+    DodijeliId(a);
+    DodijeliId(b);
+    EXPECT_EQ(a.Id.size(), 36u);
+    EXPECT_NE(a.Id, b.Id);
+    const std::string first = a.Id;
+    DodijeliId(a);
+    EXPECT_EQ(a.Id, first);
+    TUlaz back = test::WorkedExample();
+    EXPECT_EQ(LoadProjectBytes(back, ProjectFileBytes(a)), std::vector<std::string>{});
+    EXPECT_EQ(back.Id, first);
 }
 
 // The record after loading `text` over the worked example; a line with the example's own
@@ -293,18 +337,18 @@ TEST(ProjectFile, EverySubstitutionIsAWarning) {
          {"Podaci etaža 6 do 8 su u datoteci, ali broj etaža je N = 5: nisu upotrijebljeni."}},
         {"key twice",
          saved + "agR=0.500000\r\n",
-         {"Ključ „AgR“ zadan je više puta (retci 25 i 83): uzeta je vrijednost iz retka 83."}},
+         {"Ključ „AgR“ zadan je više puta (retci 25 i 87): uzeta je vrijednost iz retka 87."}},
         {"unknown key",
          saved + "Beton=C12/15\r\n",
-         {"Nepoznat ključ „Beton“ u retku 83 nije upotrijebljen."}},
+         {"Nepoznat ključ „Beton“ u retku 87 nije upotrijebljen."}},
         {"line without a key",
          saved + "Z1 prizemlje\r\n",
-         {"Redak 83 nema znaka „=“ i nije upotrijebljen."}},
+         {"Redak 87 nema znaka „=“ i nije upotrijebljen."}},
         {"mixed encodings",
          replaced("Projekt=Stambena zgrada", "Projekt=Zgrada č") + "Oznaka=\xE8\r\n",
-         {"Datoteka miješa dva kodiranja znakova: retci 1 pročitani su kao UTF-8, retci 83 kao "
+         {"Datoteka miješa dva kodiranja znakova: retci 1 pročitani su kao UTF-8, retci 87 kao "
           "kodna stranica 1250. Provjerite tekstove sa slovima č, ć, ž, š, đ.",
-          "Ključ „Oznaka“ zadan je više puta (retci 3 i 83): uzeta je vrijednost iz retka 83."}},
+          "Ključ „Oznaka“ zadan je više puta (retci 3 i 87): uzeta je vrijednost iz retka 87."}},
     };
     for (const auto& c : cases) {
         TUlaz u = test::WorkedExample();

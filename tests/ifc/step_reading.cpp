@@ -85,7 +85,7 @@ std::vector<TKorijen> RootedEntities(const std::string& text) {
         const size_t open = line.find('(');
         if (!line.starts_with('#') || eq == std::string_view::npos || open < eq ||
             line.size() < open + 29 || line.substr(open, 2) != "('" ||
-            line.substr(open + 24, 5) != "',#5,")
+            line.substr(open + 24, 5) != "',#6,")
             continue;
         out.push_back({std::stoi(std::string(line.substr(1, eq - 1))),
                        std::string(line.substr(eq + 1, open - eq - 1)),

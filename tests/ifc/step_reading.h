@@ -27,7 +27,7 @@ struct TKorijen {
     std::string Guid;
 };
 // The rooted entities (those whose first attribute is a GlobalId and second the owner history
-// #5) in file order.
+// #6) in file order.
 std::vector<TKorijen> RootedEntities(const std::string& text);
 
 // The UUID whose 22-character IFC form is `guid`; fails the test when it is not one.

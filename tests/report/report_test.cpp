@@ -827,6 +827,8 @@ TEST(Report, EveryInputFieldInChapter1) {
                 cells = {RegVisLabel, w.ulaz.RegVis ? "da" : "ne"};
             } else if (name == "N") {
                 cells = {"Broj etaža", "5"};
+            } else if (name == "Id") {
+                continue; // the project's identity is no input of the calculation
             } else {
                 ADD_FAILURE() << name << " has no row in chapter 1";
                 continue;

@@ -42,6 +42,7 @@
 #include "report/summary.h"
 #include "test_support.h"
 #include "ui/postavke.h"
+#include "ui/prozor_zgrade.h"
 
 namespace marvok {
 namespace {
@@ -68,6 +69,12 @@ struct TLazniDijalozi final : TDijalozi {
         Mape.push_back(mapa);
         return Odabir;
     }
+    std::vector<std::string> DatotekeZaOtvaranje(const std::string& filter,
+                                                 const std::string& mapa) override {
+        Filtri.push_back(filter);
+        Mape.push_back(mapa);
+        return Zgrada;
+    }
     std::optional<std::string> DatotekaZaSpremanje(const std::string& filter,
                                                    const std::string& sufiks,
                                                    const std::string& mapa,
@@ -90,6 +97,7 @@ struct TLazniDijalozi final : TDijalozi {
     void OtvoriDokument(const std::string& path) override { Otvoreni.push_back(path); }
 
     std::optional<std::string> Odabir;
+    std::vector<std::string> Zgrada; // the files chosen for "Proračun zgrade…"
     TOdgovor Odgovor = TOdgovor::Odbaci;
     std::function<void()> UzPitanje; // what the user does while the question is open
     std::string IspisU;
@@ -1281,6 +1289,65 @@ TEST_F(FormVrel, ListsShowTheirLongestItemAndLabelsTheirSymbols) {
     for (const char* symbol :
          {"ψ0 korisno", "ψ2 korisno", "φ za masu", "γI", "Faktor redukcije ν", "cot θ", "αu/α1"})
         EXPECT_FALSE(labels.filter(symbol).isEmpty()) << symbol;
+}
+
+// The project gets its identity at the first save and keeps it through "Spremi kao"; the
+// wall's plan position is saved from the group "Položaj u tlocrtu".
+TEST_F(FormVrel, SaveGivesTheProjectOneIdentity) {
+    test::TempDir dir;
+    Type(Edit("PolozajX"), "12,5");
+    Type(Edit("Kut"), "90");
+    Dijalozi->Odabir = dir.Path("a.vrel");
+    Click("Spremi...");
+    const std::string a = test::ReadBytes(dir.Path("a.vrel"));
+    const size_t at = a.find("\r\nId=");
+    ASSERT_NE(at, std::string::npos);
+    const std::string id = a.substr(at + 5, 36);
+    EXPECT_NE(a.find("\r\nPolozajX=12.500000\r\n"), std::string::npos);
+    EXPECT_NE(a.find("\r\nKut=90.000000\r\n"), std::string::npos);
+    Dijalozi->Odabir = dir.Path("b.vrel");
+    Action("SpremiKao")->trigger();
+    Action("Spremi")->trigger();
+    EXPECT_NE(test::ReadBytes(dir.Path("b.vrel")).find("\r\nId=" + id + "\r\n"), std::string::npos);
+    // A direction beyond a full turn is refused with the field named.
+    Type(Edit("Kut"), "400");
+    EXPECT_EQ(ValidateForCalculation(Form->Ulaz), "");
+    Form->KontroleUUlaz();
+    EXPECT_EQ(ValidateForCalculation(Form->Ulaz),
+              "Kut smjera zida: 400,0 ° nije u granicama 0,0 – 360,0 °.");
+}
+
+// "Proračun zgrade…": the walls of the chosen files in a sortable table, the failed one red,
+// and "Otvori" opens the wall of its row, whatever the order the table is sorted in.
+TEST_F(FormVrel, BuildingWindowListsTheWallsAndOpensOne) {
+    test::TempDir dir;
+    TUlaz u;
+    FillExample(u);
+    u.Oznaka = "Z7";
+    SpremiProjekt(u, dir.Path("z7.vrel"));
+    u.Oznaka = "Z8";
+    u.N = 10;
+    u.TipSp = 2;
+    u.TMetoda = 1; // fails the lateral force method's limit on T1
+    SpremiProjekt(u, dir.Path("z8.vrel"));
+    Dijalozi->Zgrada = {dir.Path("z7.vrel"), dir.Path("z8.vrel")};
+    Action("ProracunZgrade")->trigger();
+    auto* prozor = Form->findChild<TProzorZgrade*>("ProzorZgrade");
+    ASSERT_NE(prozor, nullptr);
+    QTableWidget* t = prozor->Tablica();
+    ASSERT_EQ(t->rowCount(), 2);
+    EXPECT_EQ(t->item(0, 1)->text(), "Z7");
+    EXPECT_EQ(t->item(1, 10)->text(), "ne zadovoljava");
+    EXPECT_EQ(t->item(1, 1)->foreground().color(), QColor(200, 0, 0));
+    EXPECT_NE(t->item(0, 1)->foreground().color(), QColor(200, 0, 0));
+    t->sortItems(4, Qt::DescendingOrder); // by storeys: Z8 first
+    EXPECT_EQ(t->item(0, 1)->text(), "Z8");
+    auto* otvori = qobject_cast<QPushButton*>(t->cellWidget(0, t->columnCount() - 1));
+    ASSERT_NE(otvori, nullptr);
+    otvori->click();
+    EXPECT_EQ(Edit("Oznaka")->text(), "Z8");
+    EXPECT_EQ(Edit("BrojEtaza")->text(), "10");
+    prozor->close();
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 const fs = require('fs');
 const path = require('path');
-const {requireWebIfc, finish} = require('./reader_common');
+const {requireWebIfc, finish, ids, val, emptyBox, grow, meshBoxes, relatedBy} = require('./reader_common');
 
 const WebIFC = requireWebIfc();
 const GUID = /^[0-3][0-9A-Za-z_$]{21}$/;
@@ -21,18 +21,6 @@ function check(ok, what) {
 
 function near(actual, expected, tol, what) {
     check(Math.abs(actual - expected) <= tol, `${what}: ${actual} instead of ${expected} (±${tol})`);
-}
-
-function ids(api, model, type) {
-    const v = api.GetLineIDsWithType(model, type);
-    const out = [];
-    for (let k = 0; k < v.size(); ++k) out.push(v.get(k));
-    return out.sort((a, b) => a - b);
-}
-
-// The value of an attribute that web-ifc hands out wrapped, or null.
-function val(attr) {
-    return attr === null || attr === undefined ? null : attr.value;
 }
 
 // Every rooted entity carries a distinct 22-character identifier of the IFC alphabet.
@@ -48,55 +36,6 @@ function checkGuids(api, model, name) {
         seen.add(g);
     }
     return seen;
-}
-
-function emptyBox() {
-    return {min: [Infinity, Infinity, Infinity], max: [-Infinity, -Infinity, -Infinity]};
-}
-
-function grow(box, p) {
-    for (let a = 0; a < 3; ++a) {
-        box.min[a] = Math.min(box.min[a], p[a]);
-        box.max[a] = Math.max(box.max[a], p[a]);
-    }
-}
-
-// Bounding boxes of the meshes by element, in the file's own Z-up coordinates. web-ifc hands
-// out meshes in a Y-up frame, (x, y, z) of the file becoming (x, z, -y).
-function meshBoxes(api, model) {
-    const boxes = new Map();
-    api.StreamAllMeshes(model, (mesh) => {
-        const box = boxes.get(mesh.expressID) || emptyBox();
-        for (let g = 0; g < mesh.geometries.size(); ++g) {
-            const placed = mesh.geometries.get(g);
-            const geom = api.GetGeometry(model, placed.geometryExpressID);
-            const v = api.GetVertexArray(geom.GetVertexData(), geom.GetVertexDataSize());
-            const triangles = geom.GetIndexDataSize() / 3;
-            const m = placed.flatTransformation;
-            for (let k = 0; triangles > 0 && k < v.length; k += 6) {
-                const x = v[k], y = v[k + 1], z = v[k + 2];
-                const up = [m[0] * x + m[4] * y + m[8] * z + m[12],
-                            m[1] * x + m[5] * y + m[9] * z + m[13],
-                            m[2] * x + m[6] * y + m[10] * z + m[14]];
-                grow(box, [up[0], -up[2], up[1]]);
-            }
-            geom.delete();
-        }
-        if (box.min[0] <= box.max[0]) boxes.set(mesh.expressID, box);
-    });
-    return boxes;
-}
-
-// The objects of each relation of `type` by the entity on its relating side.
-function relatedBy(api, model, type, objects, relating) {
-    const out = new Map();
-    for (const rel of ids(api, model, type)) {
-        const line = api.GetLine(model, rel);
-        const key = line[relating].value;
-        if (!out.has(key)) out.set(key, []);
-        out.get(key).push(...line[objects].map((h) => h.value));
-    }
-    return out;
 }
 
 // The reverse: the relating entities of each object.
@@ -139,9 +78,18 @@ function checkTree(api, model, c, walls, bars, storeys) {
     const building = ids(api, model, WebIFC.IFCBUILDING);
     check(building.length === 1 && val(api.GetLine(model, building[0]).Name) === c.building,
           `${name}: building name is not ${JSON.stringify(c.building)}`);
-    const person = ids(api, model, WebIFC.IFCPERSON).map((id) => val(api.GetLine(model, id).FamilyName));
-    check(person.length === 1 && person[0] === c.designer,
-          `${name}: designer is ${JSON.stringify(person)}, not ${JSON.stringify(c.designer)}`);
+    // The owning person is the designer, given and family name apart; the organisation is the
+    // designer's office, which the project does not name.
+    const person = ids(api, model, WebIFC.IFCPERSON).map((id) => {
+        const p = api.GetLine(model, id);
+        return [val(p.FamilyName), val(p.GivenName) || ''];
+    });
+    check(person.length === 1 && person[0][0] === c.family && person[0][1] === c.given,
+          `${name}: designer is ${JSON.stringify(person)}, not ${JSON.stringify([c.family, c.given])}`);
+    const history = ids(api, model, WebIFC.IFCOWNERHISTORY).map((id) => api.GetLine(model, id));
+    const user = history.length === 1 ? api.GetLine(model, history[0].OwningUser.value) : null;
+    const office = user ? val(api.GetLine(model, user.TheOrganization.value).Name) : null;
+    check(office === '', `${name}: the owner's organisation is ${JSON.stringify(office)}`);
     const fileName = api.GetHeaderLine(model, WebIFC.FILE_NAME).arguments[0].value;
     check(fileName === c.label + '.ifc', `${name}: FILE_NAME ${JSON.stringify(fileName)}`);
     storeys.forEach((id, i) => {

@@ -16,6 +16,9 @@ const schema = loadSchema(WebIFC, 'IFC4');
 
 function checkCases(casesFile) {
     const cases = JSON.parse(fs.readFileSync(casesFile, 'utf8'));
+    // The building's model beside them holds walls of its own project.
+    const building = path.join(path.dirname(casesFile), 'building.json');
+    if (fs.existsSync(building)) cases.push({file: JSON.parse(fs.readFileSync(building, 'utf8')).file});
     const failures = [];
     const owner = new Map(); // GlobalId -> file
     for (const c of cases) {
