@@ -26,13 +26,9 @@ double LargestShear(const TRez& rez, const TZona& zona) {
     return v;
 }
 
-// EN 1992-1-1, 8.7.3 and 8.4: lap length l0 = 1,5 lb,rqd with fbd = 2,25 fctd, at least
-// 15 phi and 200 mm.
+// The lap length of the zone's vertical bars, those of the larger diameter.
 double LapLength(const TRez& rez, const TZona& zona) {
-    const double fbd = 2.25 * rez.Mat.Fctd;
-    const double phi = Max(zona.Dv, zona.Db);
-    return RoundUpTo(Max(phi / 4 * rez.Mat.Fyd / fbd * 1.5 / 1000, Max(15 * phi / 1000, 0.2)),
-                     0.05);
+    return BarLapLength(rez.Mat, Max(zona.Dv, zona.Db));
 }
 
 // The governing combination of storey s: the largest M/MRd, the first one kept on ties;
@@ -53,6 +49,11 @@ void StoreyBending(const TRez& rez, const TPripremljeniPresjek& section, int s, 
 }
 
 } // namespace
+
+double BarLapLength(const TMaterijal& mat, double phi) {
+    const double fbd = 2.25 * mat.Fctd;
+    return RoundUpTo(Max(phi / 4 * mat.Fyd / fbd * 1.5 / 1000, Max(15 * phi / 1000, 0.2)), 0.05);
+}
 
 double ShearLeverArm(const TUlaz& u) {
     return 0.8 * u.Lw;

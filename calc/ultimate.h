@@ -14,6 +14,10 @@ namespace marvok {
 double ShearLeverArm(const TUlaz& ulaz);
 double StrutReduction(const TUlaz& ulaz);
 
+// EN 1992-1-1, 8.7.3 and 8.4: lap length l0 [m] of bars of diameter phi [mm], 1,5 lb,rqd with
+// fbd = 2,25 fctd, at least 15 phi and 200 mm, rounded up to 5 cm.
+double BarLapLength(const TMaterijal& mat, double phi);
+
 // Chooses Dh, Sh of zone z (least steel per metre that carries VEdZ and meets the least
 // ratio) and writes RhoH, VEdZ[z], VRdMax[z], VRds[z].
 void ShearReinforcement(const TUlaz& ulaz, TRez& rez, int z);

@@ -1,6 +1,7 @@
 // Writes the IFC files that the real-reader checks open, with a JSON file of what each must
 // contain: the worked example as the calculation designs it, a wall of 40 storeys and a wall
 // whose texts hold characters that a STEP string cannot carry as they are.
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -44,8 +45,12 @@ nlohmann::json WriteCase(const std::string& dir, const std::string& name, const 
     marvok::GradiModelArm(u, rez, model);
     marvok::IzveziIfc(u, rez, model, dir + "/" + name);
     double polumjer = 0; // largest bar radius [m]
-    for (const marvok::TSipka& s : model.Sipke)
+    double stopa = 0;    // farthest axis point of a starter bar's foot from the mid-plane [m]
+    for (const marvok::TSipka& s : model.Sipke) {
         if (s.Fi / 2000 > polumjer) polumjer = s.Fi / 2000;
+        if (s.Oblik == marvok::OblikL && std::fabs(s.Toc[0].Y) > stopa)
+            stopa = std::fabs(s.Toc[0].Y);
+    }
     nlohmann::json razine = nlohmann::json::array();
     nlohmann::json visine = nlohmann::json::array();
     for (int i = 0; i <= u.N; ++i) razine.push_back(rez.Z[static_cast<size_t>(i)]);
@@ -64,6 +69,7 @@ nlohmann::json WriteCase(const std::string& dir, const std::string& name, const 
             {"Bw", u.Bw},
             {"depth", u.Hf - u.Cnom},
             {"maxRadius", polumjer},
+            {"footReach", stopa},
             {"levels", razine},
             {"heights", visine},
             {"concreteVolume", model.VBeton},
