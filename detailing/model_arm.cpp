@@ -12,6 +12,7 @@
 #include "calc/ultimate.h"
 #include "core/assert.h"
 #include "core/numbers.h"
+#include "detailing/vektor.h"
 
 namespace marvok {
 
@@ -496,24 +497,6 @@ void ZbrojiCelik(TModelArm& m) {
         m.ProfL[static_cast<size_t>(g)] += duljina;
         m.ProfM[static_cast<size_t>(g)] += masa;
     }
-}
-
-// Vectors of the bent axis.
-struct TVek {
-    double X = 0, Y = 0, Z = 0;
-};
-TVek Od(const TPt3& a, const TPt3& b) {
-    return {b.X - a.X, b.Y - a.Y, b.Z - a.Z};
-}
-double Skalar(const TVek& a, const TVek& b) {
-    return a.X * b.X + a.Y * b.Y + a.Z * b.Z;
-}
-TPt3 Plus(const TPt3& p, const TVek& v, double t) {
-    return {p.X + v.X * t, p.Y + v.Y * t, p.Z + v.Z * t};
-}
-TVek Jedinicni(const TVek& v) {
-    const double l = std::sqrt(Skalar(v, v));
-    return {v.X / l, v.Y / l, v.Z / l};
 }
 
 } // namespace

@@ -9,25 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "core/numbers.h"
+#include "detailing/vektor.h"
 
 namespace marvok::test {
 namespace {
-
-struct TVek {
-    double X = 0, Y = 0, Z = 0;
-};
-TVek Od(const TPt3& a, const TPt3& b) {
-    return {b.X - a.X, b.Y - a.Y, b.Z - a.Z};
-}
-double Skalar(const TVek& a, const TVek& b) {
-    return a.X * b.X + a.Y * b.Y + a.Z * b.Z;
-}
-double Duljina(const TVek& a) {
-    return std::sqrt(Skalar(a, a));
-}
-TPt3 Plus(const TPt3& p, const TVek& v, double t) {
-    return {p.X + v.X * t, p.Y + v.Y * t, p.Z + v.Z * t};
-}
 
 // Distance between the segments p1-q1 and p2-q2 (closest points of two segments).
 double RazmakDuzina(const TPt3& p1, const TPt3& q1, const TPt3& p2, const TPt3& q2) {
