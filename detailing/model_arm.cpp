@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "calc/layout.h"
+#include "calc/ultimate.h"
 #include "core/assert.h"
 #include "core/numbers.h"
+#include "detailing/vektor.h"
 
 namespace marvok {
 
@@ -19,8 +23,11 @@ constexpr double FiTolerancija = 0.01;
 constexpr double MjeraTolerancija = 0.0015;
 // Foot of a starter bar in the foundation [m].
 constexpr double StopaL = 0.3;
-// The 135° hooks point into the hoop by 0,7 of the hook length in X and in Y.
-constexpr double KukUnutra = 0.7;
+// Tolerance of a count of rows, as in every round-up.
+constexpr double TolerancijaBroja = 1e-9;
+// EN 1992-1-1, 8.7.2 (3): laps of neighbouring rows count as staggered when their centres lie
+// at least 1,3 l0 apart.
+constexpr double RazmakPreklopa = 1.3;
 
 // Hook of 10 bar diameters [m] for a diameter d [mm].
 double Kuka(double d) {
@@ -47,7 +54,10 @@ struct TGradnja {
         double Fi = -1, A = 0, B = 0, L = 0;
         int Idx = -1;
     };
-    std::array<TZadnja, OblikVeza + 1> Zadnje{};
+    std::array<TZadnja, OblikKuka + 1> Zadnje{};
+    // Horizontal rows placed so far, counting up the wall: the laps of successive rows
+    // alternate between two places.
+    int RedoviHorizontalnih = 0;
 };
 
 // Index of the first mark with the same shape and diameter and dimensions within 1,5 mm, or of
@@ -98,10 +108,48 @@ double Preklop(const TRez& rez, int i) {
     return Max(ZapisZone(rez, i).L0, ZapisZone(rez, i + 1).L0);
 }
 
-// One vertical bar of storey i at (x, y) and, in storey 1, its starter bar whose foot points
-// along X in the direction `foot` (+1 or -1).
+// The zones whose hoops and horizontal bars meet the vertical bars of storey i: its own and,
+// where the bars lap into the storey above, that storey's.
+std::array<const TZona*, 2> ZoneSipki(const TUlaz& u, const TRez& rez, int i) {
+    const TZona& vlastita = ZapisZone(rez, i);
+    return {&vlastita, i < u.N ? &ZapisZone(rez, i + 1) : &vlastita};
+}
+
+// The largest diameter [mm] of the hoops or horizontal bars over the zones of storey i's bars.
+double NajveciFi(const std::array<const TZona*, 2>& zone, double TZona::*polje) {
+    return Max(zone[0]->*polje, zone[1]->*polje);
+}
+
+// Distance [mm] along each leg from the axis corner of a bent bar of diameter fi [mm] to the
+// axis of a bar of diameter d [mm] that sits in the bend: it touches both legs when the bend is
+// tighter than the bar, otherwise the arc of the mandrel (EN 1992-1-1, 8.3) pushes it in
+// along the bisector.
+double PomakUKutu(double fi, double d) {
+    const double a = (fi + d) / 2;
+    const double r = PolumjerSavijanja(fi) * 1000;
+    return Max(a, r - (r - a) / std::sqrt(2.0));
+}
+
+// Depth [m] below a face (and from the wall end) of the axis of a corner bar of diameter d
+// [mm] inside the hoops and horizontal bars of the zones.
+double DubinaKutneSipke(const TUlaz& u, const std::array<const TZona*, 2>& zone, double d) {
+    double dubina = 0;
+    for (const TZona* z : zone)
+        for (double fi : {z->Dw, z->Dh}) dubina = Max(dubina, fi / 2 + PomakUKutu(fi, d));
+    return u.Cnom + dubina / 1000;
+}
+
+// Bars of a lapped storey lie beside those of the storey below: every other storey and the
+// starter bars (storey 0) are moved by one bar diameter, so bars never drift up the wall.
+bool PomaknutaEtaza(int i) {
+    return i % 2 == 0;
+}
+
+// One vertical bar of storey i at (x, y), the bar diameter d [mm]; in storey 1 also its
+// starter bar at (xs, ys), whose foot points away from the mid-plane into the foundation, so
+// that no foot crosses another starter bar.
 void DodajVertSipku(TGradnja& m, const TUlaz& u, const TRez& rez, double d, double x, double y,
-                    int i, double foot) {
+                    int i, double xs, double ys) {
     const double zb = rez.Z[static_cast<size_t>(i - 1)];
     // A bar laps into the storey above; the bars of the top storey end one cover below the top.
     const double top = i < u.N ? rez.Z[static_cast<size_t>(i)] + Preklop(rez, i)
@@ -110,107 +158,289 @@ void DodajVertSipku(TGradnja& m, const TUlaz& u, const TRez& rez, double d, doub
     if (i != 1) return;
     const double l0 = ZapisZone(rez, 1).L0;
     const double t = u.Hf - u.Cnom; // depth of the foot below the top of the foundation
+    const double stopa = ys < 0 ? -StopaL : StopaL;
     DodajSipku(m, {OblikL,
                    0,
                    d,
                    StopaL,
                    t + l0,
                    StopaL + t + l0,
-                   {{x + StopaL * foot, y, -t}, {x, y, -t}, {x, y, l0}}});
+                   {{xs, ys + stopa, -t}, {xs, ys, -t}, {xs, ys, l0}}});
 }
 
-// Vertical bars of both boundary elements: four per row, the left end's starter feet pointing
-// to +X and the right end's to -X, both into the wall.
+// Position [m] of boundary bar row j from the wall end: the corner rows sit in the bends of the
+// hoops and horizontal bars (`kut` from the end), the rows between them evenly spaced.
+double PolozajReda(const TUlaz& u, const TZona& z, double kut, int j) {
+    if (z.NbRed < 2) return kut;
+    const double zadnji = HoopAxisFrom(z.Lc, u.Cnom, z.Dw) - PomakUKutu(z.Dw, z.Db) / 1000;
+    return kut + (zadnji - kut) * j / (z.NbRed - 1);
+}
+
+// Depth [m] of the corner bars of storey i's boundary elements.
+double KutRubnih(const TUlaz& u, const TRez& rez, int i) {
+    return DubinaKutneSipke(u, ZoneSipki(u, rez, i), ZapisZone(rez, i).Db);
+}
+
+// The move [m] of the bar of boundary row j in a lapped storey, along the wall towards the
+// middle of its boundary element and inwards from the face: a corner bar moves by one bar
+// diameter along the bisector of its corner, clear of the hooks that turn round the corner;
+// a bar between them moves inwards, so that the cross-tie hooked round the outer bar holds both.
+struct TPomak {
+    double X = 0, Y = 0;
+};
+TPomak PomakRubne(const TZona& z, int j, int i) {
+    if (!PomaknutaEtaza(i)) return {};
+    const double d = z.Db / 1000;
+    if (j > 0 && j < z.NbRed - 1) return {0, d};
+    const double smjer = j == 0 ? 1.0 : -1.0;
+    return {smjer * d / std::sqrt(2.0), d / std::sqrt(2.0)};
+}
+
+// Vertical bars of both boundary elements, the right end the mirror of the left.
 void DodajRubneSipke(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& z, int i) {
-    const double y1 = AxisFrom(u.Bw / 2, u.Cnom, z.Dw, z.Db);
+    const auto zone = ZoneSipki(u, rez, i);
+    const double kut = KutRubnih(u, rez, i);
+    const double vanjske = Max(NajveciFi(zone, &TZona::Dw), NajveciFi(zone, &TZona::Dh));
+    const double y1 = AxisFrom(u.Bw / 2, u.Cnom, vanjske, z.Db);
     for (int j = 0; j < z.NbRed; ++j) {
-        const double xj = BoundaryRowPosition(u, z, j);
-        DodajVertSipku(m, u, rez, z.Db, xj, -y1, i, +1);
-        DodajVertSipku(m, u, rez, z.Db, xj, +y1, i, +1);
-        DodajVertSipku(m, u, rez, z.Db, u.Lw - xj, -y1, i, -1);
-        DodajVertSipku(m, u, rez, z.Db, u.Lw - xj, +y1, i, -1);
+        const bool kutna = j == 0 || j == z.NbRed - 1;
+        const double xj = PolozajReda(u, z, kut, j);
+        const double yj = kutna ? u.Bw / 2 - kut : y1;
+        const TPomak p = PomakRubne(z, j, i), ps = PomakRubne(z, j, 0);
+        const double x = xj + p.X, y = yj - p.Y, xs = xj + ps.X, ys = yj - ps.Y;
+        DodajVertSipku(m, u, rez, z.Db, x, -y, i, xs, -ys);
+        DodajVertSipku(m, u, rez, z.Db, x, +y, i, xs, +ys);
+        DodajVertSipku(m, u, rez, z.Db, u.Lw - x, -y, i, u.Lw - xs, -ys);
+        DodajVertSipku(m, u, rez, z.Db, u.Lw - x, +y, i, u.Lw - xs, +ys);
     }
 }
 
-// Vertical web bars on both faces, centred between the boundary elements.
+// Vertical web bars on both faces, centred between the boundary elements; a lapped storey's
+// bars move towards the middle of the wall.
 void DodajSipkeHrpta(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& z, int i) {
-    const double y2 = AxisFrom(u.Bw / 2, u.Cnom, z.Dh, z.Dv);
+    const double y2 = AxisFrom(u.Bw / 2, u.Cnom, NajveciFi(ZoneSipki(u, rez, i), &TZona::Dh), z.Dv);
     for (int k = 0; k < z.Nv; ++k) {
         const double xk = WebBarPosition(u, z, k);
-        DodajVertSipku(m, u, rez, z.Dv, xk, -y2, i, +1);
-        DodajVertSipku(m, u, rez, z.Dv, xk, +y2, i, +1);
+        const double pomak = (2 * xk <= u.Lw ? 1.0 : -1.0) * z.Dv / 1000;
+        const double x = xk + (PomaknutaEtaza(i) ? pomak : 0);
+        DodajVertSipku(m, u, rez, z.Dv, x, -y2, i, xk + pomak, -y2);
+        DodajVertSipku(m, u, rez, z.Dv, x, +y2, i, xk + pomak, +y2);
     }
 }
 
-// Horizontal web bars with a 90° hook at each end, one on each face per level; the +Y bar lies
-// one diameter higher so that the two layers do not cross.
-void DodajHorizontalne(TGradnja& m, const TUlaz& u, const TZona& z, int i, double zb, double h) {
-    const double s = z.Sh / 1000;
+// The highest a row may lie [m]: bars of diameter d [mm] whose axes reach `debljina` [m] above
+// the row's height keep the cover below the top of the wall.
+double NajvisiRed(const TUlaz& u, const TRez& rez, double debljina, double d) {
+    return rez.Z[static_cast<size_t>(u.N)] - u.Cnom - d / 2000 - debljina;
+}
+
+// Heights [m] of the hoop rows of storey i (none outside the wall), kept below the top cover.
+std::vector<double> VisineSpona(const TUlaz& u, const TRez& rez, int i) {
+    std::vector<double> z;
+    if (i < 1 || i > u.N) return z;
+    const TZona& zona = ZapisZone(rez, i);
+    const double zb = rez.Z[static_cast<size_t>(i - 1)];
+    const double h = u.Etaze[static_cast<size_t>(i)].H;
+    const double gornja = NajvisiRed(u, rez, zona.Dw / 1000, zona.Dw);
+    const int n = BrojRedova(h, zona.Sw / 1000);
+    for (int k = 0; k < n; ++k) z.push_back(Min(zb + VisinaReda(h, n, k), gornja));
+    return z;
+}
+
+// Height [m] of a horizontal row near `z`: the horizontal bars pass between the hoop rows of
+// the storey and of its neighbours, whose legs lie at the same depth. A row whose axes reach
+// `visina` [m] above its height clears a hoop row (the hoop at zs, its closing leg one hoop
+// diameter higher and the cross-ties one or two lower) by the two radii; a row that would meet one
+// moves to the nearest clear height.
+double SlobodnaVisina(const TUlaz& u, const TRez& rez, int i, double z, double visina, double dh) {
+    std::vector<std::pair<double, double>> zabranjeno; // open intervals of the row's height
+    for (int e = i - 1; e <= i + 1; ++e) {
+        if (e < 1 || e > u.N) continue;
+        const double dw = ZapisZone(rez, e).Dw;
+        const double razmak = (dw + dh) / 2000;
+        for (double zs : VisineSpona(u, rez, e))
+            zabranjeno.push_back({zs - 2 * dw / 1000 - razmak - visina, zs + dw / 1000 + razmak});
+    }
+    const double gornja = NajvisiRed(u, rez, visina, dh);
+    auto slobodna = [&](double kandidat) {
+        if (kandidat > gornja + 1e-12) return false;
+        for (const auto& [od, doz] : zabranjeno)
+            if (kandidat > od + 1e-12 && kandidat < doz - 1e-12) return false;
+        return true;
+    };
+    std::vector<double> kandidati{Min(z, gornja)};
+    for (const auto& [od, doz] : zabranjeno) {
+        kandidati.push_back(od);
+        kandidati.push_back(doz);
+    }
+    std::stable_sort(kandidati.begin(), kandidati.end(),
+                     [&](double a, double b) { return std::fabs(a - z) < std::fabs(b - z); });
+    for (double k : kandidati)
+        if (slobodna(k)) return k;
+    return Min(z, gornja);
+}
+
+// One straight stretch of a horizontal row [m along the wall].
+struct TKomad {
+    double Od = 0, Do = 0;
+};
+
+// The pieces of a horizontal row whose hook legs lie at x1 and x2 [m]: the fewest no longer
+// than the stock length, lapped by l0 [m], the laps moved by `pomak` [m] from the equal split.
+std::vector<TKomad> KomadiReda(double x1, double x2, double l0, double pomak, double kuka) {
+    const double raspon = x2 - x1;
+    int n = 1;
+    while ((raspon + (n - 1) * (l0 + std::fabs(pomak))) / n + 2 * kuka >
+           DuljinaSipkeNaSkladistu + 1e-9)
+        ++n;
+    if (n == 1) return {{x1, x2}};
+    std::vector<TKomad> komadi;
+    double od = x1;
+    for (int p = 1; p < n; ++p) {
+        const double srediste = x1 + p * raspon / n + pomak;
+        komadi.push_back({od, srediste + l0 / 2});
+        od = srediste - l0 / 2;
+    }
+    komadi.push_back({od, x2});
+    return komadi;
+}
+
+// Horizontal web bars, one on each face per row; the +Y bar lies one diameter higher so that
+// the two layers do not cross, and their 90° hooks keep the cover at the wall ends. A row
+// longer than the stock length is made of pieces lapped by the lap length of their diameter,
+// the laps of successive rows staggered by 1,3 l0 (EN 1992-1-1, 8.7.2 (3)), each piece one
+// bar diameter above the piece it laps.
+void DodajHorizontalne(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& z, int i,
+                       double zb, double h) {
+    const double dh = z.Dh / 1000;
     const double y3 = HoopAxisFrom(u.Bw / 2, u.Cnom, z.Dh);
     const double kuka = Kuka(z.Dh);
-    const double raspon = u.Lw - 2 * u.Cnom;
-    const double x2 = u.Lw - u.Cnom;
-    const int broj = BrojRazina(h - 0.05, s);
+    const double x1 = HoopAxisDepth(u.Cnom, z.Dh);
+    const double x2 = u.Lw - x1;
+    const double l0 = LapOf(rez, z.Dh).L0;
+    const int broj = BrojRedova(h, z.Sh / 1000);
     for (int k = 0; k < broj; ++k) {
+        const double pomak = (m.RedoviHorizontalnih++ % 2 == 0 ? -0.5 : 0.5) * RazmakPreklopa * l0;
+        const std::vector<TKomad> komadi = KomadiReda(x1, x2, l0, pomak, kuka);
+        const double visina = dh * (komadi.size() > 1 ? 2 : 1); // axes above the row's height
+        const double zr = SlobodnaVisina(u, rez, i, zb + VisinaReda(h, broj, k), visina, z.Dh);
         for (double strana : {-1.0, +1.0}) {
-            const double zk = zb + s / 2 + k * s + (strana > 0 ? z.Dh / 1000 : 0);
             const double y = strana * y3;
             const double yKuka = strana * (y3 - kuka); // the hooks point into the wall
-            DodajSipku(m, {OblikC,
-                           i,
-                           z.Dh,
-                           kuka,
-                           raspon,
-                           raspon + 2 * kuka,
-                           {{u.Cnom, yKuka, zk}, {u.Cnom, y, zk}, {x2, y, zk}, {x2, yKuka, zk}}});
+            const double zk = zr + (strana > 0 ? dh : 0);
+            if (komadi.size() == 1) {
+                DodajSipku(m, {OblikC,
+                               i,
+                               z.Dh,
+                               kuka,
+                               x2 - x1,
+                               x2 - x1 + 2 * kuka,
+                               {{x1, yKuka, zk}, {x1, y, zk}, {x2, y, zk}, {x2, yKuka, zk}}});
+                continue;
+            }
+            for (size_t p = 0; p < komadi.size(); ++p) {
+                const TKomad& kd = komadi[p];
+                const double zp = zk + (p % 2 == 1 ? dh : 0);
+                const double b = kd.Do - kd.Od;
+                if (p == 0)
+                    DodajSipku(m, {OblikKuka,
+                                   i,
+                                   z.Dh,
+                                   kuka,
+                                   b,
+                                   b + kuka,
+                                   {{x1, yKuka, zp}, {x1, y, zp}, {kd.Do, y, zp}}});
+                else if (p + 1 == komadi.size())
+                    DodajSipku(m, {OblikKuka,
+                                   i,
+                                   z.Dh,
+                                   kuka,
+                                   b,
+                                   b + kuka,
+                                   {{x2, yKuka, zp}, {x2, y, zp}, {kd.Od, y, zp}}});
+                else
+                    DodajSipku(m, {OblikKuka, i, z.Dh, 0, b, b, {{kd.Od, y, zp}, {kd.Do, y, zp}}});
+            }
         }
     }
 }
 
-// Hoops of one boundary element, each level followed by the cross-ties of its inner bar rows.
-// Both ends are built alike: the 135° hooks sit at the corner nearer the left wall end and
-// point into the hoop.
-void DodajSponeKraja(TGradnja& m, const TUlaz& u, const TZona& z, int i, double zb, double h,
+// A 135° hook of a hoop or cross-tie, bent round the mandrel: a leg arriving in direction
+// (ux, uy) at the corner (cx, cy) of the legs' axes turns into a tail in direction (tx, ty)
+// (unit vectors). Leg and tail are tangent to the bend, so the axis point of the hook lies
+// sqrt(2) r beyond the corner along the leg; the straight tail of 10 fi ends at least one
+// diameter inside the far leg at |y| = `granica` [m] in thin walls, and reaches at most
+// `doseg` [m] along the wall from the leg.
+struct TKuka {
+    TPt3 Kut, Kraj;
+};
+TKuka Kuka135(double cx, double cy, double ux, double uy, double tx, double ty, double fi, double z,
+              double granica, double doseg) {
+    const double r = PolumjerSavijanja(fi);
+    const double s = std::sqrt(2.0) * r;
+    const TPt3 kut{cx + ux * s, cy + uy * s, z};
+    const double pocetak = (1 + std::sqrt(2.0)) * r; // r tan 67,5°: the tail leaves the bend
+    const double prostorY =
+        (granica - fi / 1000 - (ty > 0 ? kut.Y : -kut.Y)) / std::fabs(ty) - pocetak;
+    const double prostorX = (doseg - std::fabs(kut.X - cx)) / std::fabs(tx) - pocetak;
+    const double rep = Max(Min(Kuka(fi), Min(prostorY, prostorX)), 0.0);
+    return {kut, {kut.X + tx * (pocetak + rep), kut.Y + ty * (pocetak + rep), z}};
+}
+
+// Hoops of one boundary element, each row followed by the cross-ties of its inner bar rows.
+// Both ends are built alike: the 135° hooks sit at the corner nearer the left wall end, round
+// the corner bar, and point into the hoop; the closing leg lies one hoop diameter higher, on
+// top of the first. A cross-tie lies under the hoop, its hooks round the bar it restrains.
+void DodajSponeKraja(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& z, int i,
                      bool desniKraj) {
     const double xa = HoopAxisDepth(u.Cnom, z.Dw);
     const double xb = HoopAxisFrom(z.Lc, u.Cnom, z.Dw);
     const double x1 = desniKraj ? u.Lw - xb : xa;
     const double x2 = desniKraj ? u.Lw - xa : xb;
-    const double s = z.Sw / 1000;
     const double kuka = Kuka(z.Dw);
-    const double k7 = KukUnutra * kuka;
+    const double dw = z.Dw / 1000;
     const double y4 = HoopAxisFrom(u.Bw / 2, u.Cnom, z.Dw);
     const double a = x2 - x1;
     const double b = 2 * y4;
-    const int broj = BrojRazina(h - 0.02, s);
-    for (int k = 0; k < broj; ++k) {
-        const double zk = zb + s / 2 + k * s;
-        // The closing leg lies one hoop diameter higher, on top of the first leg.
-        const double zg = zk + z.Dw / 1000;
+    const double r2 = 1 / std::sqrt(2.0);
+    const double kut = KutRubnih(u, rez, i);
+    for (double zk : VisineSpona(u, rez, i)) {
+        const double zg = zk + dw;
+        const TKuka prva = Kuka135(x1, -y4, -1, 0, r2, r2, z.Dw, zk, y4, a);
+        const TKuka druga = Kuka135(x1, -y4, 0, -1, r2, r2, z.Dw, zg, y4, a);
         DodajSipku(m, {OblikSpona,
                        i,
                        z.Dw,
                        a,
                        b,
                        2 * (a + b) + 2 * kuka,
-                       {{x1 + k7, -y4 + k7, zk},
-                        {x1, -y4, zk},
+                       {prva.Kraj,
+                        prva.Kut,
                         {x2, -y4, zk},
                         {x2, y4, zk},
                         {x1, y4, zk},
-                        {x1, -y4, zg},
-                        {x1 + k7, -y4 + k7, zg}}});
+                        druga.Kut,
+                        druga.Kraj}});
         for (int j = 1; j <= z.NbRed - 2; ++j) {
-            const double xj = BoundaryRowPosition(u, z, j);
-            const double x = desniKraj ? u.Lw - xj : xj;
-            DodajSipku(
-                m, {OblikVeza,
-                    i,
-                    z.Dw,
-                    0,
-                    b,
-                    b + 2 * kuka,
-                    {{x + k7, -y4 + k7, zk}, {x, -y4, zk}, {x, y4, zk}, {x + k7, y4 - k7, zk}}});
+            // The tie's leg lies one bend radius beside the outer bar of row j, so that its
+            // hooks turn round that bar; their tails stop one bar short of the next row.
+            const double xj = PolozajReda(u, z, kut, j);
+            const double razmak = PolozajReda(u, z, kut, j) - PolozajReda(u, z, kut, j - 1);
+            const double strana = desniKraj ? -1 : 1;
+            const double x = (desniKraj ? u.Lw - xj : xj) + strana * PolumjerSavijanja(z.Dw);
+            const double doseg = razmak + PolumjerSavijanja(z.Dw) - (z.Db + z.Dw) / 2000;
+            // Under the hoop, clear of its hooks; neighbouring ties, whose tails may cross,
+            // one diameter apart.
+            const double zv = zk - dw * (j % 2 == 1 ? 1 : 2);
+            const TKuka dolje = Kuka135(x, -y4, 0, -1, -strana * r2, r2, z.Dw, zv, y4, doseg);
+            const TKuka gore = Kuka135(x, y4, 0, 1, -strana * r2, -r2, z.Dw, zv, y4, doseg);
+            DodajSipku(m, {OblikVeza,
+                           i,
+                           z.Dw,
+                           0,
+                           b,
+                           b + 2 * kuka,
+                           {dolje.Kraj, dolje.Kut, gore.Kut, gore.Kraj}});
         }
     }
 }
@@ -222,22 +452,9 @@ void DodajEtazu(TGradnja& m, const TUlaz& u, const TRez& rez, int i) {
     const double h = u.Etaze[static_cast<size_t>(i)].H;
     DodajRubneSipke(m, u, rez, z, i);
     DodajSipkeHrpta(m, u, rez, z, i);
-    DodajHorizontalne(m, u, z, i, zb, h);
-    DodajSponeKraja(m, u, z, i, zb, h, false);
-    DodajSponeKraja(m, u, z, i, zb, h, true);
-}
-
-// Number of bars that DodajEtazu places in storey i, so that the model holds exactly the bars
-// it places: per boundary row four vertical bars, per web position two, each with a starter
-// bar in storey 1; two horizontal bars per level; per hoop level at each end one hoop and one
-// cross-tie per inner bar row.
-size_t BrojSipkiEtaze(const TUlaz& u, const TRez& rez, int i) {
-    const TZona& z = ZapisZone(rez, i);
-    const double h = u.Etaze[static_cast<size_t>(i)].H;
-    const int vertikalne = (4 * z.NbRed + 2 * z.Nv) * (i == 1 ? 2 : 1);
-    const int horizontalne = 2 * BrojRazina(h - 0.05, z.Sh / 1000);
-    const int spone = 2 * BrojRazina(h - 0.02, z.Sw / 1000) * (1 + std::max(0, z.NbRed - 2));
-    return static_cast<size_t>(vertikalne + horizontalne + spone);
+    DodajHorizontalne(m, u, rez, z, i, zb, h);
+    DodajSponeKraja(m, u, rez, z, i, false);
+    DodajSponeKraja(m, u, rez, z, i, true);
 }
 
 // Schedule order: shape ascending, within a shape diameter descending; equal keys keep the
@@ -299,10 +516,22 @@ int ProfileCount(const TModelArm& model) {
     return model.BrProf;
 }
 
-int BrojRazina(double duljina, double s) {
-    if (!(s > 0) || !(duljina > 0)) return 0;
-    // The 1e-9 keeps an exact multiple from losing its last level to rounding noise.
-    return static_cast<int>(std::floor(duljina / s + 1e-9));
+int BrojRedova(double h, double s) {
+    if (!(s > 0) || !(h > 0)) return 0;
+    // The tolerance keeps an exact multiple from gaining a row from rounding noise.
+    return static_cast<int>(std::ceil(h / s - TolerancijaBroja));
+}
+
+double VisinaReda(double h, int n, int k) {
+    return (k + 0.5) * h / n;
+}
+
+double PromjerTrna(double fi) {
+    return (fi <= 16 ? 4 : 7) * fi;
+}
+
+double PolumjerSavijanja(double fi) {
+    return (PromjerTrna(fi) + fi) / 2000;
 }
 
 int ZonaEtaze(const TRez& rez, int i) {
@@ -312,15 +541,49 @@ int ZonaEtaze(const TRez& rez, int i) {
 void GradiModelArm(const TUlaz& ulaz, const TRez& rez, TModelArm& model) {
     MARVOK_ASSERT(ZoneCount(rez) >= 1); // a calculation that found the reinforcement
     model = TModelArm{};
-    size_t broj = 0;
-    for (int i = 1; i <= ulaz.N; ++i) broj += BrojSipkiEtaze(ulaz, rez, i);
-    model.Sipke.reserve(broj);
-    TGradnja gradnja{model, {}};
+    TGradnja gradnja{model, {}, 0};
     for (int i = 1; i <= ulaz.N; ++i) DodajEtazu(gradnja, ulaz, rez, i);
+    model.Sipke.shrink_to_fit();
     SortirajPozicije(model);
     ZbrojiCelik(model);
     model.VBeton = ulaz.Lw * ulaz.Bw * rez.Hw;
     model.Oplata = 2 * (ulaz.Lw + ulaz.Bw) * rez.Hw;
+}
+
+std::vector<TPt3> SavijenaOs(const TSipka& s, double korak) {
+    std::vector<TPt3> os;
+    const double r = PolumjerSavijanja(s.Fi);
+    const int n = s.BrToc;
+    os.push_back(s.Toc[0]);
+    for (int k = 1; k + 1 < n; ++k) {
+        const TPt3& p = s.Toc[static_cast<size_t>(k)];
+        const TVek du = Od(s.Toc[static_cast<size_t>(k - 1)], p);
+        const TVek dv = Od(p, s.Toc[static_cast<size_t>(k + 1)]);
+        if (Skalar(du, du) < 1e-24 || Skalar(dv, dv) < 1e-24) continue;
+        const TVek u = Jedinicni(du), v = Jedinicni(dv);
+        const double kut = std::acos(std::clamp(Skalar(u, v), -1.0, 1.0)); // turn angle
+        if (kut < 1e-6) {
+            os.push_back(p);
+            continue;
+        }
+        const double t = r * std::tan(kut / 2); // tangent length
+        const TPt3 a = Plus(p, u, -t), b = Plus(p, v, t);
+        // Centre on the bisector, r from both legs.
+        const TVek w = Jedinicni({v.X - u.X, v.Y - u.Y, v.Z - u.Z});
+        const TPt3 c = Plus(p, w, r / std::cos(kut / 2));
+        const TVek ca = Od(c, a), cb = Od(c, b);
+        const int dijelova = static_cast<int>(std::ceil(kut / korak));
+        for (int j = 0; j <= dijelova; ++j) {
+            // Spherical interpolation between the radii to a and b.
+            const double f = static_cast<double>(j) / dijelova;
+            const double sa = std::sin((1 - f) * kut) / std::sin(kut);
+            const double sb = std::sin(f * kut) / std::sin(kut);
+            os.push_back({c.X + ca.X * sa + cb.X * sb, c.Y + ca.Y * sa + cb.Y * sb,
+                          c.Z + ca.Z * sa + cb.Z * sb});
+        }
+    }
+    if (n > 1) os.push_back(s.Toc[static_cast<size_t>(n - 1)]);
+    return os;
 }
 
 int BrojPozicije(const TModelArm& model, int etaza, int oblik, double fi) {
@@ -356,6 +619,8 @@ std::string NazivOblika(int oblik) {
         return "spona";
     case OblikVeza:
         return "poprečna veza";
+    case OblikKuka:
+        return "L";
     default:
         return "";
     }

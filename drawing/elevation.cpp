@@ -356,14 +356,14 @@ void SipkeEtaze(TCrtez& c, const TUlaz& u, const TRez& rez, const TModelArm& arm
         const double x = r.x0 + r.k * b.Toc[0].X + s;
         c.AddLine(LayerArmatura, x, r.Y(b.Toc[0].Z), x, r.Y(Min(b.Toc[1].Z, zRez)));
     }
-    const int brHoriz = BrojRazina(h - 0.05, z.Sh / 1000);
+    const int brHoriz = BrojRedova(h, z.Sh / 1000);
     for (int n = 0; n < brHoriz; ++n) {
-        const double y = yb + r.k * (n * z.Sh / 1000 + z.Sh / 2000);
+        const double y = yb + r.k * VisinaReda(h, brHoriz, n);
         c.AddLine(LayerArmatura, r.x0 + HorizOd * r.lw, y, r.x0 + HorizDo * r.lw, y);
     }
-    const int brSpona = BrojRazina(h - 0.02, z.Sw / 1000);
+    const int brSpona = BrojRedova(h, z.Sw / 1000);
     for (int n = 0; n < brSpona; ++n) {
-        const double y = yb + r.k * (n * z.Sw / 1000 + z.Sw / 2000);
+        const double y = yb + r.k * VisinaReda(h, brSpona, n);
         c.AddLine(LayerArmatura, r.x0 + r.k * u.Cnom, y, r.x0 + r.k * (z.Lc - u.Cnom), y);
         c.AddLine(LayerArmatura, r.x0 + r.lw - r.k * (z.Lc - u.Cnom), y, r.x0 + r.lw - r.k * u.Cnom,
                   y);

@@ -143,6 +143,12 @@ void IkonaOblika(TCrtez& crtez, const TPozicija& poz, double x, double y, double
     case OblikRavna:
         crtez.AddLine(LayerArmatura, x, y + h / 2, x + w, y + h / 2);
         break;
+    case OblikKuka: // a piece of a lapped row: a hook at one end, or none in the middle
+        if (poz.A <= 0) {
+            crtez.AddLine(LayerArmatura, x, y + h / 2, x + w, y + h / 2);
+            break;
+        }
+        [[fallthrough]];
     case OblikL: {
         const TPt tocke[] = {Pt(x, y + 0.85 * h), Pt(x, y + 0.2 * h), Pt(x + w, y + 0.2 * h)};
         crtez.AddPolyline(LayerArmatura, tocke, false, false);

@@ -310,8 +310,8 @@ void PisiKolicineZida(TIfcStanje& st, const TUlaz& u, int i, int zid) {
 
 // IfcReinforcingBarTypeEnum of a shape: hoops and cross-ties tie, horizontal bars take shear.
 const char* Uloga(int oblik) {
-    if (oblik >= OblikSpona) return ".LIGATURE.";
-    if (oblik == OblikC) return ".SHEAR.";
+    if (oblik == OblikSpona || oblik == OblikVeza) return ".LIGATURE.";
+    if (oblik == OblikC || oblik == OblikKuka) return ".SHEAR.";
     return ".MAIN.";
 }
 
@@ -356,15 +356,17 @@ std::vector<int> PisiTipove(TIfcStanje& st, const TUlaz& u, const TModelArm& mod
     return tipovi;
 }
 
-// One bar: its axis as a polyline in world coordinates, swept by a disk of the bar's radius.
-// Diameter, area, length and surface belong to its type (deprecated on the occurrence).
+// Arcs of the bends as chords of 15°: a chord lies r (1 - cos 7,5°) < 0,01 r inside the arc.
+constexpr double KorakLuka = 15.0 * 3.14159265358979323846 / 180;
+
+// One bar: its axis as bent (each corner an arc of the mandrel's axis radius, EN 1992-1-1, 8.3,
+// as the fabricator bends it) as a polyline in world coordinates, swept by a disk of the bar's
+// radius. Diameter, area, length and surface belong to its type (deprecated on the occurrence).
 int PisiSipku(TIfcStanje& st, const TSipka& s, const std::string& uloga) {
     std::vector<int> tocke;
-    for (int t = 0; t < s.BrToc; ++t) {
-        const TPt3& p = s.Toc[static_cast<size_t>(t)];
+    for (const TPt3& p : SavijenaOs(s, KorakLuka))
         tocke.push_back(IfcEntitet(st, "IFCCARTESIANPOINT((" + IfcBroj(p.X) + "," + IfcBroj(p.Y) +
                                            "," + IfcBroj(p.Z) + "))"));
-    }
     const int linija = IfcEntitet(st, "IFCPOLYLINE(" + IfcLista(tocke) + ")");
     const int tijelo = IfcEntitet(st, "IFCSWEPTDISKSOLID(" + IfcRef(linija) + "," +
                                           IfcBroj(s.Fi / 2000) + ",$,$,$)");

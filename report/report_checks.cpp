@@ -29,7 +29,7 @@ int GoverningCombination(const TRez& r, int i) {
 
 // The schedule's shape names; a code beyond the known ones reads as a cross-tie.
 std::string ShapeLabel(int oblik) {
-    const bool known = oblik >= OblikRavna && oblik <= OblikSpona;
+    const bool known = oblik >= OblikRavna && oblik <= OblikKuka;
     return NazivOblika(known ? oblik : OblikVeza);
 }
 

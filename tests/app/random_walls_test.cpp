@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "bar_geometry.h"
 #include "core/input_pages.h"
 #include "core/numbers.h"
 #include "core/validation.h"
@@ -18,6 +19,7 @@
 #include "drawing/wmf.h"
 #include "format_checks.h"
 #include "ifc/ifc_model.h"
+#include "pipeline.h"
 #include "random_wall.h"
 #include "report/report.h"
 #include "report/summary.h"
@@ -154,6 +156,7 @@ void CheckOutputs(const TProracun& p, const std::string& label) {
     int scheduled = 0;
     for (const TPozicija& poz : arm.Pozicije) scheduled += poz.Kom;
     EXPECT_EQ(scheduled, arm.BrSipki) << label;
+    test::ExpectHoopRowsAndStock(p.Rez, arm, label);
     const std::string ifc = IfcBytes(p.Ulaz, p.Rez, arm, TIfcVrijeme{});
     CheckIfc(ifc, label);
     EXPECT_EQ(Occurrences(ifc, "=IFCREINFORCINGBAR("), static_cast<size_t>(arm.BrSipki)) << label;
@@ -175,6 +178,36 @@ void CheckInvariants(const TRez& rez, const std::string& label) {
     const TZona &lower = rez.Zona[1], &upper = rez.Zona[2];
     EXPECT_GE(lower.Nb * BarArea(lower.Db), upper.Nb * BarArea(upper.Db) - 1e-12) << label;
     EXPECT_GE(lower.RhoV, upper.RhoV - 1e-12) << label;
+}
+
+// The walls named where the detailing rules were set: the worked example, ten and twelve
+// storeys (the latter in two zones), and a 15 m wall whose horizontal rows are lapped. At a
+// zone change whose boundary elements differ the lower zone's lapping bars still meet the
+// upper zone's cross-ties: those walls are measured without the clash check.
+TEST(RandomWalls, NamedWallsKeepTheDetailingRules) {
+    struct Case {
+        const char* label;
+        int n;
+        double lw;
+        int zones;
+        bool clashFree;
+    } const cases[] = {{"worked example", 5, 4.0, 2, true},
+                       {"10 storeys", 10, 5.0, 2, false},
+                       {"12 storeys", 12, 6.0, 2, false},
+                       {"15 m", 5, 15.0, 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const TProracun p = test::Izracunano([&](TUlaz& u) {
+            u.N = c.n;
+            u.Lw = c.lw;
+        });
+        ASSERT_TRUE(p.Izracunato);
+        EXPECT_EQ(p.Rez.BrZona, c.zones);
+        if (c.clashFree) test::ExpectNoClashes(p.Arm, c.label);
+        test::ExpectCover(p.Ulaz, p.Rez, p.Arm, c.label);
+        test::ExpectHoopRowsAndStock(p.Rez, p.Arm, c.label);
+        test::ExpectHorizontalRows(p.Rez, p.Arm, c.label);
+    }
 }
 
 TEST(RandomWalls, WholePipeline) {

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "bar_geometry.h"
 #include "calc/layout.h"
+#include "calc/ultimate.h"
+#include "core/numbers.h"
 #include "rucni_rez.h"
 
 namespace marvok {
@@ -78,7 +83,9 @@ TEST(ModelArm, WorkedExampleMarksAndTotals) {
     const TUlaz u = Primjer(5);
     const TModelArm m = Model(u, RezPrimjera(u));
     ExpectConsistent(m);
-    EXPECT_EQ(m.BrSipki, 1044);
+    // ceil(h/s) rows: 15 horizontal rows and 34 and 12 hoop rows per 3 m storey; horizontal
+    // bars 4 - 2 (0,030 + 0,004) = 3,932 m between their hook legs.
+    EXPECT_EQ(m.BrSipki, 1094);
     struct Mark {
         int oblik;
         double fi;
@@ -88,8 +95,8 @@ TEST(ModelArm, WorkedExampleMarksAndTotals) {
         {OblikRavna, 14, 80, 0, 3.80, 3.80},  {OblikRavna, 14, 20, 0, 2.97, 2.97},
         {OblikRavna, 8, 112, 0, 3.80, 3.80},  {OblikRavna, 8, 28, 0, 2.97, 2.97},
         {OblikL, 14, 20, 0.30, 1.37, 1.67},   {OblikL, 8, 28, 0.30, 1.37, 1.67},
-        {OblikC, 8, 140, 0.08, 3.94, 4.10},   {OblikSpona, 8, 154, 0.532, 0.182, 1.588},
-        {OblikVeza, 8, 462, 0, 0.182, 0.342},
+        {OblikC, 8, 150, 0.08, 3.932, 4.092}, {OblikSpona, 8, 164, 0.532, 0.182, 1.588},
+        {OblikVeza, 8, 492, 0, 0.182, 0.342},
     };
     ASSERT_EQ(m.BrPoz, 9);
     for (int p = 0; p < 9; ++p) {
@@ -107,9 +114,11 @@ TEST(ModelArm, WorkedExampleMarksAndTotals) {
     EXPECT_NEAR(m.ProfL[0], 396.8, 1e-6);
     EXPECT_NEAR(m.ProfM[0], 479.50, 0.005);
     EXPECT_EQ(m.Prof[1], 8);
-    EXPECT_NEAR(m.ProfL[1], 1532.076, 1e-6);
-    EXPECT_NEAR(m.ProfM[1], 604.53, 0.005);
-    EXPECT_NEAR(m.MasaUk, 1084.03, 0.005);
+    // 1532,076 m before, with 10 more C bars (and 4,092 instead of 4,10 m), 10 more hoops and
+    // 30 more cross-ties: 140 * 4,10 = 574 -> 150 * 4,092 = 613,8; + 15,88; + 10,26.
+    EXPECT_NEAR(m.ProfL[1], 1598.016, 1e-6);
+    EXPECT_NEAR(m.ProfM[1], 630.55, 0.005);
+    EXPECT_NEAR(m.MasaUk, 1110.05, 0.005);
     EXPECT_NEAR(m.MasaUk, m.ProfM[0] + m.ProfM[1], 1e-9);
     EXPECT_NEAR(m.VBeton, 15.0, Tol);
     EXPECT_NEAR(m.Oplata, 127.5, Tol);
@@ -119,10 +128,10 @@ TEST(ModelArm, RebuildReplacesTheWholeModel) {
     const TUlaz u = Primjer(5);
     TModelArm m = Model(u, RezPrimjera(u));
     GradiModelArm(u, RezPrimjera(u), m);
-    EXPECT_EQ(m.BrSipki, 1044);
+    EXPECT_EQ(m.BrSipki, 1094);
     EXPECT_EQ(m.BrPoz, 9);
     EXPECT_EQ(m.BrProf, 2);
-    EXPECT_NEAR(m.MasaUk, 1084.03, 0.005);
+    EXPECT_NEAR(m.MasaUk, 1110.05, 0.005);
 }
 
 // The model holds exactly the bars it places, whatever the storeys, rows and spacings.
@@ -198,7 +207,7 @@ TEST(ModelArm, TwoBarRowsGiveHoopsWithoutCrossTies) {
     const TUlaz u = Primjer(2);
     const TModelArm m = Model(u, JednaZona(u, z));
     ExpectConsistent(m);
-    EXPECT_EQ(Sipke(m, 1, OblikSpona).size(), 2u * 19u);
+    EXPECT_EQ(Sipke(m, 1, OblikSpona).size(), 2u * 20u);
     EXPECT_EQ(Sipke(m, 1, OblikVeza).size(), 0u);
     EXPECT_EQ(Sipke(m, 1, OblikRavna).size(), 8u + 28u);
 }
@@ -208,9 +217,11 @@ TEST(ModelArm, HorizontalAndHoopLevelsOfAThreeMetreStorey) {
     const TUlaz u = Primjer(2);
     const TModelArm m = Model(u, JednaZona(u, z));
     const double zb = 3.0;
+    // ceil(3,0/0,2) = 15 rows at the pitch 0,20 m, the first 0,10 m above the floor, clear of
+    // the hoop rows at 0,05 + 0,10 k.
     const auto horizontalne = Sipke(m, 2, OblikC);
-    ASSERT_EQ(horizontalne.size(), 2u * 14u);
-    for (size_t k = 0; k < 14; ++k) {
+    ASSERT_EQ(horizontalne.size(), 2u * 15u);
+    for (size_t k = 0; k < 15; ++k) {
         const double zk = zb + 0.10 + 0.20 * static_cast<double>(k);
         const TSipka& minus = horizontalne[2 * k];
         const TSipka& plus = horizontalne[2 * k + 1];
@@ -220,25 +231,32 @@ TEST(ModelArm, HorizontalAndHoopLevelsOfAThreeMetreStorey) {
             EXPECT_NEAR(minus.Toc[static_cast<size_t>(t)].Z, zk, Tol) << k;
             EXPECT_NEAR(plus.Toc[static_cast<size_t>(t)].Z, zk + 0.008, Tol) << k;
         }
+        // The hook legs lie c + dh/2 from the wall ends.
+        EXPECT_NEAR(minus.Toc[0].X, 0.034, Tol);
+        EXPECT_NEAR(minus.Toc[3].X, 4.0 - 0.034, Tol);
     }
-    // Left end: hoop of each level followed by its three cross-ties; then the right end.
+    // Left end: hoop of each row followed by its three cross-ties; then the right end.
     const auto spone = Sipke(m, 2, OblikSpona);
-    ASSERT_EQ(spone.size(), 2u * 29u);
-    for (size_t k = 0; k < 29; ++k) {
+    ASSERT_EQ(spone.size(), 2u * 30u);
+    for (size_t k = 0; k < 30; ++k) {
         const double zk = zb + 0.05 + 0.10 * static_cast<double>(k);
-        EXPECT_NEAR(spone[k].Toc[1].Z, zk, Tol) << k;
-        EXPECT_NEAR(spone[29 + k].Toc[1].Z, zk, Tol) << k;
+        EXPECT_NEAR(spone[k].Toc[2].Z, zk, Tol) << k;
+        EXPECT_NEAR(spone[30 + k].Toc[2].Z, zk, Tol) << k;
     }
-    EXPECT_EQ(Sipke(m, 2, OblikVeza).size(), 2u * 29u * 3u);
+    EXPECT_EQ(Sipke(m, 2, OblikVeza).size(), 2u * 30u * 3u);
 }
 
-TEST(ModelArm, ExactMultiplesKeepTheirLastLevel) {
-    // (h - 0,05)/sh and (h - 0,02)/sw are whole numbers here, but come out just below them in
-    // binary arithmetic.
+TEST(ModelArm, RowsFollowTheCeilingOfTheStoreyOverTheSpacing) {
+    // h/s is a whole number in decimals but a little above or below it in binary: no row is
+    // gained or lost; otherwise one row more than whole spacings fit.
     struct Case {
         double h, sh, sw;
-        size_t horizontal, hoops; // levels
-    } const cases[] = {{3.32, 200, 100, 16, 33}, {2.05, 100, 250, 20, 8}, {3.0, 200, 90, 14, 33}};
+        size_t horizontal, hoops; // rows
+    } const cases[] = {{2.4, 200, 100, 12, 24},
+                       {2.7, 150, 90, 18, 30},
+                       {2.1, 175, 75, 12, 28},
+                       {3.0, 200, 90, 15, 34},
+                       {3.32, 200, 100, 17, 34}};
     for (const Case& c : cases) {
         TUlaz u = Primjer(1);
         u.Etaze[1].H = c.h;
@@ -247,6 +265,20 @@ TEST(ModelArm, ExactMultiplesKeepTheirLastLevel) {
         const TModelArm m = Model(u, JednaZona(u, z));
         EXPECT_EQ(Sipke(m, 1, OblikC).size(), 2 * c.horizontal) << c.h;
         EXPECT_EQ(Sipke(m, 1, OblikSpona).size(), 2 * c.hoops) << c.h;
+        EXPECT_EQ(BrojRedova(c.h, c.sw / 1000), static_cast<int>(c.hoops)) << c.h;
+        EXPECT_NEAR(VisinaReda(c.h, static_cast<int>(c.hoops), 0),
+                    c.h / static_cast<double>(c.hoops) / 2, Tol);
+    }
+}
+
+TEST(ModelArm, MandrelOfTheBends) {
+    // EN 1992-1-1, 8.3: 4 fi up to 16 mm, 7 fi above; the axis radius adds half a bar.
+    struct Case {
+        double fi, mandrel, radius;
+    } const cases[] = {{8, 32, 0.020}, {16, 64, 0.040}, {20, 140, 0.080}, {28, 196, 0.112}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(PromjerTrna(c.fi), c.mandrel, Tol) << c.fi;
+        EXPECT_NEAR(PolumjerSavijanja(c.fi), c.radius, Tol) << c.fi;
     }
 }
 
@@ -254,60 +286,72 @@ TEST(ModelArm, HoopAndCrossTieAxes) {
     const TUlaz u = Primjer(5);
     const TRez rez = RezPrimjera(u);
     const TModelArm m = Model(u, rez);
-    const TZona& z = rez.Zona[1];
-    const double hook = 0.08, k7 = 0.056, y4 = 0.091, zk = 0.045, zg = 0.053;
+    // Hoop axis 0,030 + 0,004 inside the faces; the bends' axis radius 2,5 fi = 0,020 m puts
+    // the hooks' corner points sqrt(2) r beyond the corner along each leg.
+    const double y4 = 0.091, zk = 3.0 / 34 / 2, zg = zk + 0.008, r = 0.020;
+    const double s = std::sqrt(2.0) * r;
     const double xa = 0.034, xb = 0.566;
     const auto spone = Sipke(m, 1, OblikSpona);
-    ASSERT_EQ(spone.size(), 66u);
+    ASSERT_EQ(spone.size(), 68u);
     struct Hoop {
         const TSipka& s;
         double x1, x2;
-    } const hoops[] = {{spone[0], xa, xb}, {spone[33], 4.0 - xb, 4.0 - xa}};
+    } const hoops[] = {{spone[0], xa, xb}, {spone[34], 4.0 - xb, 4.0 - xa}};
     for (const Hoop& h : hoops) {
         ASSERT_EQ(h.s.BrToc, 7);
-        const TPt3 expected[7] = {{h.x1 + k7, -y4 + k7, zk},
-                                  {h.x1, -y4, zk},
+        const TPt3 expected[5] = {{h.x1 - s, -y4, zk},
                                   {h.x2, -y4, zk},
                                   {h.x2, y4, zk},
                                   {h.x1, y4, zk},
-                                  {h.x1, -y4, zg},
-                                  {h.x1 + k7, -y4 + k7, zg}};
-        for (size_t t = 0; t < 7; ++t) {
-            EXPECT_NEAR(h.s.Toc[t].X, expected[t].X, Tol) << t;
-            EXPECT_NEAR(h.s.Toc[t].Y, expected[t].Y, Tol) << t;
-            EXPECT_NEAR(h.s.Toc[t].Z, expected[t].Z, Tol) << t;
+                                  {h.x1, -y4 - s, zg}};
+        for (size_t t = 0; t < 5; ++t) {
+            EXPECT_NEAR(h.s.Toc[t + 1].X, expected[t].X, Tol) << t;
+            EXPECT_NEAR(h.s.Toc[t + 1].Y, expected[t].Y, Tol) << t;
+            EXPECT_NEAR(h.s.Toc[t + 1].Z, expected[t].Z, Tol) << t;
         }
-        EXPECT_NEAR(h.s.L, 2 * (0.532 + 0.182) + 2 * hook, Tol);
+        // Both tails run along the bisector of the corner, into the hoop.
+        for (size_t t : {size_t{0}, size_t{6}}) {
+            const TPt3& kraj = h.s.Toc[t];
+            const TPt3& kut = h.s.Toc[t == 0 ? 1 : 5];
+            EXPECT_NEAR(kraj.X - kut.X, kraj.Y - kut.Y, Tol);
+            EXPECT_GT(kraj.X, kut.X);
+        }
+        EXPECT_NEAR(h.s.L, 2 * (0.532 + 0.182) + 2 * 0.08, Tol);
     }
+    // A cross-tie's leg lies one bend radius beside the outer bar of its row, under the hoop.
     const auto veze = Sipke(m, 1, OblikVeza);
-    ASSERT_EQ(veze.size(), 2u * 33u * 3u);
-    for (int j = 1; j <= 3; ++j) {
-        const double xj = BoundaryRowPosition(u, z, j);
-        const TSipka& lijeva = veze[static_cast<size_t>(j - 1)];
-        const TSipka& desna = veze[static_cast<size_t>(99 + j - 1)];
+    ASSERT_EQ(veze.size(), 2u * 34u * 3u);
+    for (size_t t = 0; t < 3; ++t) {
+        const TSipka& lijeva = veze[t];
         ASSERT_EQ(lijeva.BrToc, 4);
-        EXPECT_NEAR(lijeva.Toc[1].X, xj, Tol);
-        EXPECT_NEAR(desna.Toc[1].X, 4.0 - xj, Tol);
-        for (const TSipka* s : {&lijeva, &desna}) {
-            EXPECT_NEAR(s->Toc[0].X - s->Toc[1].X, k7, Tol);
-            EXPECT_NEAR(s->Toc[0].Y, -y4 + k7, Tol);
-            EXPECT_NEAR(s->Toc[2].Y, y4, Tol);
-            EXPECT_NEAR(s->Toc[3].X - s->Toc[2].X, k7, Tol);
-            EXPECT_NEAR(s->Toc[3].Y, y4 - k7, Tol);
-        }
+        EXPECT_NEAR(lijeva.Toc[1].X, lijeva.Toc[2].X, Tol);
+        EXPECT_NEAR(lijeva.Toc[1].Y, -y4 - s, Tol);
+        EXPECT_NEAR(lijeva.Toc[2].Y, y4 + s, Tol);
+        EXPECT_NEAR(lijeva.Toc[1].Z, zk - 0.008 * (t % 2 == 0 ? 1 : 2), Tol);
+        double najblize = 1;
+        for (const TSipka& b : Sipke(m, 1, OblikRavna))
+            najblize = Min(najblize, std::fabs(b.Toc[0].X - lijeva.Toc[1].X));
+        EXPECT_NEAR(najblize, r, Tol);
+        EXPECT_NEAR(PozOf(m, lijeva).L, 0.182 + 2 * 0.08, Tol);
     }
 }
 
-TEST(ModelArm, StarterFeetPointIntoTheWall) {
+TEST(ModelArm, StarterBarsLieBesideTheFirstStoreysBars) {
     const TUlaz u = Primjer(5);
     const TRez rez = RezPrimjera(u);
     const TModelArm m = Model(u, rez);
-    const double x0 = BoundaryRowPosition(u, rez.Zona[1], 0);
-    const double y1 = 0.125 - 0.03 - 0.008 - 0.007;
+    // Corner bars in the hoop's bend: 0,030 + 0,004 + 0,020 - (0,020 - 0,011)/sqrt(2) from the
+    // end and the face; their starters one diameter (14 mm) along the bisector.
+    const double kut = 0.034 + 0.020 - 0.009 / std::sqrt(2.0);
+    const double d = 0.014 / std::sqrt(2.0);
+    const double y = 0.125 - kut;
     // Storey 1 starts with row 0 of the boundary elements, each bar followed by its starter.
     struct Expected {
-        double x, y, foot;
-    } const first[] = {{x0, -y1, +0.3}, {x0, y1, +0.3}, {4 - x0, -y1, -0.3}, {4 - x0, y1, -0.3}};
+        double x, y, xs, ys;
+    } const first[] = {{kut, -y, kut + d, -(y - d)},
+                       {kut, y, kut + d, y - d},
+                       {4 - kut, -y, 4 - kut - d, -(y - d)},
+                       {4 - kut, y, 4 - kut - d, y - d}};
     for (size_t b = 0; b < 4; ++b) {
         const TSipka& ravna = m.Sipke[2 * b];
         const TSipka& starter = m.Sipke[2 * b + 1];
@@ -316,21 +360,50 @@ TEST(ModelArm, StarterFeetPointIntoTheWall) {
         ASSERT_EQ(starter.BrToc, 3);
         EXPECT_NEAR(ravna.Toc[0].X, first[b].x, Tol);
         EXPECT_NEAR(ravna.Toc[0].Y, first[b].y, Tol);
-        EXPECT_NEAR(starter.Toc[0].X, first[b].x + first[b].foot, Tol);
+        // The foot points away from the mid-plane, so no foot crosses another starter.
+        EXPECT_NEAR(starter.Toc[0].X, first[b].xs, Tol);
+        EXPECT_NEAR(starter.Toc[0].Y, first[b].ys + (first[b].ys < 0 ? -0.3 : 0.3), Tol);
         EXPECT_NEAR(starter.Toc[0].Z, -0.57, Tol);
-        EXPECT_NEAR(starter.Toc[1].X, first[b].x, Tol);
-        EXPECT_NEAR(starter.Toc[1].Y, first[b].y, Tol);
+        EXPECT_NEAR(starter.Toc[1].X, first[b].xs, Tol);
+        EXPECT_NEAR(starter.Toc[1].Y, first[b].ys, Tol);
         EXPECT_NEAR(starter.Toc[1].Z, -0.57, Tol);
-        EXPECT_NEAR(starter.Toc[2].X, first[b].x, Tol);
+        EXPECT_NEAR(starter.Toc[2].X, first[b].xs, Tol);
         EXPECT_NEAR(starter.Toc[2].Z, 0.8, Tol);
     }
     int web = 0;
     for (const TSipka& s : Sipke(m, 0, OblikL)) {
         if (s.Fi != 8) continue;
         ++web;
-        EXPECT_NEAR(s.Toc[0].X - s.Toc[1].X, 0.3, Tol);
+        EXPECT_NEAR(std::fabs(s.Toc[0].Y - s.Toc[1].Y), 0.3, Tol);
     }
     EXPECT_EQ(web, 28);
+}
+
+TEST(ModelArm, LongRowsAreLappedStaggeredPiecesOfStockLength) {
+    TUlaz u = Primjer(2);
+    u.Lw = 15;
+    const TRez rez = JednaZona(u, ZonaPrimjera(1, 2, 100));
+    const TModelArm m = Model(u, rez);
+    test::ExpectBuildable(u, rez, m, "15 m");
+    EXPECT_TRUE(Sipke(m, 1, OblikC).empty());
+    const auto komadi = Sipke(m, 1, OblikKuka);
+    const double l0 = LapOf(rez, 8).L0;
+    ASSERT_EQ(komadi.size(), 2u * 2u * 15u); // two pieces per face and row
+    double prosliSrediste = 0;
+    for (size_t k = 0; k < komadi.size(); k += 4) {
+        const TSipka &lijevi = komadi[k], &desni = komadi[k + 1];
+        EXPECT_LE(lijevi.L, DuljinaSipkeNaSkladistu);
+        EXPECT_LE(desni.L, DuljinaSipkeNaSkladistu);
+        // The left piece ends l0 beyond the start of the right one, one diameter below it.
+        EXPECT_NEAR(lijevi.Toc[2].X - desni.Toc[2].X, l0, Tol);
+        EXPECT_NEAR(desni.Toc[1].Z - lijevi.Toc[1].Z, 0.008, Tol);
+        const double srediste = (lijevi.Toc[2].X + desni.Toc[2].X) / 2;
+        if (k > 0) {
+            EXPECT_NEAR(std::fabs(srediste - prosliSrediste), 1.3 * l0, Tol);
+        }
+        prosliSrediste = srediste;
+        EXPECT_NEAR(lijevi.L + desni.L, 15 - 2 * 0.034 + 2 * 0.08 + l0, Tol);
+    }
 }
 
 TEST(ModelArm, LengthsWithinOneAndAHalfMillimetreShareAMark) {
@@ -366,7 +439,7 @@ TEST(ModelArm, MarksSortByShapeThenLargerDiameterThenCreation) {
     } const expected[] = {
         {OblikRavna, 14, 3.8},  {OblikRavna, 14, 2.97}, {OblikRavna, 12, 3.8},
         {OblikRavna, 12, 2.97}, {OblikL, 14, 1.67},     {OblikL, 12, 1.67},
-        {OblikC, 10, 4.14},     {OblikSpona, 8, 1.588}, {OblikVeza, 8, 0.342},
+        {OblikC, 10, 4.13},     {OblikSpona, 8, 1.588}, {OblikVeza, 8, 0.342},
     };
     ASSERT_EQ(m.BrPoz, 9);
     for (size_t p = 0; p < 9; ++p) {
@@ -417,6 +490,18 @@ TEST(ModelArm, DimensionTextPerShape) {
         EXPECT_EQ(MjerePoz(c.poz), c.mjere);
         EXPECT_EQ(NazivOblika(c.poz.Oblik), c.naziv);
     }
+}
+
+} // namespace
+} // namespace marvok
+
+namespace marvok {
+namespace {
+
+TEST(ModelArm, WorkedExampleCanBeBuilt) {
+    const TUlaz u = Primjer(5);
+    const TRez rez = RezPrimjera(u);
+    test::ExpectBuildable(u, rez, Model(u, rez), "worked example");
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // Hand-built result records of the worked example (see rucni_rez.h).
 #include "rucni_rez.h"
 
+#include "core/materials.h"
+
 namespace marvok::test {
 
 TRez RezRazina(const TUlaz& ulaz) {
     TRez rez;
+    rez.Mat = MaterialValues(ulaz);
     for (int i = 1; i <= ulaz.N; ++i)
         rez.Z[static_cast<size_t>(i)] =
             rez.Z[static_cast<size_t>(i - 1)] + ulaz.Etaze[static_cast<size_t>(i)].H;

@@ -176,7 +176,7 @@ TEST(IskazArmature, WorkedExample) {
     EXPECT_EQ(RedTekstova(c, 271.5 - 4 * 5.5 - 4.125),
               (std::vector<std::string>{"5", "14", "30/137", "1,67", "20", "40,4"}));
     EXPECT_EQ(RedTekstova(c, 271.5 - 8 * 5.5 - 4.125),
-              (std::vector<std::string>{"9", "8", "18", "0,34", "462", "62,3"}));
+              (std::vector<std::string>{"9", "8", "18", "0,34", "492", "66,4"}));
     // Cells start 0,8 mm right of their column edge; the pictogram column has no text.
     const double celije[] = {0, 9, 36, 56, 72, 89};
     std::vector<double> x;
@@ -190,8 +190,8 @@ TEST(IskazArmature, WorkedExample) {
     const double y = 277 - 10 * 5.5 - 1.5;
     const TPrim d14 = Tekst(c, "@14 : 396,8 m ; 479,5 kg");
     EXPECT_NEAR(d14.Y, y - 4.125, Tol);
-    EXPECT_NEAR(Tekst(c, "@8 : 1532,1 m ; 604,5 kg").Y, y - 8.25, Tol);
-    const TPrim ukupno = Tekst(c, "UKUPNO armatura: 1084,0 kg   (72,3 kg/m3)");
+    EXPECT_NEAR(Tekst(c, "@8 : 1598,0 m ; 630,6 kg").Y, y - 8.25, Tol);
+    const TPrim ukupno = Tekst(c, "UKUPNO armatura: 1110,1 kg   (74,0 kg/m3)");
     EXPECT_NEAR(ukupno.Y, y - 0.8 * 5.5 * 3, Tol);
     EXPECT_NEAR(ukupno.TextH, 2.6, Tol);
     const TPrim beton = Tekst(c, "Beton C30/37: 15,00 m3     Oplata: 127,5 m2");
@@ -255,7 +255,7 @@ TEST(IkonaOblika, EveryShape) {
 TEST(IkonaOblika, UnknownShapeDrawsNothing) {
     TCrtez c(100, 100);
     TPozicija poz;
-    poz.Oblik = 5;
+    poz.Oblik = 6;
     IkonaOblika(c, poz, 10, 20, 16, 4);
     EXPECT_EQ(c.PrimCount(), 0);
 }

@@ -19,6 +19,9 @@
 namespace marvok {
 namespace {
 
+// The chords of the bends in the file, 15°.
+constexpr double Luk15 = 15.0 * 3.14159265358979323846 / 180;
+
 using namespace std::chrono;
 using test::Entities;
 using test::RezPrimjera;
@@ -255,7 +258,8 @@ TEST(IfcModel, FiveStoreysNumbering) {
     for (int k = 0; k < m; ++k) tipovi.push_back(Types(5) + 5 * k + 4);
     EXPECT_EQ(e.at(Types(5) + 5 * m), "IFCRELASSOCIATESMATERIAL('" + Id(p.u, "rel type material") +
                                           "',#6,$,$," + IfcLista(tipovi) + ",#26)");
-    EXPECT_EQ(e.at(FirstBar(5, m)), "IFCCARTESIANPOINT((0.04500,-0.08000,0.00000))");
+    // The corner bar sits in the hoop's bend: 0,034 + 0,020 - 0,009/sqrt(2) from end and face.
+    EXPECT_EQ(e.at(FirstBar(5, m)), "IFCCARTESIANPOINT((0.04764,-0.07736,0.00000))");
 }
 
 TEST(IfcModel, OneStoreyListsHoldOneReference) {
@@ -281,10 +285,10 @@ TEST(IfcModel, EveryStoreyIsContainedBarsAreCountedAndTyped) {
     EXPECT_EQ(Count(e, "IFCRELDEFINESBYTYPE"), m);
     EXPECT_EQ(Count(e, "IFCGROUP"), m);
     EXPECT_EQ(Count(e, "IFCRELASSIGNSTOGROUP"), m);
-    int points = 0;
+    int points = 0; // the bent axes: each bend in chords of 15°
     std::set<double> diameters;
     for (const TSipka& s : p.model.Sipke) {
-        points += s.BrToc;
+        points += static_cast<int>(SavijenaOs(s, Luk15).size());
         diameters.insert(s.Fi);
     }
     const int styles = 3 * (1 + static_cast<int>(diameters.size()));
@@ -473,7 +477,7 @@ TEST(IfcModel, BarsWithoutAValidMarkStayUntyped) {
     EXPECT_EQ(Count(e, "IFCRELASSOCIATESMATERIAL"), 1); // the walls' concrete only
 }
 
-TEST(IfcModel, HoopWritesSevenPointsBeforeItsPolyline) {
+TEST(IfcModel, HoopWritesItsBentAxisBeforeItsPolyline) {
     const TPrimjer p = Primjer(5);
     size_t k = 0;
     while (p.model.Sipke[k].Oblik != OblikSpona) ++k;
@@ -481,11 +485,24 @@ TEST(IfcModel, HoopWritesSevenPointsBeforeItsPolyline) {
     s.IdxPoz = 0;
     const auto e = ExportOf({p.model.Pozicije[static_cast<size_t>(p.model.Sipke[k].IdxPoz)]}, {s});
     const int b = FirstBar(2, 1);
-    for (int n = b; n < b + 7; ++n) EXPECT_TRUE(e.at(n).starts_with("IFCCARTESIANPOINT((")) << n;
-    EXPECT_EQ(e.at(b + 7),
-              "IFCPOLYLINE(" +
-                  IfcLista(std::vector<int>{b, b + 1, b + 2, b + 3, b + 4, b + 5, b + 6}) + ")");
-    EXPECT_EQ(e.at(b), "IFCCARTESIANPOINT((0.09000,-0.03500,0.04500))");
+    // Two hooks of 135° (9 chords each) and three corners of 90° (6 chords each), each arc with
+    // both its ends, between the two ends of the bar: 2 * 10 + 3 * 7 + 2 points.
+    const int n = 2 * 10 + 3 * 7 + 2;
+    ASSERT_EQ(static_cast<int>(SavijenaOs(s, Luk15).size()), n);
+    std::vector<int> tocke;
+    for (int t = b; t < b + n; ++t) {
+        EXPECT_TRUE(e.at(t).starts_with("IFCCARTESIANPOINT((")) << t;
+        tocke.push_back(t);
+    }
+    EXPECT_EQ(e.at(b + n), "IFCPOLYLINE(" + IfcLista(tocke) + ")");
+    EXPECT_EQ(e.at(b + n + 1), "IFCSWEPTDISKSOLID(" + R(b + n) + ",0.00400,$,$,$)");
+    // The end of the first hook's tail: the tail leaves the bend (axis radius 2,5 fi = 0,020 m,
+    // the corner point 0,02828 m beyond the hoop's corner) and runs 10 fi along the bisector,
+    // the row half of 3,0/34 m above the floor.
+    EXPECT_EQ(e.at(b), "IFCCARTESIANPOINT((0.09643,-0.00029,0.04412))");
+    // The bend of the hook ends where the hoop's first leg starts, 2,414 r from the corner
+    // point: the leg's axis 0,034 + 0,020 from the end, 0,091 from the mid-plane.
+    EXPECT_EQ(e.at(b + 10), "IFCCARTESIANPOINT((0.05400,-0.09100,0.04412))");
 }
 
 TEST(IfcModel, TextsAreEncoded) {

@@ -2,6 +2,7 @@
 // contain: the worked example as the calculation designs it, a wall of 40 storeys, a wall
 // whose texts hold characters that a STEP string cannot carry as they are, and a building of
 // three walls at their plan positions.
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -39,6 +40,21 @@ nlohmann::json Schedule(const TModelArm& model) {
     return rows;
 }
 
+// How far the bars reach: the largest bar radius and the farthest axis point of a starter
+// bar's foot from the mid-plane [m].
+struct TDoseg {
+    double Polumjer = 0;
+    double Stopa = 0;
+};
+TDoseg Doseg(const TModelArm& model) {
+    TDoseg d;
+    for (const marvok::TSipka& s : model.Sipke) {
+        d.Polumjer = std::max(d.Polumjer, s.Fi / 2000);
+        if (s.Oblik == marvok::OblikL) d.Stopa = std::max(d.Stopa, std::fabs(s.Toc[0].Y));
+    }
+    return d;
+}
+
 // Writes `name` into `dir` and returns what the reader must find in it.
 // `family`, `given`: the designer's names as the owner history must give them.
 nlohmann::json WriteCase(const std::string& dir, const std::string& name, const TUlaz& u,
@@ -46,9 +62,8 @@ nlohmann::json WriteCase(const std::string& dir, const std::string& name, const 
     TModelArm model;
     marvok::GradiModelArm(u, rez, model);
     marvok::IzveziIfc(u, rez, model, dir + "/" + name);
-    double polumjer = 0; // largest bar radius [m]
-    for (const marvok::TSipka& s : model.Sipke)
-        if (s.Fi / 2000 > polumjer) polumjer = s.Fi / 2000;
+    const TDoseg doseg = Doseg(model);
+    const double polumjer = doseg.Polumjer, stopa = doseg.Stopa;
     nlohmann::json razine = nlohmann::json::array();
     nlohmann::json visine = nlohmann::json::array();
     for (int i = 0; i <= u.N; ++i) razine.push_back(rez.Z[static_cast<size_t>(i)]);
@@ -68,6 +83,7 @@ nlohmann::json WriteCase(const std::string& dir, const std::string& name, const 
             {"Bw", u.Bw},
             {"depth", u.Hf - u.Cnom},
             {"maxRadius", polumjer},
+            {"footReach", stopa},
             {"levels", razine},
             {"heights", visine},
             {"concreteVolume", model.VBeton},
@@ -118,8 +134,7 @@ nlohmann::json WriteBuilding(const std::string& dir, const std::string& name) {
         marvok::GradiModelArm(u, rez, model);
         marvok::DodajZidIfc(zgrada, "zid" + std::to_string(k + 1) + ".vrel", u, rez, model);
         tekst += marvok::UzmiTekst(zgrada);
-        double polumjer = 0;
-        for (const marvok::TSipka& s : model.Sipke) polumjer = std::max(polumjer, s.Fi / 2000);
+        const TDoseg doseg = Doseg(model);
         walls.push_back({{"label", u.Oznaka},
                          {"X", u.PolozajX},
                          {"Y", u.PolozajY},
@@ -130,7 +145,8 @@ nlohmann::json WriteBuilding(const std::string& dir, const std::string& name) {
                          {"levels", razine[k]},
                          {"bars", model.BrSipki},
                          {"depth", u.Hf - u.Cnom},
-                         {"maxRadius", polumjer}});
+                         {"maxRadius", doseg.Polumjer},
+                         {"footReach", doseg.Stopa}});
     }
     marvok::ZavrsiIfcZgrade(zgrada);
     tekst += marvok::UzmiTekst(zgrada);

@@ -734,10 +734,10 @@ TEST(Report, DiameterSummaryEndsWithTheTotalInHeaderStyle) {
     ASSERT_EQ(a.BrProf, 2);
     EXPECT_TRUE(Holds(report, Row(widths, {"Promjer", "Ukupna duljina [m]", "Masa [kg]"}, true) +
                                   Row(widths, {"@14", "396,8", "479,5"}) +
-                                  Row(widths, {"@8", "1532,1", "604,5"}) +
-                                  Row(widths, {"UKUPNO B500B", "", "1084,0"}, true) +
+                                  Row(widths, {"@8", "1598,0", "630,6"}) +
+                                  Row(widths, {"UKUPNO B500B", "", "1110,1"}, true) +
                                   Paragraph("")));
-    EXPECT_TRUE(Holds(report, "\\pard\\intbl\\fs17 \\b UKUPNO B500B\\cell \\cell 1084,0\\cell "
+    EXPECT_TRUE(Holds(report, "\\pard\\intbl\\fs17 \\b UKUPNO B500B\\cell \\cell 1110,1\\cell "
                               "\\b0 \\row\\pard\\fs20\r\n"));
 }
 

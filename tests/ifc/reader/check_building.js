@@ -53,16 +53,18 @@ function checkWall(api, model, c, w, parts, bars, boxes, wallOfBar, storeyOf) {
     }
     near(concrete.min[2], 0, 1e-4, `${name}: wall bottom`);
     near(concrete.max[2], top, 1e-4, `${name}: wall top`);
-    // The bars lie in that rectangle too (the feet of the starter bars one radius around).
+    // The bars lie in that rectangle too, one radius around; the feet of the starter bars reach
+    // across the wall into the foundation.
     const steel = union(bars.map((id) => boxes.get(id)).filter((b) => b));
-    const tol = w.maxRadius + 1e-3;
+    const tol = Math.max(0, w.footReach - w.Bw / 2) + w.maxRadius + 1e-3;
     for (let a = 0; a < 2; ++a) {
         check(steel.min[a] >= plan.min[a] - tol && steel.max[a] <= plan.max[a] + tol,
               `${name}: bars [${steel.min[a]}, ${steel.max[a]}] outside the wall's ` +
               `[${plan.min[a]}, ${plan.max[a]}] along axis ${a}`);
     }
-    near(steel.min[2], -w.depth, tol, `${name}: bottom of the starter bars`);
-    check(steel.max[2] <= top + tol, `${name}: bars above the top`);
+    const radius = w.maxRadius + 1e-3;
+    near(steel.min[2], -w.depth, radius, `${name}: bottom of the starter bars`);
+    check(steel.max[2] <= top + radius, `${name}: bars above the top`);
     // Each bar is marked with the wall's label and tied to one of the wall's parts.
     const own = new Set(parts);
     for (const id of bars) {

@@ -252,13 +252,15 @@ function checkGeometry(api, model, c, walls, bars) {
         grow(all, b.max);
     }
     // The wall from the feet of the starter bars to the top; bars stay inside the concrete
-    // except for the feet, which lie one bar radius around their axis.
+    // except for the feet, which point away from the mid-plane into the foundation and lie one
+    // bar radius around their axis.
     const tol = c.maxRadius + 1e-4;
     const hw = c.levels[c.levels.length - 1];
+    const y = Math.max(c.Bw / 2, c.footReach + c.maxRadius);
     near(all.min[0], 0, tol, `${name}: x min of all geometry`);
     near(all.max[0], c.Lw, tol, `${name}: x max of all geometry`);
-    near(all.min[1], -c.Bw / 2, tol, `${name}: y min of all geometry`);
-    near(all.max[1], c.Bw / 2, tol, `${name}: y max of all geometry`);
+    near(all.min[1], -y, tol, `${name}: y min of all geometry`);
+    near(all.max[1], y, tol, `${name}: y max of all geometry`);
     near(all.min[2], -c.depth, tol, `${name}: z min of all geometry`);
     near(all.max[2], hw, tol, `${name}: z max of all geometry`);
     return {boxes, all};
