@@ -1,8 +1,9 @@
 // The fast way of calculating against the reference way (strip sums term by term, bisections
 // and scans as defined): every number of the result within 1e-11 relative and every decision
 // the same, on the worked example, the benchmark walls, a thousand random walls and walls whose
-// governing ratio lies within 1e-9 of 1. The threads and the shortcuts of the search change no
-// bit: with them and without them the results are identical.
+// governing ratio lies within 1e-9 of 1. The fast search (shortcuts, caches and two threads,
+// both always started) changes no bit: its results are identical to those of the search as
+// defined.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,15 +100,15 @@ void ExpectSame(const TRez& a, const TRez& b, double tolerancija, const std::str
     EXPECT_TRUE(c.Razlike.empty()) << label << ": " << c.Razlike.size() << " razlika" << first;
 }
 
-// The reference way searches with one thread; with or without shortcuts as asked.
+// The reference way: the fast search on one thread, or the search as defined.
 TRez Reference(const TUlaz& u, bool precaci) {
     TRez rez;
     Calculate(u, rez, {TIntegracija::Referentno, 1, precaci});
     return rez;
 }
 
-// The fast way within 1e-11 of the reference way; and, when asked, with two threads and
-// shortcuts exactly the fast way with one thread and none.
+// The fast way within 1e-11 of the reference way; and, when asked, the fast search on two
+// threads exactly the search as defined.
 void ExpectSameResults(const TUlaz& u, const TRez& ref, const std::string& label,
                        bool bezPrecaca = true) {
     TRez brzo;
@@ -116,14 +117,14 @@ void ExpectSameResults(const TUlaz& u, const TRez& ref, const std::string& label
     if (!bezPrecaca) return;
     TRez jednostavno;
     Calculate(u, jednostavno, {TIntegracija::Brzo, 1, false});
-    ExpectSame(brzo, jednostavno, 0, label + ", niti i prečaci");
+    ExpectSame(brzo, jednostavno, 0, label + ", brza pretraga i definicija");
 }
 
 void ExpectSameResults(const TUlaz& u, const std::string& label, bool bezPrecaca = true) {
     ExpectSameResults(u, Reference(u, true), label, bezPrecaca);
 }
 
-// Here the reference is the search exactly as defined, without shortcuts.
+// Here the reference is the search as defined, integrated term by term.
 TEST(FastReference, WorkedExampleAndBenchmarkWalls) {
     ExpectSameResults(test::WorkedExample(), Reference(test::WorkedExample(), false), "primjer");
     ExpectSameResults(test::FortyStoreysTwoZones(), Reference(test::FortyStoreysTwoZones(), false),
@@ -150,7 +151,7 @@ TEST(FastReference, RandomWalls) {
         const TUlaz u = test::RandomWall(gen);
         if (ValidateForCalculation(u).empty()) walls.push_back(u);
     }
-    // Every fourth wall also without threads and shortcuts.
+    // Every fourth wall also against the search as defined.
     OnTwoThreads(static_cast<int>(walls.size()), [&](int k) {
         ExpectSameResults(walls[static_cast<size_t>(k)], "zid " + std::to_string(k), k % 4 == 0);
     });
