@@ -105,12 +105,24 @@ double BoundaryRatioNeeded(const TUlaz& u, const TRez& rez, const TZona& zona,
     return LeastBoundaryRatio;
 }
 
-// Hoops of the first pass: a quarter of the bar diameter, at least 8 mm, rounded up to 10 or
-// 12 mm, at 150 mm.
-void FirstHoops(TZona& zona) {
+// The rules of the web, which need no section: spacing and ratio (EN 1992-1-1, 9.6.2) and not
+// less than the zone above; writes RhoV. ab, av: areas of a boundary and a web bar [m2].
+bool WebRulesHold(const TUlaz& u, TZona& zona, double ab, double av) {
+    if (zona.Sv > LargestVerticalSpacing(u)) return false;
+    zona.RhoV = 2 * av / (zona.Sv / 1000 * u.Bw);
+    if (zona.RhoV < LeastVerticalRatio || zona.RhoV > LargestVerticalRatio) return false;
+    return !(zona.RhoVMin - 1e-9 > zona.RhoV || zona.AsbMin - 1e-9 > zona.Nb * ab);
+}
+
+// The boundary elements of the first pass: the bar rows, the least length, hoops of a quarter
+// of the bar diameter (at least 8 mm, rounded up to 10 or 12 mm) at 150 mm, and nu_d.
+void StartBoundaryElements(const TUlaz& u, const TRez& rez, TZona& zona) {
+    zona.NbRed = zona.Nb / 2;
+    zona.Lc = RoundUpTo(LeastBoundaryLength(u), 0.05);
     const double dw = Max(std::ceil(zona.Db / 4), 8);
     zona.Dw = dw > 10 ? 12 : dw > 8 ? 10 : dw;
     zona.Sw = 150;
+    zona.NiD = NormalisedAxialForce(u, rez, zona.EtOd);
 }
 
 // Hoops outside a critical DCM zone (EN 1992-1-1, 9.5.3 and 9.6.2).
@@ -150,16 +162,8 @@ constexpr int LcPasses = 8;
 bool CandidateAcceptable(const TUlaz& u, const TRez& rez, TZona& zona, TIntegracija nacin) {
     const double ab = BarArea(zona.Db);
     const double av = BarArea(zona.Dv);
-    // EN 1992-1-1, 9.6.2: web spacing and ratio limits.
-    if (zona.Sv > LargestVerticalSpacing(u)) return false;
-    zona.RhoV = 2 * av / (zona.Sv / 1000 * u.Bw);
-    if (zona.RhoV < LeastVerticalRatio || zona.RhoV > LargestVerticalRatio) return false;
-    // Not less than the zone above.
-    if (zona.RhoVMin - 1e-9 > zona.RhoV || zona.AsbMin - 1e-9 > zona.Nb * ab) return false;
-    zona.NbRed = zona.Nb / 2;
-    zona.Lc = RoundUpTo(LeastBoundaryLength(u), 0.05);
-    FirstHoops(zona);
-    zona.NiD = NormalisedAxialForce(u, rez, zona.EtOd);
+    if (!WebRulesHold(u, zona, ab, av)) return false;
+    StartBoundaryElements(u, rez, zona);
 
     // The boundary element grows to the confined length it needs (EN 1998-1, 5.4.3.4.2(6)).
     const bool confined = zona.Kriticna && u.Dukt;
@@ -476,17 +480,9 @@ TKandArr CandidateCatalogue(const TUlaz& u) {
 bool EvaluateCandidate(const TUlaz& u, const TRez& rez, TZona& zona, TRadniPresjeci& rad) {
     const double ab = BarArea(zona.Db);
     const double av = BarArea(zona.Dv);
-    // EN 1992-1-1, 9.6.2: web spacing and ratio limits.
-    if (zona.Sv > LargestVerticalSpacing(u)) return false;
-    zona.RhoV = 2 * av / (zona.Sv / 1000 * u.Bw);
-    if (zona.RhoV < LeastVerticalRatio || zona.RhoV > LargestVerticalRatio) return false;
-    // Not less than the zone above.
-    if (zona.RhoVMin - 1e-9 > zona.RhoV || zona.AsbMin - 1e-9 > zona.Nb * ab) return false;
+    if (!WebRulesHold(u, zona, ab, av)) return false;
     if (WebKnownToFail(u, rad, zona)) return false;
-    zona.NbRed = zona.Nb / 2;
-    zona.Lc = RoundUpTo(LeastBoundaryLength(u), 0.05);
-    FirstHoops(zona);
-    zona.NiD = NormalisedAxialForce(u, rez, zona.EtOd);
+    StartBoundaryElements(u, rez, zona);
 
     const bool confined = zona.Kriticna && u.Dukt;
     if (BoundaryRatioMustFail(zona, u, ab, confined)) return false;
@@ -529,16 +525,19 @@ bool SearchZone(const TUlaz& u, TRez& rez, int z, const TNacinProracuna& nacin) 
         dio.Presjeci.Traka.Integracija = nacin.Integracija;
         dio.Presjeci.IzvanRavnine.reserve(std::size(WebDiameters) * std::size(WebSpacings));
     }
-    // The helpers start at once: how many threads search is the caller's choice alone.
-    for (size_t t = 1; t < pretraga->Dijelovi.size(); ++t) {
+    // The first candidates are evaluated by this thread alone (no helper has started yet).
+    TDioPretrage& glavni = pretraga->Dijelovi[0];
+    bool dalje = true;
+    while (dalje && pretraga->Izdano < static_cast<size_t>(std::max(0, nacin.SamaPretraga)))
+        dalje = pretraga->Blok1(glavni);
+    for (size_t t = 1; dalje && t < pretraga->Dijelovi.size(); ++t) {
         try {
             std::thread(TPretraga::Pomaze, pretraga, t).detach();
         } catch (const std::system_error&) {
             break; // no thread to be had: the search goes on in this one
         }
     }
-    TDioPretrage& glavni = pretraga->Dijelovi[0];
-    for (bool dalje = true; dalje;) dalje = pretraga->Blok1(glavni);
+    while (dalje) dalje = pretraga->Blok1(glavni);
     pretraga->Zatvori();
     // The first acceptable candidate of the catalogue, whichever thread found it.
     const TDioPretrage* prvi = nullptr;

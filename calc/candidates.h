@@ -108,7 +108,11 @@ bool EvaluateCandidate(const TUlaz& ulaz, const TRez& rez, TZona& zona, TRadniPr
 // the search as defined to the last bit.
 struct TNacinProracuna {
     TIntegracija Integracija = TIntegracija::Brzo;
-    int Niti = 2;        // threads of the fast search, all started with each search
+    int Niti = 2; // threads of the fast search
+    // Candidates the fast search evaluates on one thread before the helpers join it: a short
+    // search gains less from a second thread than starting one costs. A count, not a time, so
+    // that a wall always takes the same path; the tests set 0 to run the helpers every time.
+    int SamaPretraga = 128;
     bool Precaci = true; // the fast search; false: the search as defined, one plain loop
 };
 

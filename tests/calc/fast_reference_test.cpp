@@ -2,8 +2,8 @@
 // and scans as defined): every number of the result within 1e-11 relative and every decision
 // the same, on the worked example, the benchmark walls, a thousand random walls and walls whose
 // governing ratio lies within 1e-9 of 1. The fast search (shortcuts, caches and two threads,
-// both always started) changes no bit: its results are identical to those of the search as
-// defined.
+// the helper started with every search) changes no bit: its results are identical to those of
+// the search as defined.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,7 +103,7 @@ void ExpectSame(const TRez& a, const TRez& b, double tolerancija, const std::str
 // The reference way: the fast search on one thread, or the search as defined.
 TRez Reference(const TUlaz& u, bool precaci) {
     TRez rez;
-    Calculate(u, rez, {TIntegracija::Referentno, 1, precaci});
+    Calculate(u, rez, {.Integracija = TIntegracija::Referentno, .Niti = 1, .Precaci = precaci});
     return rez;
 }
 
@@ -112,11 +112,12 @@ TRez Reference(const TUlaz& u, bool precaci) {
 void ExpectSameResults(const TUlaz& u, const TRez& ref, const std::string& label,
                        bool bezPrecaca = true) {
     TRez brzo;
-    Calculate(u, brzo, {TIntegracija::Brzo, 2, true});
+    // The helper thread joins every search from its first candidate.
+    Calculate(u, brzo, {.Integracija = TIntegracija::Brzo, .Niti = 2, .SamaPretraga = 0});
     ExpectSame(brzo, ref, 1e-11, label);
     if (!bezPrecaca) return;
     TRez jednostavno;
-    Calculate(u, jednostavno, {TIntegracija::Brzo, 1, false});
+    Calculate(u, jednostavno, {.Integracija = TIntegracija::Brzo, .Precaci = false});
     ExpectSame(brzo, jednostavno, 0, label + ", brza pretraga i definicija");
 }
 
