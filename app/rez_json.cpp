@@ -1,6 +1,13 @@
-// JSON of the input, result and bar-model records; storey arrays as lists of N values from
-// storey 1 up.
+// JSON of the input, result and bar-model records, field by field from their tables; arrays as
+// lists of the entries that hold values (storeys from 1 up, the levels from the foundation).
 #include "rez_json.h"
+
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "calc/rez_polja.h"
 
 namespace marvok {
 
@@ -8,70 +15,55 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-json Storeys(const TUlaz& u, const TEtazniNiz& a) {
-    json list = json::array();
-    for (int i = 1; i <= u.N; ++i) list.push_back(a[i]);
-    return list;
+// A part of the record (a zone, a combination ...) as an object of its JSON fields.
+template <class R> json Part(const R& r) {
+    json j = json::object();
+    for (const auto& f : Polja(r))
+        if (f.UJson) std::visit([&](auto clan) { j[f.Ime] = r.*clan; }, f.Clan);
+    return j;
 }
 
-json Storeys(const TUlaz& u, const std::array<int, MaxEtaza + 1>& a) {
-    json list = json::array();
-    for (int i = 1; i <= u.N; ++i) list.push_back(a[i]);
-    return list;
+// The entries `first`..`last` of an array field, or the value of a single one.
+template <class T> json Value(const T& v, int first, int last) {
+    if constexpr (std::is_arithmetic_v<T>) {
+        return v;
+    } else if constexpr (std::is_same_v<T, TMaterijal>) {
+        return Part(v);
+    } else {
+        json list = json::array();
+        for (int i = first; i <= last; ++i) {
+            const auto& e = v[static_cast<size_t>(i)];
+            using E = std::decay_t<decltype(e)>;
+            if constexpr (std::is_arithmetic_v<E> || std::is_same_v<E, std::string>)
+                list.push_back(e);
+            else if constexpr (std::is_same_v<E, std::array<TKomb, BrKombinacija + 1>>)
+                list.push_back(Value(e, 1, BrKombinacija));
+            else
+                list.push_back(Part(e));
+        }
+        return list;
+    }
 }
 
-json MaterialJson(const TMaterijal& m) {
-    return {{"Fck", m.Fck},   {"Fcd", m.Fcd},     {"Fyk", m.Fyk},    {"Fyd", m.Fyd},
-            {"Fctm", m.Fctm}, {"Fctk", m.Fctk},   {"Fctd", m.Fctd},  {"Ecm", m.Ecm},
-            {"Es", m.Es},     {"GamaC", m.GamaC}, {"GamaS", m.GamaS}};
-}
-
-json ZoneJson(const TZona& z) {
-    return {{"EtOd", z.EtOd},
-            {"EtDo", z.EtDo},
-            {"Kriticna", z.Kriticna},
-            {"Dv", z.Dv},
-            {"Sv", z.Sv},
-            {"Dh", z.Dh},
-            {"Sh", z.Sh},
-            {"Db", z.Db},
-            {"Dw", z.Dw},
-            {"Sw", z.Sw},
-            {"Nb", z.Nb},
-            {"Lc", z.Lc},
-            {"NbRed", z.NbRed},
-            {"Nv", z.Nv},
-            {"NiD", z.NiD},
-            {"OmegaV", z.OmegaV},
-            {"MiFi", z.MiFi},
-            {"Alfa", z.Alfa},
-            {"AlfaN", z.AlfaN},
-            {"AlfaS", z.AlfaS},
-            {"OmegaWd", z.OmegaWd},
-            {"AlfaOmegaPotr", z.AlfaOmegaPotr},
-            {"Xu", z.Xu},
-            {"LcPotr", z.LcPotr},
-            {"RhoB", z.RhoB},
-            {"RhoV", z.RhoV},
-            {"RhoH", z.RhoH},
-            {"EpsCu2c", z.EpsCu2c},
-            {"OmjerMax", z.OmjerMax},
-            {"MRdDno", z.MRdDno},
-            {"AsUk", z.AsUk},
-            {"L0", z.L0},
-            {"AsbMin", z.AsbMin},
-            {"RhoVMin", z.RhoVMin}};
-}
-
-json ModJson(const TMod& m) {
-    return {{"T", m.T}, {"Gama", m.Gama}, {"MasaEff", m.MasaEff}, {"Udio", m.Udio}, {"Sd", m.Sd}};
-}
-
-json IzvanJson(const TIzvan& o) {
-    return {{"NEd", o.NEd},      {"M02", o.M02},         {"MEdI", o.MEdI},
-            {"MRdI", o.MRdI},    {"LambdaI", o.LambdaI}, {"LambdaLim", o.LambdaLim},
-            {"M2", o.M2},        {"OmjerI", o.OmjerI},   {"D", o.D},
-            {"VitakI", o.VitakI}};
+// The first and last entry of a field's range.
+std::pair<int, int> Range(TRaspon raspon, const TUlaz& u, const TRez& r) {
+    switch (raspon) {
+    case TRaspon::OdTemelja:
+        return {0, u.N};
+    case TRaspon::Etaze:
+        return {1, u.N};
+    case TRaspon::Modovi:
+        return {1, r.BrModova};
+    case TRaspon::Zone:
+        return {1, r.BrZona};
+    case TRaspon::Provjere:
+        return {1, r.BrProv};
+    case TRaspon::Napomene:
+        return {1, r.BrNap};
+    case TRaspon::Jedno:
+        break;
+    }
+    return {0, 0};
 }
 
 } // namespace
@@ -106,91 +98,11 @@ json UlazJson(const TUlaz& u) {
 
 json RezJson(const TUlaz& u, const TRez& r) {
     json j = json::object();
-    j["Mat"] = MaterialJson(r.Mat);
-    j["Uspjeh"] = r.Uspjeh;
-    j["Hw"] = r.Hw;
-    json z = json::array();
-    for (int i = 0; i <= u.N; ++i) z.push_back(r.Z[i]);
-    j["Z"] = z;
-    const std::pair<const char*, const TEtazniNiz*> arrays[] = {
-        {"NG", &r.NG},     {"NQ", &r.NQ},        {"MW", &r.MW},   {"VW", &r.VW},
-        {"Masa", &r.Masa}, {"FE", &r.FE},        {"VE", &r.VE},   {"VE1", &r.VE1},
-        {"ME", &r.ME},     {"NE", &r.NE},        {"MEd", &r.MEd}, {"VEd", &r.VEd},
-        {"De", &r.De},     {"Ds", &r.Ds},        {"Dr", &r.Dr},   {"Theta", &r.Theta},
-        {"MRd", &r.MRd},   {"OmjerM", &r.OmjerM}};
-    for (const auto& [name, a] : arrays) j[name] = Storeys(u, *a);
-    json komb = json::array();
-    for (int i = 1; i <= u.N; ++i) {
-        json storey = json::array();
-        for (int k = 1; k <= BrKombinacija; ++k) {
-            const TKomb& c = r.Komb[i][k];
-            storey.push_back({{"N", c.N}, {"M", c.M}, {"V", c.V}, {"Potres", c.Potres}});
-        }
-        komb.push_back(storey);
+    for (const TPoljeRez& f : RezPolja) {
+        if (!f.UJson) continue;
+        const auto [first, last] = Range(f.Raspon, u, r);
+        std::visit([&](auto clan) { j[f.Ime] = Value(r.*clan, first, last); }, f.Clan);
     }
-    j["Komb"] = komb;
-    j["BrKomb"] = Storeys(u, r.BrKomb);
-    j["MjerKomb"] = Storeys(u, r.MjerKomb);
-    json izvan = json::array();
-    for (int i = 1; i <= u.N; ++i) izvan.push_back(IzvanJson(r.Izvan[i]));
-    j["Izvan"] = izvan;
-    const std::pair<const char*, double> scalars[] = {{"Ag", r.Ag},
-                                                      {"S", r.S},
-                                                      {"TB", r.TB},
-                                                      {"TC", r.TC},
-                                                      {"TD", r.TD},
-                                                      {"Qf", r.Qf},
-                                                      {"Q0", r.Q0},
-                                                      {"Kw", r.Kw},
-                                                      {"T1", r.T1},
-                                                      {"SdT1", r.SdT1},
-                                                      {"Fb", r.Fb},
-                                                      {"Lambda", r.Lambda},
-                                                      {"MasaSum", r.MasaSum},
-                                                      {"F2Red", r.F2Red},
-                                                      {"ThetaMax", r.ThetaMax},
-                                                      {"EpsV", r.EpsV},
-                                                      {"Hcr", r.Hcr},
-                                                      {"SigC", r.SigC},
-                                                      {"SigS", r.SigS},
-                                                      {"SigCqp", r.SigCqp},
-                                                      {"WkU", r.WkU},
-                                                      {"WkI", r.WkI},
-                                                      {"UVjetar", r.UVjetar},
-                                                      {"UDop", r.UDop}};
-    for (const auto& [name, v] : scalars) j[name] = v;
-    j["Vitki"] = r.Vitki;
-    json modovi = json::array();
-    for (int k = 1; k <= r.BrModova; ++k) modovi.push_back(ModJson(r.Modovi[k]));
-    j["Modovi"] = modovi;
-    j["BrZona"] = r.BrZona;
-    json zone = json::array(), vrdmax = json::array(), vrds = json::array(), vedz = json::array();
-    for (int k = 1; k <= r.BrZona; ++k) {
-        zone.push_back(ZoneJson(r.Zona[k]));
-        vrdmax.push_back(r.VRdMax[k]);
-        vrds.push_back(r.VRds[k]);
-        vedz.push_back(r.VEdZ[k]);
-    }
-    j["Zona"] = zone;
-    j["VRdMax"] = vrdmax;
-    j["VRds"] = vrds;
-    j["VEdZ"] = vedz;
-    j["BrProv"] = r.BrProv;
-    json prov = json::array();
-    for (int k = 1; k <= r.BrProv; ++k) {
-        const TProvjera& p = r.Prov[k];
-        prov.push_back({{"Grupa", p.Grupa},
-                        {"Opis", p.Opis},
-                        {"Jed", p.Jed},
-                        {"Ed", p.Ed},
-                        {"Rd", p.Rd},
-                        {"OK", p.OK}});
-    }
-    j["Prov"] = prov;
-    j["BrNap"] = r.BrNap;
-    json nap = json::array();
-    for (int k = 1; k <= r.BrNap; ++k) nap.push_back(r.Nap[k]);
-    j["Nap"] = nap;
     return j;
 }
 

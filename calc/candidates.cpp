@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -53,30 +52,28 @@ bool CombinationHolds(const TRez& rez, const TPripremljeniPresjek& section, int 
     return ratio <= 1;
 }
 
-// M/MRd of every combination of every storey of the zone; false when one has no resistance
-// or exceeds it. `largest` gets the largest ratio, `largestSeismicBase` the largest of the
-// seismic combinations of the zone's lowest storey.
-bool ResistsAllCombinations(const TRez& rez, const TZona& zona, const TPripremljeniPresjek& section,
-                            TRadniPresjeci& rad, double& largest, double& largestSeismicBase) {
+// M/MRd of every combination of every storey of the zone.
+struct TOtpornostZone {
+    bool OK = true;                // every combination has a resistance and keeps within it
+    double Largest = 0;            // the largest M/MRd
+    double LargestSeismicBase = 0; // the largest of the seismic combinations of the lowest storey
+    int Kat = 0;                   // the storey and combination that failed
+    int Komb = 0;
+};
+
+TOtpornostZone ResistsAllCombinations(const TRez& rez, const TZona& zona,
+                                      const TPripremljeniPresjek& section) {
+    TOtpornostZone r;
     double ratio = 0;
-    if (rad.KatOdbijanja >= zona.EtOd && rad.KatOdbijanja <= zona.EtDo &&
-        !CombinationHolds(rez, section, rad.KatOdbijanja, rad.KombOdbijanja, ratio))
-        return false;
-    largest = 0;
-    largestSeismicBase = 0;
     for (int s = zona.EtOd; s <= zona.EtDo; ++s) {
         for (int k = 1; k <= rez.BrKomb[s]; ++k) {
-            if (!CombinationHolds(rez, section, s, k, ratio)) {
-                rad.KatOdbijanja = s;
-                rad.KombOdbijanja = k;
-                return false;
-            }
-            largest = Max(largest, ratio);
+            if (!CombinationHolds(rez, section, s, k, ratio)) return {false, 0, 0, s, k};
+            r.Largest = Max(r.Largest, ratio);
             if (s == zona.EtOd && rez.Komb[s][k].Potres)
-                largestSeismicBase = Max(largestSeismicBase, ratio);
+                r.LargestSeismicBase = Max(r.LargestSeismicBase, ratio);
         }
     }
-    return true;
+    return r;
 }
 
 // Tests of the bar arrangement for the current Lc, and the web bar count (steps that need no
@@ -108,14 +105,24 @@ double BoundaryRatioNeeded(const TUlaz& u, const TRez& rez, const TZona& zona,
     return LeastBoundaryRatio;
 }
 
-// The boundary-element ratio within its limits. The least ratio is 0,002 or 0,005; the service
-// stresses that choose between them are computed, with shortcuts, only for a ratio between the
-// two.
-bool BoundaryRatioHolds(const TUlaz& u, const TRez& rez, const TZona& zona,
-                        const TRadniPresjeci& rad) {
-    if (zona.RhoB > LargestBoundaryRatio || zona.RhoB < LeastBoundaryRatio) return false;
-    if (rad.Precaci && zona.RhoB >= LeastConfinedBoundaryRatio) return true;
-    return !(zona.RhoB < BoundaryRatioNeeded(u, rez, zona, rad.Zid));
+// The rules of the web, which need no section: spacing and ratio (EN 1992-1-1, 9.6.2) and not
+// less than the zone above; writes RhoV. ab, av: areas of a boundary and a web bar [m2].
+bool WebRulesHold(const TUlaz& u, TZona& zona, double ab, double av) {
+    if (zona.Sv > LargestVerticalSpacing(u)) return false;
+    zona.RhoV = 2 * av / (zona.Sv / 1000 * u.Bw);
+    if (zona.RhoV < LeastVerticalRatio || zona.RhoV > LargestVerticalRatio) return false;
+    return !(zona.RhoVMin - 1e-9 > zona.RhoV || zona.AsbMin - 1e-9 > zona.Nb * ab);
+}
+
+// The boundary elements of the first pass: the bar rows, the least length, hoops of a quarter
+// of the bar diameter (at least 8 mm, rounded up to 10 or 12 mm) at 150 mm, and nu_d.
+void StartBoundaryElements(const TUlaz& u, const TRez& rez, TZona& zona) {
+    zona.NbRed = zona.Nb / 2;
+    zona.Lc = RoundUpTo(LeastBoundaryLength(u), 0.05);
+    const double dw = Max(std::ceil(zona.Db / 4), 8);
+    zona.Dw = dw > 10 ? 12 : dw > 8 ? 10 : dw;
+    zona.Sw = 150;
+    zona.NiD = NormalisedAxialForce(u, rez, zona.EtOd);
 }
 
 // Hoops outside a critical DCM zone (EN 1992-1-1, 9.5.3 and 9.6.2).
@@ -126,20 +133,142 @@ void DetailingHoops(const TUlaz& u, TZona& zona) {
     zona.Sw = std::floor(s / 25 + 1e-9) * 25;
 }
 
-bool OutOfPlaneHolds(const TUlaz& u, const TRez& rez, const TZona& zona,
+// The out-of-plane check of every storey of the zone with web bars Dv at Sv and horizontal bars
+// dh [mm].
+bool OutOfPlaneHolds(const TUlaz& u, const TRez& rez, const TZona& zona, double dh,
                      TPripremljeniPresjek& strip) {
     TIzvan o;
     for (int s = zona.EtOd; s <= zona.EtDo; ++s) {
-        OutOfPlane(u, rez, s, AssumedHorizontalBar, zona.Sv, zona.Dv, o, strip);
+        OutOfPlane(u, rez, s, dh, zona.Sv, zona.Dv, o, strip);
         if (o.OmjerI > 1) return false;
     }
     return true;
 }
 
+void ReadyInPlaneSection(const TUlaz& u, const TRez& rez, const TZona& zona,
+                         TPripremljeniPresjek& section) {
+    InPlaneSection(u, zona, section.P);
+    PripremiPresjek(section.P, rez.Mat, section.Integracija, section);
+}
+
+// Passes of a confined zone's evaluation: each may lengthen the boundary element to the
+// confined length the last one required.
+constexpr int LcPasses = 8;
+
+} // namespace
+
+// --- The definition ------------------------------------------------------------------------
+
+bool CandidateAcceptable(const TUlaz& u, const TRez& rez, TZona& zona, TIntegracija nacin) {
+    const double ab = BarArea(zona.Db);
+    const double av = BarArea(zona.Dv);
+    if (!WebRulesHold(u, zona, ab, av)) return false;
+    StartBoundaryElements(u, rez, zona);
+
+    // The boundary element grows to the confined length it needs (EN 1998-1, 5.4.3.4.2(6)).
+    const bool confined = zona.Kriticna && u.Dukt;
+    TPripremljeniPresjek zid;
+    zid.Integracija = nacin;
+    for (int pass = 1;; ++pass) {
+        if (!ArrangementFits(u, zona)) return false;
+        ReadyInPlaneSection(u, rez, zona, zid);
+        const TOtpornostZone r = ResistsAllCombinations(rez, zona, zid);
+        if (!r.OK) return false;
+        zona.OmjerMax = r.Largest;
+        if (!confined) break;
+        if (!ConfinementDesign(u, rez, zona, r.LargestSeismicBase)) return false;
+        if (zona.Lc + 1e-6 >= zona.LcPotr) break;
+        if (pass >= LcPasses) break;
+        zona.Lc = RoundUpTo(zona.LcPotr, 0.05);
+    }
+    if (confined && zona.Lc + 1e-6 < zona.LcPotr) return false;
+
+    zona.RhoB = zona.Nb * ab / (zona.Lc * u.Bw);
+    if (zona.RhoB > LargestBoundaryRatio || zona.RhoB < BoundaryRatioNeeded(u, rez, zona, zid))
+        return false;
+    if (!confined) DetailingHoops(u, zona);
+    zona.AsUk = 2 * zona.Nb * ab + 2 * zona.Nv * av;
+    ReadyInPlaneSection(u, rez, zona, zid);
+    if (!ResistsAllCombinations(rez, zona, zid).OK) return false;
+    TPripremljeniPresjek traka;
+    traka.Integracija = nacin;
+    if (!OutOfPlaneHolds(u, rez, zona, AssumedHorizontalBar, traka)) return false;
+    return ZoneServiceability(u, rez, zid, zona, traka).OK;
+}
+
+namespace {
+
+// The search as defined: the first acceptable candidate of the catalogue.
+bool DefinedSearch(const TUlaz& u, TRez& rez, int z, TIntegracija nacin) {
+    TZona rad = rez.Zona[z];
+    TKatalog katalog(u);
+    for (TKand k; katalog.Sljedeci(k);) {
+        rad.Dv = k.Dv;
+        rad.Sv = k.Sv;
+        rad.Db = k.Db;
+        rad.Nb = k.Nb;
+        if (CandidateAcceptable(u, rez, rad, nacin)) {
+            rez.Zona[z] = rad;
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- The fast search ------------------------------------------------------------------------
+// The same outcome as DefinedSearch, sooner: each shortcut below says why it changes no
+// outcome, each cache is keyed by every input its value depends on, and the comparison tests
+// run both searches on thousands of walls.
+
+// The rejecting combination remembered by the workspace is tried first: neighbouring
+// candidates tend to fail on the same combination.
+bool ResistsAllCombinations(const TRez& rez, const TZona& zona, const TPripremljeniPresjek& section,
+                            TRadniPresjeci& rad, double& largest, double& largestSeismicBase) {
+    double ratio = 0;
+    if (rad.KatOdbijanja >= zona.EtOd && rad.KatOdbijanja <= zona.EtDo &&
+        !CombinationHolds(rez, section, rad.KatOdbijanja, rad.KombOdbijanja, ratio))
+        return false;
+    const TOtpornostZone r = ResistsAllCombinations(rez, zona, section);
+    if (!r.OK) {
+        rad.KatOdbijanja = r.Kat;
+        rad.KombOdbijanja = r.Komb;
+        return false;
+    }
+    largest = r.Largest;
+    largestSeismicBase = r.LargestSeismicBase;
+    return true;
+}
+
+// The boundary-element ratio within its limits. The least ratio is 0,002 or 0,005; the service
+// stresses that choose between them are computed only for a ratio between the two.
+bool BoundaryRatioHolds(const TUlaz& u, const TRez& rez, const TZona& zona,
+                        const TRadniPresjeci& rad) {
+    if (zona.RhoB > LargestBoundaryRatio || zona.RhoB < LeastBoundaryRatio) return false;
+    if (zona.RhoB >= LeastConfinedBoundaryRatio) return true;
+    return !(zona.RhoB < BoundaryRatioNeeded(u, rez, zona, rad.Zid));
+}
+
+// The key of a candidate's web in the cache: every input of the out-of-plane verdict and crack
+// width that changes between the candidates of one search.
+TRadniPresjeci::TMreza WebOf(const TZona& zona) {
+    return {zona.EtOd, zona.EtDo, zona.Dv, zona.Sv, AssumedHorizontalBar};
+}
+
 TRadniPresjeci::TIzvanRavnine* KnownOutOfPlane(TRadniPresjeci& rad, const TZona& zona) {
+    const TRadniPresjeci::TMreza web = WebOf(zona);
     for (auto& known : rad.IzvanRavnine)
-        if (known.Dv == zona.Dv && known.Sv == zona.Sv) return &known;
+        if (known.Mreza == web) return &known;
     return nullptr;
+}
+
+// The zone record that the cached values are computed from: the key's inputs and nothing else.
+TZona ZoneOf(const TRadniPresjeci::TMreza& web) {
+    TZona z;
+    z.EtOd = web.EtOd;
+    z.EtDo = web.EtDo;
+    z.Dv = web.Dv;
+    z.Sv = web.Sv;
+    return z;
 }
 
 // A web known to fail, out of plane or in the out-of-plane crack width of the serviceability
@@ -152,21 +281,21 @@ bool WebKnownToFail(const TUlaz& u, TRadniPresjeci& rad, const TZona& zona) {
 
 bool OutOfPlaneHoldsOnce(const TUlaz& u, const TRez& rez, const TZona& zona, TRadniPresjeci& rad) {
     if (const auto* known = KnownOutOfPlane(rad, zona)) return known->OK;
-    const bool ok = OutOfPlaneHolds(u, rez, zona, rad.Traka);
-    rad.IzvanRavnine.push_back({zona.Dv, zona.Sv, ok});
+    const TRadniPresjeci::TMreza web = WebOf(zona);
+    const bool ok = OutOfPlaneHolds(u, rez, ZoneOf(web), web.Dh, rad.Traka);
+    rad.IzvanRavnine.push_back({web, ok});
     return ok;
 }
 
-// The serviceability test of the section in rad.Zid. With shortcuts the out-of-plane crack
-// width comes from the web's entry, and the in-plane storeys stop at the first failure.
+// The serviceability test of the section in rad.Zid: the out-of-plane crack width comes from
+// the web's entry, and the in-plane storeys stop at the first failure.
 bool ServiceabilityHolds(const TUlaz& u, const TRez& rez, const TZona& zona, TRadniPresjeci& rad) {
-    if (!rad.Precaci) return ZoneServiceability(u, rez, rad.Zid, zona, rad.Traka).OK;
     auto* known = KnownOutOfPlane(rad, zona);
     double wkI = 0;
     if (known && known->ImaWkI) {
         wkI = known->WkI;
     } else {
-        wkI = OutOfPlaneCrackWidth(u, rez, zona, rad.Traka);
+        wkI = OutOfPlaneCrackWidth(u, rez, ZoneOf(WebOf(zona)), rad.Traka);
         if (known) {
             known->WkI = wkI;
             known->ImaWkI = true;
@@ -181,7 +310,7 @@ bool ServiceabilityHolds(const TUlaz& u, const TRez& rez, const TZona& zona, TRa
 // keep its hoop diameter; a search whose last candidate failed in service then tests service
 // first, since its outcome does not depend on the order of the tests.
 bool ServiceFirst(const TUlaz& u, const TZona& zona, const TRadniPresjeci& rad, bool confined) {
-    if (!rad.Precaci || confined || !rad.UporabaOdbija) return false;
+    if (confined || !rad.UporabaOdbija) return false;
     TZona detailed = zona;
     DetailingHoops(u, detailed);
     return detailed.Dw == zona.Dw;
@@ -196,12 +325,6 @@ bool BoundaryRatioMustFail(const TZona& zona, const TUlaz& u, double ab, bool co
     return rhoB < LeastBoundaryRatio || rhoB > LargestBoundaryRatio;
 }
 
-void ReadyInPlaneSection(const TUlaz& u, const TRez& rez, const TZona& zona,
-                         TPripremljeniPresjek& section) {
-    InPlaneSection(u, zona, section.P);
-    PripremiPresjek(section.P, rez.Mat, section.Integracija, section);
-}
-
 bool SameSection(const TPresjek& a, const TPresjek& b) {
     if (a.B != b.B || a.H != b.H || a.BrSip != b.BrSip) return false;
     for (int j = 0; j < a.BrSip; ++j)
@@ -210,12 +333,10 @@ bool SameSection(const TPresjek& a, const TPresjek& b) {
 }
 
 // The test of every combination with the final Lc and hoops. The section of the last pass
-// has just passed it; with shortcuts it is repeated only when the layout has changed since.
+// has just passed it; it is repeated only when the layout has changed since.
 bool FinalSectionResists(const TUlaz& u, const TRez& rez, const TZona& zona, TRadniPresjeci& rad) {
-    if (rad.Precaci) {
-        InPlaneSection(u, zona, rad.Novi);
-        if (SameSection(rad.Novi, rad.Zid.P)) return true;
-    }
+    InPlaneSection(u, zona, rad.Novi);
+    if (SameSection(rad.Novi, rad.Zid.P)) return true;
     ReadyInPlaneSection(u, rez, zona, rad.Zid);
     double largest = 0, seismicBase = 0;
     return ResistsAllCombinations(rez, zona, rad.Zid, rad, largest, seismicBase);
@@ -309,14 +430,6 @@ struct TPretraga {
     }
 };
 
-// Passes of a confined zone's evaluation: each may lengthen the boundary element to the
-// confined length the last one required.
-constexpr int LcPasses = 8;
-
-// Helpers join a search only after it has run this long on one thread: a shorter search gains
-// less from a second thread than starting one costs.
-constexpr std::chrono::microseconds SamaPretraga{100};
-
 } // namespace
 
 TKatalog::TKatalog(const TUlaz& u) : Lw(u.Lw) {
@@ -362,25 +475,17 @@ TKandArr CandidateCatalogue(const TUlaz& u) {
     return cat;
 }
 
+// CandidateAcceptable with the shortcuts of the workspace: the same verdict and the same fields
+// written, sooner.
 bool EvaluateCandidate(const TUlaz& u, const TRez& rez, TZona& zona, TRadniPresjeci& rad) {
     const double ab = BarArea(zona.Db);
     const double av = BarArea(zona.Dv);
-    // EN 1992-1-1, 9.6.2: web spacing and ratio limits.
-    if (zona.Sv > LargestVerticalSpacing(u)) return false;
-    zona.RhoV = 2 * av / (zona.Sv / 1000 * u.Bw);
-    if (zona.RhoV < LeastVerticalRatio || zona.RhoV > LargestVerticalRatio) return false;
-    // Not less than the zone above.
-    if (zona.RhoVMin - 1e-9 > zona.RhoV || zona.AsbMin - 1e-9 > zona.Nb * ab) return false;
+    if (!WebRulesHold(u, zona, ab, av)) return false;
     if (WebKnownToFail(u, rad, zona)) return false;
-    zona.NbRed = zona.Nb / 2;
-    zona.Lc = RoundUpTo(LeastBoundaryLength(u), 0.05);
-    const double dw = Max(std::ceil(zona.Db / 4), 8);
-    zona.Dw = dw > 10 ? 12 : dw > 8 ? 10 : dw;
-    zona.Sw = 150;
-    zona.NiD = NormalisedAxialForce(u, rez, zona.EtOd);
+    StartBoundaryElements(u, rez, zona);
 
     const bool confined = zona.Kriticna && u.Dukt;
-    if (rad.Precaci && BoundaryRatioMustFail(zona, u, ab, confined)) return false;
+    if (BoundaryRatioMustFail(zona, u, ab, confined)) return false;
     const bool serviceFirst = ServiceFirst(u, zona, rad, confined);
     for (int pass = 1;; ++pass) {
         if (!ArrangementFits(u, zona)) return false;
@@ -533,8 +638,9 @@ TDijagnozaZone StrongestCandidateDiagnosis(const TUlaz& u, const TRez& rez, int 
 }
 
 bool SearchZone(const TUlaz& u, TRez& rez, int z, const TNacinProracuna& nacin) {
-    // With shortcuts, a zone whose serviceability no bars can satisfy is not searched.
-    if (nacin.Precaci && ServiceabilityFailsWithAnyBars(u, rez, rez.Zona[z])) return false;
+    if (!nacin.Precaci) return DefinedSearch(u, rez, z, nacin.Integracija);
+    // A zone whose serviceability no bars can satisfy is not searched.
+    if (ServiceabilityFailsWithAnyBars(u, rez, rez.Zona[z])) return false;
     // Shared with the helper threads, which may outlive the search by a moment.
     auto pretraga = std::make_shared<TPretraga>(u, rez);
     pretraga->Dijelovi.resize(static_cast<size_t>(std::max(1, nacin.Niti)));
@@ -542,21 +648,18 @@ bool SearchZone(const TUlaz& u, TRez& rez, int z, const TNacinProracuna& nacin) 
         dio.Rad = rez.Zona[z];
         dio.Presjeci.Zid.Integracija = nacin.Integracija;
         dio.Presjeci.Traka.Integracija = nacin.Integracija;
-        dio.Presjeci.Precaci = nacin.Precaci;
         dio.Presjeci.IzvanRavnine.reserve(std::size(WebDiameters) * std::size(WebSpacings));
     }
+    // The first candidates are evaluated by this thread alone (no helper has started yet).
     TDioPretrage& glavni = pretraga->Dijelovi[0];
-    const auto pocetak = std::chrono::steady_clock::now();
-    bool dalje = pretraga->Blok1(glavni);
-    while (dalje && std::chrono::steady_clock::now() - pocetak < SamaPretraga)
+    bool dalje = true;
+    while (dalje && pretraga->Izdano < static_cast<size_t>(std::max(0, nacin.SamaPretraga)))
         dalje = pretraga->Blok1(glavni);
-    if (dalje) {
-        for (size_t t = 1; t < pretraga->Dijelovi.size(); ++t) {
-            try {
-                std::thread(TPretraga::Pomaze, pretraga, t).detach();
-            } catch (const std::system_error&) {
-                break; // no thread to be had: the search goes on in this one
-            }
+    for (size_t t = 1; dalje && t < pretraga->Dijelovi.size(); ++t) {
+        try {
+            std::thread(TPretraga::Pomaze, pretraga, t).detach();
+        } catch (const std::system_error&) {
+            break; // no thread to be had: the search goes on in this one
         }
     }
     while (dalje) dalje = pretraga->Blok1(glavni);

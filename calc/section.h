@@ -67,7 +67,9 @@ struct TPripremljeniPresjek {
     // What the fast way remembers between resistance searches of the section (so a readied
     // section serves one thread at a time): the forces at the depths of the first six bisection
     // steps, which all axial forces share (node k of a binary tree, root 1, children 2k and
-    // 2k + 1; bit k of Izracunati marks a node computed), and the last resistance found.
+    // 2k + 1; bit k of Izracunati marks a node computed), and the last resistance found with
+    // the axial force it was found for. Their key is the readied section itself: PripremiPresjek
+    // clears them, and nothing else changes P, Mat or Integracija of a readied section.
     mutable std::array<TSile, 64> Stablo{};
     mutable std::uint64_t Izracunati = 0;
     mutable double ZadnjiNEd = std::numeric_limits<double>::quiet_NaN();

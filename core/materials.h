@@ -9,17 +9,17 @@ namespace marvok {
 
 // All values in MPa except the two partial factors.
 struct TMaterijal {
-    double Fck = 0;
-    double Fcd = 0; // alpha_cc = 1,00
-    double Fyk = 0;
-    double Fyd = 0;
-    double Fctm = 0;
-    double Fctk = 0; // fctk,0.05
-    double Fctd = 0;
-    double Ecm = 0;
-    double Es = 0;
-    double GamaC = 0;
-    double GamaS = 0;
+    double Fck = 0;   // characteristic cylinder strength of the concrete [MPa]
+    double Fcd = 0;   // design compressive strength, alpha_cc = 1,00 [MPa]
+    double Fyk = 0;   // characteristic yield strength of the steel [MPa]
+    double Fyd = 0;   // design yield strength [MPa]
+    double Fctm = 0;  // mean axial tensile strength [MPa]
+    double Fctk = 0;  // fctk,0.05 [MPa]
+    double Fctd = 0;  // design tensile strength [MPa]
+    double Ecm = 0;   // secant modulus of the concrete [MPa]
+    double Es = 0;    // modulus of the steel [MPa]
+    double GamaC = 0; // partial factor of the concrete
+    double GamaS = 0; // partial factor of the steel
 };
 
 TMaterijal MaterialValues(const TUlaz& ulaz);

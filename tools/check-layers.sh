@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a subsystem includes one that stands above it in the layering
-# core <- calc <- detailing <- drawing <- report, ifc beside report (core, calc, detailing),
-# ui and app on top; when anything but ui/ and app/ includes Qt; or when the bar model or the
-# drawings include the reinforcement search instead of the section layout.
+# core <- calc <- detailing <- drawing <- pipeline <- report, ifc beside report (core, calc,
+# detailing), ui and app on top; when anything but ui/ and app/ includes Qt; or when the bar
+# model or the drawings include the reinforcement search instead of the section layout.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +11,8 @@ declare -A allowed=(
     [calc]="core calc"
     [detailing]="core calc detailing"
     [drawing]="core calc detailing drawing"
-    [report]="core calc detailing drawing report"
+    [pipeline]="core calc detailing drawing pipeline"
+    [report]="core calc detailing drawing pipeline report"
     [ifc]="core calc detailing ifc"
 )
 status=0

@@ -17,7 +17,7 @@
 #include "core/ulaz.h"
 #include "detailing/model_arm.h"
 #include "drawing/crtez.h"
-#include "drawing/proracun.h"
+#include "pipeline/proracun.h"
 #include "ui/dijalozi.h"
 
 class QAction;

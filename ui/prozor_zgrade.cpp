@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "core/numbers.h"
-#include "drawing/proracun_zgrade.h"
+#include "pipeline/proracun_zgrade.h"
 #include "ui/qt_tekst.h"
 
 namespace marvok {

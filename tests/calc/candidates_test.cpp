@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 
 #include "calc/calculate.h"
@@ -77,21 +79,30 @@ TEST(Candidates, ShortThickWallHasNoCandidate) {
     EXPECT_EQ(r.BrNap, 1);
 }
 
+// The definition and the fast evaluation reject and accept alike.
 TEST(Candidates, EvaluationRejectsBeforeIntegration) {
     TUlaz u = test::WorkedExample();
     TRez r;
     Calculate(u, r);
-    TRadniPresjeci rad;
-    TZona z = r.Zona[2];
-    z.Sv = 250; // 3 bw = 0,75 m but at most 0,4 m: allowed; Ø8/250 gives rho 0,0016 < 0,002
-    z.Dv = 8;
-    EXPECT_FALSE(EvaluateCandidate(u, r, z, rad));
-    EXPECT_NEAR(z.RhoV, 2 * BarArea(8) / (0.25 * 0.25), 1e-15);
-    z = r.Zona[2];
-    z.AsbMin = 1; // more than any boundary element
-    EXPECT_FALSE(EvaluateCandidate(u, r, z, rad));
-    z = r.Zona[2];
-    EXPECT_TRUE(EvaluateCandidate(u, r, z, rad));
+    const std::function<bool(TZona&)> ways[] = {
+        [&](TZona& z) { return CandidateAcceptable(u, r, z, TIntegracija::Brzo); },
+        [&](TZona& z) {
+            TRadniPresjeci rad;
+            return EvaluateCandidate(u, r, z, rad);
+        },
+    };
+    for (const auto& acceptable : ways) {
+        TZona z = r.Zona[2];
+        z.Sv = 250; // 3 bw = 0,75 m but at most 0,4 m: allowed; Ø8/250 gives rho 0,0016 < 0,002
+        z.Dv = 8;
+        EXPECT_FALSE(acceptable(z));
+        EXPECT_NEAR(z.RhoV, 2 * BarArea(8) / (0.25 * 0.25), 1e-15);
+        z = r.Zona[2];
+        z.AsbMin = 1; // more than any boundary element
+        EXPECT_FALSE(acceptable(z));
+        z = r.Zona[2];
+        EXPECT_TRUE(acceptable(z));
+    }
 }
 
 } // namespace

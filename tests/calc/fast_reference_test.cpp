@@ -1,8 +1,9 @@
 // The fast way of calculating against the reference way (strip sums term by term, bisections
 // and scans as defined): every number of the result within 1e-11 relative and every decision
 // the same, on the worked example, the benchmark walls, a thousand random walls and walls whose
-// governing ratio lies within 1e-9 of 1. The threads and the shortcuts of the search change no
-// bit: with them and without them the results are identical.
+// governing ratio lies within 1e-9 of 1. The fast search (shortcuts, caches and two threads,
+// the helper started with every search) changes no bit: its results are identical to those of
+// the search as defined.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,9 +13,12 @@
 #include <random>
 #include <sstream>
 #include <thread>
+#include <type_traits>
+#include <variant>
 
 #include "bench_walls.h"
 #include "calc/calculate.h"
+#include "calc/rez_polja.h"
 #include "calc/section.h"
 #include "calculated.h"
 #include "core/validation.h"
@@ -50,141 +54,41 @@ std::string At(const std::string& ime, size_t i) {
     return ime + "[" + std::to_string(i) + "]";
 }
 
-void Zone(TUsporedba& c, const std::string& p, const TZona& a, const TZona& b) {
-    c.Odluka(p + "EtOd", a.EtOd, b.EtOd);
-    c.Odluka(p + "EtDo", a.EtDo, b.EtDo);
-    c.Odluka(p + "Kriticna", a.Kriticna, b.Kriticna);
-    // The chosen reinforcement: catalogue values and the boundary length are decisions.
-    c.Odluka(p + "Dv", a.Dv, b.Dv);
-    c.Odluka(p + "Sv", a.Sv, b.Sv);
-    c.Odluka(p + "Dh", a.Dh, b.Dh);
-    c.Odluka(p + "Sh", a.Sh, b.Sh);
-    c.Odluka(p + "Db", a.Db, b.Db);
-    c.Odluka(p + "Dw", a.Dw, b.Dw);
-    c.Odluka(p + "Sw", a.Sw, b.Sw);
-    c.Odluka(p + "Nb", a.Nb, b.Nb);
-    c.Odluka(p + "Lc", a.Lc, b.Lc);
-    c.Odluka(p + "NbRed", a.NbRed, b.NbRed);
-    c.Odluka(p + "Nv", a.Nv, b.Nv);
-    const std::pair<const char*, double TZona::*> brojevi[] = {
-        {"NiD", &TZona::NiD},
-        {"OmegaV", &TZona::OmegaV},
-        {"MiFi", &TZona::MiFi},
-        {"Alfa", &TZona::Alfa},
-        {"AlfaN", &TZona::AlfaN},
-        {"AlfaS", &TZona::AlfaS},
-        {"OmegaWd", &TZona::OmegaWd},
-        {"AlfaOmegaPotr", &TZona::AlfaOmegaPotr},
-        {"Xu", &TZona::Xu},
-        {"LcPotr", &TZona::LcPotr},
-        {"RhoB", &TZona::RhoB},
-        {"RhoV", &TZona::RhoV},
-        {"RhoH", &TZona::RhoH},
-        {"EpsCu2c", &TZona::EpsCu2c},
-        {"OmjerMax", &TZona::OmjerMax},
-        {"MRdDno", &TZona::MRdDno},
-        {"AsUk", &TZona::AsUk},
-        {"L0", &TZona::L0},
-        {"AsbMin", &TZona::AsbMin},
-        {"RhoVMin", &TZona::RhoVMin},
-    };
-    for (const auto& [ime, polje] : brojevi) c.Broj(p + ime, a.*polje, b.*polje);
+// One value: a computed number within the tolerance; a chosen number, a count, a flag or a
+// text exactly.
+void Vrijednost(TUsporedba& c, const std::string& ime, double a, double b, bool izbor) {
+    if (izbor)
+        c.Odluka(ime, a, b);
+    else
+        c.Broj(ime, a, b);
 }
-
-void Izvan(TUsporedba& c, const std::string& p, const TIzvan& a, const TIzvan& b) {
-    const std::pair<const char*, double TIzvan::*> brojevi[] = {
-        {"NEd", &TIzvan::NEd},   {"M02", &TIzvan::M02},         {"MEdI", &TIzvan::MEdI},
-        {"MRdI", &TIzvan::MRdI}, {"LambdaI", &TIzvan::LambdaI}, {"LambdaLim", &TIzvan::LambdaLim},
-        {"M2", &TIzvan::M2},     {"OmjerI", &TIzvan::OmjerI},   {"D", &TIzvan::D},
-    };
-    for (const auto& [ime, polje] : brojevi) c.Broj(p + ime, a.*polje, b.*polje);
-    c.Odluka(p + "VitakI", a.VitakI, b.VitakI);
+template <class T>
+requires std::is_same_v<T, int> || std::is_same_v<T, bool> || std::is_same_v<T, std::string>
+void Vrijednost(TUsporedba& c, const std::string& ime, const T& a, const T& b, bool) {
+    c.Odluka(ime, a, b);
+}
+// A part of the record, field by field from its table.
+template <class R>
+requires requires(const R& r) {
+    Polja(r);
+}
+void Vrijednost(TUsporedba& c, const std::string& ime, const R& a, const R& b, bool) {
+    for (const auto& f : Polja(a))
+        std::visit([&](auto clan) { Vrijednost(c, ime + "." + f.Ime, a.*clan, b.*clan, f.Izbor); },
+                   f.Clan);
+}
+// Every entry of an array, those that hold no value included.
+template <class T, size_t n>
+void Vrijednost(TUsporedba& c, const std::string& ime, const std::array<T, n>& a,
+                const std::array<T, n>& b, bool izbor) {
+    for (size_t i = 0; i < n; ++i) Vrijednost(c, At(ime, i), a[i], b[i], izbor);
 }
 
 // Every field of the result record.
 TUsporedba Usporedi(const TRez& a, const TRez& b, double tolerancija) {
     TUsporedba c{tolerancija, {}};
-    const std::pair<const char*, double TMaterijal::*> materijal[] = {
-        {"Fck", &TMaterijal::Fck},     {"Fcd", &TMaterijal::Fcd},     {"Fyk", &TMaterijal::Fyk},
-        {"Fyd", &TMaterijal::Fyd},     {"Fctm", &TMaterijal::Fctm},   {"Fctk", &TMaterijal::Fctk},
-        {"Fctd", &TMaterijal::Fctd},   {"Ecm", &TMaterijal::Ecm},     {"Es", &TMaterijal::Es},
-        {"GamaC", &TMaterijal::GamaC}, {"GamaS", &TMaterijal::GamaS},
-    };
-    for (const auto& [ime, polje] : materijal)
-        c.Broj(std::string("Mat.") + ime, a.Mat.*polje, b.Mat.*polje);
-    c.Odluka("Uspjeh", a.Uspjeh, b.Uspjeh);
-    const std::pair<const char*, TEtazniNiz TRez::*> nizovi[] = {
-        {"Z", &TRez::Z},         {"NG", &TRez::NG},   {"NQ", &TRez::NQ},
-        {"MW", &TRez::MW},       {"VW", &TRez::VW},   {"Masa", &TRez::Masa},
-        {"FE", &TRez::FE},       {"VE", &TRez::VE},   {"ME", &TRez::ME},
-        {"NE", &TRez::NE},       {"MEd", &TRez::MEd}, {"VEd", &TRez::VEd},
-        {"De", &TRez::De},       {"Ds", &TRez::Ds},   {"Dr", &TRez::Dr},
-        {"Theta", &TRez::Theta}, {"MRd", &TRez::MRd}, {"OmjerM", &TRez::OmjerM},
-    };
-    for (const auto& [ime, polje] : nizovi)
-        for (size_t i = 0; i <= MaxEtaza; ++i) c.Broj(At(ime, i), (a.*polje)[i], (b.*polje)[i]);
-    for (size_t i = 0; i <= MaxEtaza; ++i) {
-        c.Odluka(At("BrKomb", i), a.BrKomb[i], b.BrKomb[i]);
-        c.Odluka(At("MjerKomb", i), a.MjerKomb[i], b.MjerKomb[i]);
-        for (size_t k = 0; k <= BrKombinacija; ++k) {
-            const TKomb &x = a.Komb[i][k], &y = b.Komb[i][k];
-            const std::string p = At(At("Komb", i), k) + ".";
-            c.Broj(p + "N", x.N, y.N);
-            c.Broj(p + "M", x.M, y.M);
-            c.Broj(p + "V", x.V, y.V);
-            c.Odluka(p + "Potres", x.Potres, y.Potres);
-        }
-        Izvan(c, At("Izvan", i) + ".", a.Izvan[i], b.Izvan[i]);
-    }
-    const std::pair<const char*, double TRez::*> skalari[] = {
-        {"Hw", &TRez::Hw},         {"Ag", &TRez::Ag},
-        {"S", &TRez::S},           {"TB", &TRez::TB},
-        {"TC", &TRez::TC},         {"TD", &TRez::TD},
-        {"Qf", &TRez::Qf},         {"Q0", &TRez::Q0},
-        {"Kw", &TRez::Kw},         {"T1", &TRez::T1},
-        {"SdT1", &TRez::SdT1},     {"Fb", &TRez::Fb},
-        {"Lambda", &TRez::Lambda}, {"MasaSum", &TRez::MasaSum},
-        {"F2Red", &TRez::F2Red},   {"ThetaMax", &TRez::ThetaMax},
-        {"EpsV", &TRez::EpsV},     {"Hcr", &TRez::Hcr},
-        {"SigC", &TRez::SigC},     {"SigS", &TRez::SigS},
-        {"SigCqp", &TRez::SigCqp}, {"WkU", &TRez::WkU},
-        {"WkI", &TRez::WkI},       {"UVjetar", &TRez::UVjetar},
-        {"UDop", &TRez::UDop},
-    };
-    for (const auto& [ime, polje] : skalari) c.Broj(ime, a.*polje, b.*polje);
-    c.Odluka("Vitki", a.Vitki, b.Vitki);
-    c.Odluka("BrZona", a.BrZona, b.BrZona);
-    for (size_t z = 0; z < a.Zona.size(); ++z) {
-        Zone(c, At("Zona", z) + ".", a.Zona[z], b.Zona[z]);
-        c.Broj(At("VRdMax", z), a.VRdMax[z], b.VRdMax[z]);
-        c.Broj(At("VRds", z), a.VRds[z], b.VRds[z]);
-        c.Broj(At("VEdZ", z), a.VEdZ[z], b.VEdZ[z]);
-    }
-    // The check list: every entry's texts and verdict are decisions.
-    c.Odluka("BrProv", a.BrProv, b.BrProv);
-    for (size_t p = 1; p <= static_cast<size_t>(std::min(a.BrProv, b.BrProv)); ++p) {
-        const TProvjera &x = a.Prov[p], &y = b.Prov[p];
-        const std::string n = At("Prov", p) + ".";
-        c.Odluka(n + "Grupa", x.Grupa, y.Grupa);
-        c.Odluka(n + "Opis", x.Opis, y.Opis);
-        c.Odluka(n + "Jed", x.Jed, y.Jed);
-        c.Broj(n + "Ed", x.Ed, y.Ed);
-        c.Broj(n + "Rd", x.Rd, y.Rd);
-        c.Odluka(n + "OK", x.OK, y.OK);
-    }
-    c.Odluka("BrNap", a.BrNap, b.BrNap);
-    for (size_t p = 1; p <= static_cast<size_t>(std::min(a.BrNap, b.BrNap)); ++p)
-        c.Odluka(At("Nap", p), a.Nap[p], b.Nap[p]);
-    c.Odluka("BrModova", a.BrModova, b.BrModova);
-    for (size_t k = 0; k < a.Modovi.size(); ++k) {
-        const TMod &x = a.Modovi[k], &y = b.Modovi[k];
-        const std::string n = At("Modovi", k) + ".";
-        c.Broj(n + "T", x.T, y.T);
-        c.Broj(n + "Gama", x.Gama, y.Gama);
-        c.Broj(n + "MasaEff", x.MasaEff, y.MasaEff);
-        c.Broj(n + "Udio", x.Udio, y.Udio);
-        c.Broj(n + "Sd", x.Sd, y.Sd);
-    }
+    for (const TPoljeRez& f : RezPolja)
+        std::visit([&](auto clan) { Vrijednost(c, f.Ime, a.*clan, b.*clan, false); }, f.Clan);
     return c;
 }
 
@@ -196,31 +100,32 @@ void ExpectSame(const TRez& a, const TRez& b, double tolerancija, const std::str
     EXPECT_TRUE(c.Razlike.empty()) << label << ": " << c.Razlike.size() << " razlika" << first;
 }
 
-// The reference way searches with one thread; with or without shortcuts as asked.
+// The reference way: the fast search on one thread, or the search as defined.
 TRez Reference(const TUlaz& u, bool precaci) {
     TRez rez;
-    Calculate(u, rez, {TIntegracija::Referentno, 1, precaci});
+    Calculate(u, rez, {.Integracija = TIntegracija::Referentno, .Niti = 1, .Precaci = precaci});
     return rez;
 }
 
-// The fast way within 1e-11 of the reference way; and, when asked, with two threads and
-// shortcuts exactly the fast way with one thread and none.
+// The fast way within 1e-11 of the reference way; and, when asked, the fast search on two
+// threads exactly the search as defined.
 void ExpectSameResults(const TUlaz& u, const TRez& ref, const std::string& label,
                        bool bezPrecaca = true) {
     TRez brzo;
-    Calculate(u, brzo, {TIntegracija::Brzo, 2, true});
+    // The helper thread joins every search from its first candidate.
+    Calculate(u, brzo, {.Integracija = TIntegracija::Brzo, .Niti = 2, .SamaPretraga = 0});
     ExpectSame(brzo, ref, 1e-11, label);
     if (!bezPrecaca) return;
     TRez jednostavno;
-    Calculate(u, jednostavno, {TIntegracija::Brzo, 1, false});
-    ExpectSame(brzo, jednostavno, 0, label + ", niti i prečaci");
+    Calculate(u, jednostavno, {.Integracija = TIntegracija::Brzo, .Precaci = false});
+    ExpectSame(brzo, jednostavno, 0, label + ", brza pretraga i definicija");
 }
 
 void ExpectSameResults(const TUlaz& u, const std::string& label, bool bezPrecaca = true) {
     ExpectSameResults(u, Reference(u, true), label, bezPrecaca);
 }
 
-// Here the reference is the search exactly as defined, without shortcuts.
+// Here the reference is the search as defined, integrated term by term.
 TEST(FastReference, WorkedExampleAndBenchmarkWalls) {
     ExpectSameResults(test::WorkedExample(), Reference(test::WorkedExample(), false), "primjer");
     ExpectSameResults(test::FortyStoreysTwoZones(), Reference(test::FortyStoreysTwoZones(), false),
@@ -247,7 +152,7 @@ TEST(FastReference, RandomWalls) {
         const TUlaz u = test::RandomWall(gen);
         if (ValidateForCalculation(u).empty()) walls.push_back(u);
     }
-    // Every fourth wall also without threads and shortcuts.
+    // Every fourth wall also against the search as defined.
     OnTwoThreads(static_cast<int>(walls.size()), [&](int k) {
         ExpectSameResults(walls[static_cast<size_t>(k)], "zid " + std::to_string(k), k % 4 == 0);
     });

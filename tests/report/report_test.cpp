@@ -1,10 +1,12 @@
 // The calculation report on real calculations: document order, the branches of the chapters,
-// the tables and their widths, the figures and the file.
+// the tables (their rows apart from the column widths, which one test checks for every table),
+// the figures and the file.
 #include "report/report.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <regex>
 #include <string>
@@ -61,23 +63,46 @@ std::string Written(const std::function<void(TRtf&)>& write) {
     return RtfText(rtf).substr(prologue);
 }
 
-std::string Row(const std::vector<int>& widths, const std::vector<std::string>& cells,
-                bool header = false) {
-    return Written([&](TRtf& rtf) { RtfTableRow(rtf, widths, cells, header); });
+// The column widths are layout: the tests below compare rows without them (Holds), and
+// EveryTableFillsTheTextWidth checks the widths of every table at once.
+std::vector<int> AnyWidths(const std::vector<std::string>& cells) {
+    return std::vector<int>(cells.size(), 1000);
+}
+
+std::string Row(const std::vector<std::string>& cells, bool header = false) {
+    return Written([&](TRtf& rtf) { RtfTableRow(rtf, AnyWidths(cells), cells, header); });
 }
 
 // A row of a failed check: red and bold.
-std::string FailedRow(const std::vector<int>& widths, const std::vector<std::string>& cells) {
-    return Written([&](TRtf& rtf) { RtfTableRow(rtf, widths, TRow{cells, TRowStyle::Failed}); });
+std::string FailedRow(const std::vector<std::string>& cells) {
+    return Written([&](TRtf& rtf) {
+        RtfTableRow(rtf, AnyWidths(cells), TRow{cells, TRowStyle::Failed});
+    });
 }
 
 std::string Paragraph(const std::string& text) {
     return Written([&](TRtf& rtf) { RtfParagraph(rtf, text); });
 }
 
-// Whole lines of the document: `lines` follows a line end.
+// RTF with the right edges of the table cells left out.
+std::string WithoutWidths(const std::string& rtf) {
+    std::string kept;
+    kept.reserve(rtf.size());
+    for (size_t k = 0; k < rtf.size();) {
+        kept += rtf[k];
+        if (rtf.compare(k, 6, "\\cellx") == 0) {
+            kept += "cellx";
+            for (k += 6; k < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[k]));) ++k;
+        } else {
+            ++k;
+        }
+    }
+    return kept;
+}
+
+// Whole lines of the document, the column widths aside: `lines` follows a line end.
 bool Holds(const std::string& report, const std::string& lines) {
-    return report.find("\r\n" + lines) != std::string::npos;
+    return WithoutWidths(report).find("\r\n" + WithoutWidths(lines)) != std::string::npos;
 }
 
 // RTF anywhere inside the lines.
@@ -173,16 +198,15 @@ TEST(Report, ChaptersInOrderWithTheDrawingPageBeforeChapter9) {
 
 TEST(Report, TitleBlock) {
     const std::string report = Report(Calculated());
-    const std::vector<int> w = {3000, 6638};
     EXPECT_TRUE(
         Holds(report, Written([](TRtf& rtf) {
                           RtfTitle(rtf, "PRORAČUN ARMIRANOBETONSKOG ZIDA");
                           RtfSubtitle(rtf, "Zid Z1");
                           RtfParagraph(rtf, "");
-                      }) + Row(w, {"Projekt", "Stambena zgrada"}) +
-                          Row(w, {"Građevina", "Primjer"}) + Row(w, {"Projektant", ""}) +
-                          Row(w, {"Datum", Datum}) +
-                          Row(w, {"Rezultat", "Sve provjere zadovoljavaju."}) + Paragraph("") +
+                      }) + Row({"Projekt", "Stambena zgrada"}) +
+                          Row({"Građevina", "Primjer"}) + Row({"Projektant", ""}) +
+                          Row({"Datum", Datum}) + Row({"Rezultat", "Sve provjere zadovoljavaju."}) +
+                          Paragraph("") +
                           Paragraph("Proračun je izrađen prema HRN EN 1990, HRN EN 1992-1-1 i "
                                     "HRN EN 1998-1 s nacionalnim dodacima. Izvještaj treba "
                                     "provjeriti odgovorni projektant.")));
@@ -204,20 +228,19 @@ TEST(Report, FailedChecksAreCountedAndNamedInTheTitleBlock) {
     const TWall w = Calculated(test::FortyStoreys);
     const std::vector<const TProvjera*> failed = FailedChecks(w.rez);
     ASSERT_EQ(failed.size(), 27u); // with the height of the period formula, 120 m > 40 m
-    const std::vector<int> widths = {3000, 6638};
-    std::string rows = FailedRow(
-        widths, {"Rezultat", "NEKE PROVJERE NE ZADOVOLJAVAJU - broj neispunjenih "
-                             "provjera: 27 od " +
-                                 std::to_string(w.rez.BrProv) + ", vidjeti poglavlje 8."});
+    std::string rows =
+        FailedRow({"Rezultat", "NEKE PROVJERE NE ZADOVOLJAVAJU - broj neispunjenih "
+                               "provjera: 27 od " +
+                                   std::to_string(w.rez.BrProv) + ", vidjeti poglavlje 8."});
     for (size_t k = 0; k < 5; ++k) {
         // Drifts of some millimetres with two decimals; the utilisation shows the margin.
         ASSERT_EQ(failed[k]->Jed, "mm");
-        rows += FailedRow(widths, {k == 0 ? "Neispunjeno" : "",
-                                   failed[k]->Opis + ": " + FormatComma(failed[k]->Ed, 2) + " / " +
-                                       FormatComma(failed[k]->Rd, 2) + " mm (" +
-                                       FormatComma(failed[k]->Ed / failed[k]->Rd, 3) + ")"});
+        rows += FailedRow(
+            {k == 0 ? "Neispunjeno" : "", failed[k]->Opis + ": " + FormatComma(failed[k]->Ed, 2) +
+                                              " / " + FormatComma(failed[k]->Rd, 2) + " mm (" +
+                                              FormatComma(failed[k]->Ed / failed[k]->Rd, 3) + ")"});
     }
-    rows += FailedRow(widths, {"", "Ostale neispunjene provjere (još 22): poglavlje 8."});
+    rows += FailedRow({"", "Ostale neispunjene provjere (još 22): poglavlje 8."});
     EXPECT_TRUE(Holds(Report(w), rows + Paragraph("")));
 
     // Five failures or fewer: no closing row.
@@ -244,41 +267,35 @@ TEST(Report, UserTextsGoThroughTheMarkup) {
         u.Projektant = "Ana Perić, dipl. ing.";
         u.Oznaka = "Z{2}";
     }));
-    EXPECT_TRUE(Holds(report, Row({3000, 6638}, {"Projektant", "Ana Perić, dipl. ing."})));
+    EXPECT_TRUE(Holds(report, Row({"Projektant", "Ana Perić, dipl. ing."})));
     EXPECT_TRUE(Holds(report, "\\pard\\qc\\sa120\\fs28 Zid Z\\{2\\}\\fs20\\par\r\n"));
 }
 
 TEST(Report, GeometryAndMaterialsOfTheWorkedExample) {
     const std::string report = Report(Calculated());
-    const std::vector<int> w = {5000, 4638};
-    EXPECT_TRUE(Holds(report, Row(w, {"Duljina zida l_{w}", "4,00 m"}) +
-                                  Row(w, {"Debljina zida b_{w}", "25,0 cm"}) +
-                                  Row(w, {"Ukupna visina H", "15,00 m"}) +
-                                  Row(w, {"Broj etaža", "5"}) +
-                                  Row(w, {"Zaštitni sloj c_{nom}", "30 mm"})));
+    EXPECT_TRUE(Holds(report, Row({"Duljina zida l_{w}", "4,00 m"}) +
+                                  Row({"Debljina zida b_{w}", "25,0 cm"}) +
+                                  Row({"Ukupna visina H", "15,00 m"}) + Row({"Broj etaža", "5"}) +
+                                  Row({"Zaštitni sloj c_{nom}", "30 mm"})));
     EXPECT_NE(report.find("\\pard\\intbl\\fs17 Beton\\cell C30/37;  f{\\sub cd} = 20,00 MPa;  "
                           "f{\\sub ctm} = 2,90 MPa;  E{\\sub cm} = 32837 MPa\\cell "),
               std::string::npos);
-    EXPECT_TRUE(
-        Holds(report, Row(w, {"Armatura", "B500B;  f_{yd} = 434,8 MPa;  E_{s} = 200000 "
-                                          "MPa"}) +
-                          Row(w, {"`g_{c} / `g_{s} / `a_{cc}", "1,50 / 1,15 / 1,00"}) +
-                          Row(w, {"Dopuštena širina pukotine w_{max}", "0,30 mm"}) +
-                          Row(w, {"Koeficijent puzanja `f", "2,00"}) +
-                          Row(w, {"`y_{0,Q} / `y_{2,Q} / `y_{0,W}", "0,70 / 0,30 / 0,60"})));
+    EXPECT_TRUE(Holds(report, Row({"Armatura", "B500B;  f_{yd} = 434,8 MPa;  E_{s} = 200000 "
+                                               "MPa"}) +
+                                  Row({"`g_{c} / `g_{s} / `a_{cc}", "1,50 / 1,15 / 1,00"}) +
+                                  Row({"Dopuštena širina pukotine w_{max}", "0,30 mm"}) +
+                                  Row({"Koeficijent puzanja `f", "2,00"}) +
+                                  Row({"`y_{0,Q} / `y_{2,Q} / `y_{0,W}", "0,70 / 0,30 / 0,60"})));
 }
 
 TEST(Report, StoreyLoadsShowTheEccentricityInCentimetres) {
     const std::string report = Report(Calculated());
-    const std::vector<int> w = {800, 1100, 1250, 1250, 1250, 1500, 1244, 1244};
     EXPECT_TRUE(
-        Holds(report, Row(w,
-                          {"Etaža", "h [m]", "G [kN/m]", "Q [kN/m]", "e [cm]", "Dod. masa [t]",
+        Holds(report, Row({"Etaža", "h [m]", "G [kN/m]", "Q [kN/m]", "e [cm]", "Dod. masa [t]",
                            "W [kN]", "z [m]"},
                           true) +
-                          Row(w, {"1", "3,00", "35,0", "10,0", "5,0", "25,0", "12,0", "3,00"})));
-    EXPECT_TRUE(
-        Holds(report, Row(w, {"5", "3,00", "35,0", "10,0", "5,0", "25,0", "12,0", "15,00"})));
+                          Row({"1", "3,00", "35,0", "10,0", "5,0", "25,0", "12,0", "3,00"})));
+    EXPECT_TRUE(Holds(report, Row({"5", "3,00", "35,0", "10,0", "5,0", "25,0", "12,0", "15,00"})));
 }
 
 TEST(Report, LateralForceMethod) {
@@ -289,14 +306,11 @@ TEST(Report, LateralForceMethod) {
                                         "`x 235,9 `x 0,85 = 377,0 kN. Raspodjela prema F_{i} = "
                                         "F_{b} z_{i}m_{i}/`S(z_{j}m_{j}), uvećano za slučajnu "
                                         "torziju `d = 1,20.")));
-    const std::vector<int> widths = {1000, 1720, 1720, 1720, 1739, 1739};
-    EXPECT_TRUE(Holds(
-        report,
-        Row(widths,
-            {"Etaža", "m_{i} [t]", "F_{i} [kN]", "V_{E} [kN]", "M_{E} [kNm]", "M_{Ed,ovoj.} [kNm]"},
-            true) +
-            Row(widths, {"1", "47,9", "30,9", FormatComma(r.VE[1], 1), FormatComma(r.ME[1], 1),
-                         FormatComma(r.MEd[1], 1)})));
+    EXPECT_TRUE(Holds(report, Row({"Etaža", "m_{i} [t]", "F_{i} [kN]", "V_{E} [kN]", "M_{E} [kNm]",
+                                   "M_{Ed,ovoj.} [kNm]"},
+                                  true) +
+                                  Row({"1", "47,9", "30,9", FormatComma(r.VE[1], 1),
+                                       FormatComma(r.ME[1], 1), FormatComma(r.MEd[1], 1)})));
     EXPECT_FALSE(HoldsText(report, "Unutarnje sile preuzete"));
 }
 
@@ -304,15 +318,12 @@ TEST(Report, ManualSeismicForces) {
     const TWall w = Calculated(DclManual);
     const TRez& r = w.rez;
     const std::string report = Report(w);
-    const std::vector<int> widths = {1000, 1720, 1720, 1720, 1739, 1739};
-    EXPECT_TRUE(
-        Holds(report, Paragraph("Unutarnje sile preuzete iz vlastitog modela (ručni unos, "
-                                "vrijednosti već reducirane faktorom ponašanja).") +
-                          Row(widths,
-                              {"Etaža", "V_{E} [kN]", "M_{E} [kNm]", "N_{E} [kN]", "V_{Ed} [kN]",
-                               "M_{Ed,ovoj.} [kNm]"},
-                              true) +
-                          Row(widths, {"1", "260,0", "2500,0", "90,0", FormatComma(r.VEd[1], 1),
+    EXPECT_TRUE(Holds(report, Paragraph("Unutarnje sile preuzete iz vlastitog modela (ručni unos, "
+                                        "vrijednosti već reducirane faktorom ponašanja).") +
+                                  Row({"Etaža", "V_{E} [kN]", "M_{E} [kNm]", "N_{E} [kN]",
+                                       "V_{Ed} [kN]", "M_{Ed,ovoj.} [kNm]"},
+                                      true) +
+                                  Row({"1", "260,0", "2500,0", "90,0", FormatComma(r.VEd[1], 1),
                                        FormatComma(r.MEd[1], 1)})));
     EXPECT_FALSE(HoldsText(report, "Metoda bočnih sila: F_{b}"));
 }
@@ -329,20 +340,16 @@ TEST(Report, ModalAnalysis) {
     EXPECT_TRUE(HoldsText(report, "Modalna analiza spektrom odziva (HRN EN 1998-1, 4.3.3.3)"));
     EXPECT_TRUE(HoldsText(report, "Kombinacija CQC (4.3.3.3.2), `k = 5 %"));
     EXPECT_TRUE(HoldsText(report, "F_{b} = V_{E,1} = " + FormatComma(r.Fb, 1) + " kN"));
-    const std::vector<int> modes = {900, 1300, 1500, 1400, 1500, 1400, 1638};
     // Gamma^2 is the effective mass.
     EXPECT_NEAR(r.Modovi[1].Gama * r.Modovi[1].Gama, r.Modovi[1].MasaEff, 1e-9);
-    EXPECT_TRUE(
-        Holds(report, Row(modes,
-                          {"Oblik", "T [s]", "S_{d} [m/s^{2}]", "`G_{k} [t^{0,5}]", "m_{eff} [t]",
-                           "Udio [%]", "Kumulativno [%]"},
-                          true) +
-                          Row(modes, {"1", "0,417", "1,880", FormatComma(r.Modovi[1].Gama, 3),
-                                      FormatComma(r.Modovi[1].MasaEff, 1), "69,1", "69,1"})));
-    EXPECT_TRUE(
-        Holds(report, Row(modes, {"5", FormatComma(r.Modovi[5].T, 3),
-                                  FormatComma(r.Modovi[5].Sd, 3), FormatComma(r.Modovi[5].Gama, 3),
-                                  FormatComma(r.Modovi[5].MasaEff, 1), "0,4", "100,0"})));
+    EXPECT_TRUE(Holds(report, Row({"Oblik", "T [s]", "S_{d} [m/s^{2}]", "`G_{k} [t^{0,5}]",
+                                   "m_{eff} [t]", "Udio [%]", "Kumulativno [%]"},
+                                  true) +
+                                  Row({"1", "0,417", "1,880", FormatComma(r.Modovi[1].Gama, 3),
+                                       FormatComma(r.Modovi[1].MasaEff, 1), "69,1", "69,1"})));
+    EXPECT_TRUE(Holds(report, Row({"5", FormatComma(r.Modovi[5].T, 3),
+                                   FormatComma(r.Modovi[5].Sd, 3), FormatComma(r.Modovi[5].Gama, 3),
+                                   FormatComma(r.Modovi[5].MasaEff, 1), "0,4", "100,0"})));
     // Shapes and shears of the first three modes (69,1 + 22,3 < 90 %, 97,7 % with three), and
     // the CQC coefficients with 1 on the diagonal.
     EXPECT_TRUE(HoldsText(report, "prikazano je 3 od 5 oblika"));
@@ -490,19 +497,18 @@ TEST(Report, FiguresOfOneAndTwoZones) {
          {"Interakcijski dijagram N-M, zona 1", "Interakcijski dijagram N-M, zona 2"})
         expected.push_back(Figure(160, f));
     expected.push_back(sheet);
-    const std::string report = Report(two);
+    const std::string report = WithoutWidths(Report(two));
     EXPECT_EQ(Figures(report), expected);
 
     // Header, zone 1, its sketch, then zone 2 as a table of its own and its sketch.
-    const std::vector<int> w = {900, 1100, 2400, 1800, 1700, 1738};
-    const std::string headerRow =
-        Row(w, {"Zona", "Etaže", "Rubni el.", "Spone", "Hrbat vert.", "Hrbat horiz."}, true);
+    const std::string headerRow = WithoutWidths(
+        Row({"Zona", "Etaže", "Rubni el.", "Spone", "Hrbat vert.", "Hrbat horiz."}, true));
     const size_t header = report.find(headerRow);
-    const size_t zone1 = report.find(Row(
-        w, {"1", "1 - 1", "10@14 po rubnom elementu", "@8/9,0 cm", "@8/20,0 cm", "@8/20,0 cm"}));
+    const size_t zone1 = report.find(WithoutWidths(
+        Row({"1", "1 - 1", "10@14 po rubnom elementu", "@8/9,0 cm", "@8/20,0 cm", "@8/20,0 cm"})));
     const size_t sketch1 = report.find("Presjek zone 1\\i0\\fs20\\par\r\n");
-    const size_t zone2 = report.find(Row(
-        w, {"2", "2 - 5", "10@14 po rubnom elementu", "@8/25,0 cm", "@8/20,0 cm", "@8/20,0 cm"}));
+    const size_t zone2 = report.find(WithoutWidths(
+        Row({"2", "2 - 5", "10@14 po rubnom elementu", "@8/25,0 cm", "@8/20,0 cm", "@8/20,0 cm"})));
     ASSERT_NE(zone1, std::string::npos);
     ASSERT_NE(zone2, std::string::npos);
     EXPECT_EQ(zone1, header + headerRow.size());
@@ -516,11 +522,10 @@ TEST(Report, GoverningCombinationBelowOneReadsAsCombination1) {
     w.rez.MjerKomb[2] = 0;
     w.rez.MjerKomb[3] = 2;
     const std::string report = Report(w);
-    const std::vector<int> widths = {800, 2838, 1500, 1500, 1500, 1500};
     const auto row = [&](int i, int k) {
-        return Row(widths, {std::to_string(i), CombinationLabel(k),
-                            FormatComma(w.rez.Komb[i][k].N, 1), FormatComma(w.rez.Komb[i][k].M, 1),
-                            FormatComma(w.rez.MRd[i], 1), FormatComma(w.rez.OmjerM[i], 3)});
+        return Row({std::to_string(i), CombinationLabel(k), FormatComma(w.rez.Komb[i][k].N, 1),
+                    FormatComma(w.rez.Komb[i][k].M, 1), FormatComma(w.rez.MRd[i], 1),
+                    FormatComma(w.rez.OmjerM[i], 3)});
     };
     EXPECT_TRUE(Holds(report, row(2, 1) + row(3, 2)));
     EXPECT_TRUE(HoldsText(report, "1,35G + 1,5`y Q + 1,5W"));
@@ -534,27 +539,22 @@ TEST(Report, ShearAndOutOfPlaneTables) {
     EXPECT_TRUE(Holds(report, Paragraph("V_{Rd,s} = (A_{sw}/s) z f_{ywd} cot`q;  V_{Rd,max} = "
                                         "b_{w} z `n_{1} f_{cd}/(cot`q + tan`q);  z = 0,8l_{w}; "
                                         "cot`q = 1,00. Doprinos betona V_{Rd,c} se zanemaruje.")));
-    const std::vector<int> shear = {1200, 2100, 2100, 2100, 2138};
     EXPECT_TRUE(Holds(
         report,
-        Row(shear, {"Zona", "Horiz. armatura", "V_{Ed} [kN]", "V_{Rd,s} [kN]", "V_{Rd,max} [kN]"},
-            true) +
-            Row(shear, {"1", "@8/20,0 cm", FormatComma(r.VEdZ[1], 1), FormatComma(r.VRds[1], 1),
-                        FormatComma(r.VRdMax[1], 1)})));
-    const std::vector<int> out = {800, 1400, 1400, 1100, 1100, 1300, 1270, 1268};
+        Row({"Zona", "Horiz. armatura", "V_{Ed} [kN]", "V_{Rd,s} [kN]", "V_{Rd,max} [kN]"}, true) +
+            Row({"1", "@8/20,0 cm", FormatComma(r.VEdZ[1], 1), FormatComma(r.VRds[1], 1),
+                 FormatComma(r.VRdMax[1], 1)})));
     const TIzvan& o = r.Izvan[5];
-    EXPECT_TRUE(Holds(
-        report, Row(out, {"5", FormatComma(o.NEd, 1), FormatComma(o.M02, 2),
-                          FormatComma(o.LambdaI, 1), FormatComma(o.LambdaLim, 1),
-                          FormatComma(o.M2, 2), FormatComma(o.MEdI, 2), FormatComma(o.MRdI, 2)}) +
-                    Paragraph("Ulazne veličine vitkosti i mjerodavni izraz po etažama:") +
-                    Row({700, 1000, 1000, 950, 950, 950, 950, 950, 1000, 1188},
-                        {"Etaža", "l_{0} [m]", "e_{i} [mm]", "n", "`w", "`f_{ef}", "A", "B",
-                         "e_{2} [mm]", "Izraz"},
-                        true)));
+    EXPECT_TRUE(
+        Holds(report, Row({"5", FormatComma(o.NEd, 1), FormatComma(o.M02, 2),
+                           FormatComma(o.LambdaI, 1), FormatComma(o.LambdaLim, 1),
+                           FormatComma(o.M2, 2), FormatComma(o.MEdI, 2), FormatComma(o.MRdI, 2)}) +
+                          Paragraph("Ulazne veličine vitkosti i mjerodavni izraz po etažama:") +
+                          Row({"Etaža", "l_{0} [m]", "e_{i} [mm]", "n", "`w", "`f_{ef}", "A", "B",
+                               "e_{2} [mm]", "Izraz"},
+                              true)));
     // Every moment column with its unit.
-    EXPECT_TRUE(Holds(report, Row(out,
-                                  {"Etaža", "N_{Ed} [kN/m]", "M_{02} [kNm/m]", "`l", "`l_{lim}",
+    EXPECT_TRUE(Holds(report, Row({"Etaža", "N_{Ed} [kN/m]", "M_{02} [kNm/m]", "`l", "`l_{lim}",
                                    "M_{2} [kNm/m]", "M_{Ed} [kNm/m]", "M_{Rd} [kNm/m]"},
                                   true)));
 }
@@ -631,20 +631,19 @@ TEST(Report, Serviceability) {
     const TWall w = Calculated();
     const TRez& r = w.rez;
     ASSERT_EQ(FormatComma(r.SigC, 2), "2,02");
-    const std::vector<int> widths = {3000, 1200, 1200, 700, 3538};
     const std::string uncracked = "presjek ostaje neraspucan (`s_{ct} `< f_{ctm})";
     EXPECT_TRUE(Holds(
         Report(w),
-        Row(widths, {"Veličina", "Vrijednost", "Granica", "Jed.", "Mjerodavno"}, true) +
-            Row(widths, {"Tlak betona, karakteristična", "2,02", "18,00", "MPa",
-                         "etaža 1, G + `y_{0,Q}Q + W"}) +
-            Row(widths, {"Tlak betona, nazovistalna", FormatComma(r.SigCqp, 2), "13,50", "MPa",
-                         "etaža 1, G + `y_{2}Q"}) +
-            Row(widths, {"Vlak armature, karakteristična", "0,0", "400,0", "MPa", uncracked}) +
-            Row(widths, {"Pukotina u ravnini", "0,000", "0,30", "mm", uncracked}) +
-            Row(widths, {"Pukotina izvan ravnine", "0,000", "0,30", "mm", uncracked}) +
-            Row(widths, {"Pomak vrha, vjetar", FormatComma(1000 * r.UVjetar, 2), "30,00", "mm",
-                         "karakteristični vjetar, vrh zida"}) +
+        Row({"Veličina", "Vrijednost", "Granica", "Jed.", "Mjerodavno"}, true) +
+            Row({"Tlak betona, karakteristična", "2,02", "18,00", "MPa",
+                 "etaža 1, G + `y_{0,Q}Q + W"}) +
+            Row({"Tlak betona, nazovistalna", FormatComma(r.SigCqp, 2), "13,50", "MPa",
+                 "etaža 1, G + `y_{2}Q"}) +
+            Row({"Vlak armature, karakteristična", "0,0", "400,0", "MPa", uncracked}) +
+            Row({"Pukotina u ravnini", "0,000", "0,30", "mm", uncracked}) +
+            Row({"Pukotina izvan ravnine", "0,000", "0,30", "mm", uncracked}) +
+            Row({"Pomak vrha, vjetar", FormatComma(1000 * r.UVjetar, 2), "30,00", "mm",
+                 "karakteristični vjetar, vrh zida"}) +
             Paragraph("Presjek ostaje neraspucan (`s_{ct} `< f_{ctm} = 2,90 MPa) u svim etažama, "
                       "pa su ove vrijednosti jednake nuli: Vlak armature, karakteristična; "
                       "Pukotina u ravnini; Pukotina izvan ravnine.")));
@@ -653,9 +652,7 @@ TEST(Report, Serviceability) {
 TEST(Report, CheckRowsAndNotes) {
     const TWall w = Calculated(DriftFails);
     const std::string report = Report(w);
-    const std::vector<int> widths = {1100, 4000, 1150, 1150, 850, 700, 688};
-    EXPECT_TRUE(Holds(report, Row(widths,
-                                  {"Grupa", "Provjera", "E_{d} (zahtjev / djelovanje)",
+    EXPECT_TRUE(Holds(report, Row({"Grupa", "Provjera", "E_{d} (zahtjev / djelovanje)",
                                    "R_{d} (otpornost / postojeće)", "E_{d}/R_{d}", "Jed.", "OK"},
                                   true)));
     int failed = 0;
@@ -671,7 +668,7 @@ TEST(Report, CheckRowsAndNotes) {
                                                 Utilisation(p.Ed, p.Rd),
                                                 p.Jed,
                                                 p.OK ? "DA" : "NE"};
-        EXPECT_TRUE(Holds(report, p.OK ? Row(widths, cells) : FailedRow(widths, cells))) << k;
+        EXPECT_TRUE(Holds(report, p.OK ? Row(cells) : FailedRow(cells))) << k;
     }
     EXPECT_GT(failed, 0);
     ASSERT_EQ(w.rez.BrNap, 1);
@@ -689,17 +686,14 @@ TEST(Report, NoNotesNoNoteParagraph) {
 TEST(Report, BarSchedule) {
     TWall w = Calculated();
     const std::string report = Report(w);
-    const std::vector<int> widths = {800, 800, 1500, 1500, 1200, 900, 1500, 1438};
     std::string rows = Row(
-        widths,
         {"Poz.", "@ [mm]", "Oblik", "a / b [cm]", "L [m]", "kom", "Ukupno [m]", "Masa [kg]"}, true);
     // The worked example's first mark: 80 straight bars of 14 mm, 3,80 m long.
     const TPozicija& p1 = w.arm.Pozicije[0];
     ASSERT_EQ(p1.Oblik, OblikRavna);
-    rows +=
-        Row(widths, {"1", "14", "ravna", "0,0 / " + FormatComma(100 * p1.B, 1),
-                     FormatComma(p1.L, 2), std::to_string(p1.Kom), FormatComma(p1.Kom * p1.L, 1),
-                     FormatComma(BarMass(14) * p1.Kom * p1.L, 1)});
+    rows += Row({"1", "14", "ravna", "0,0 / " + FormatComma(100 * p1.B, 1), FormatComma(p1.L, 2),
+                 std::to_string(p1.Kom), FormatComma(p1.Kom * p1.L, 1),
+                 FormatComma(BarMass(14) * p1.Kom * p1.L, 1)});
     EXPECT_TRUE(Holds(report, rows));
     EXPECT_TRUE(Contains(report, "\\cell 0,0 / 380,0\\cell 3,80\\cell 80\\cell 304,0\\cell"));
     // The last mark of the example is the cross-tie.
@@ -730,30 +724,25 @@ TEST(Report, DiameterSummaryEndsWithTheTotalInHeaderStyle) {
     const TWall w = Calculated();
     const TModelArm& a = w.arm;
     const std::string report = Report(w);
-    const std::vector<int> widths = {3200, 3200, 3238};
     ASSERT_EQ(a.BrProf, 2);
-    EXPECT_TRUE(Holds(report, Row(widths, {"Promjer", "Ukupna duljina [m]", "Masa [kg]"}, true) +
-                                  Row(widths, {"@14", "396,8", "479,5"}) +
-                                  Row(widths, {"@8", "1598,0", "630,6"}) +
-                                  Row(widths, {"UKUPNO B500B", "", "1110,1"}, true) +
-                                  Paragraph("")));
+    EXPECT_TRUE(Holds(report, Row({"Promjer", "Ukupna duljina [m]", "Masa [kg]"}, true) +
+                                  Row({"@14", "396,8", "479,5"}) + Row({"@8", "1598,0", "630,6"}) +
+                                  Row({"UKUPNO B500B", "", "1110,1"}, true) + Paragraph("")));
     EXPECT_TRUE(Holds(report, "\\pard\\intbl\\fs17 \\b UKUPNO B500B\\cell \\cell 1110,1\\cell "
                               "\\b0 \\row\\pard\\fs20\r\n"));
 }
 
 TEST(Report, ConcreteAndFormwork) {
     TWall w = Calculated();
-    const std::vector<int> widths = {5000, 2500, 2138};
-    EXPECT_TRUE(Holds(Report(w), Row(widths, {"Beton C30/37", "15,00", "m^{3}"}) +
-                                     Row(widths, {"Oplata zida (bruto)", "127,50", "m^{2}"}) +
-                                     Row(widths, {"Armatura po m^{3} betona",
-                                                  FormatComma(w.arm.MasaUk / 15, 1), "kg/m^{3}"}) +
-                                     "}\r\n"));
+    EXPECT_TRUE(Holds(
+        Report(w),
+        Row({"Beton C30/37", "15,00", "m^{3}"}) + Row({"Oplata zida (bruto)", "127,50", "m^{2}"}) +
+            Row({"Armatura po m^{3} betona", FormatComma(w.arm.MasaUk / 15, 1), "kg/m^{3}"}) +
+            "}\r\n"));
     // An empty concrete volume is floored at 0,000001 m3.
     w.arm.VBeton = 0;
     w.arm.MasaUk = 1.5;
-    EXPECT_TRUE(
-        Holds(Report(w), Row(widths, {"Armatura po m^{3} betona", "1500000,0", "kg/m^{3}"})));
+    EXPECT_TRUE(Holds(Report(w), Row({"Armatura po m^{3} betona", "1500000,0", "kg/m^{3}"})));
 }
 
 // Every table fills the text width of the A4 page, 11906 - 2 x 1134 twips.
@@ -765,6 +754,14 @@ TEST(Report, EveryTableFillsTheTextWidth) {
             if (line.rfind("\\trowd", 0) != 0) continue;
             ++rows;
             EXPECT_EQ(line.substr(line.rfind("\\cellx") + 6), "9638") << line;
+            // Every column has a width: the right edges rise.
+            int edge = 0;
+            for (size_t at = line.find("\\cellx"); at != std::string::npos;
+                 at = line.find("\\cellx", at + 6)) {
+                const int next = std::stoi(line.substr(at + 6));
+                EXPECT_GT(next, edge) << line;
+                edge = next;
+            }
         }
         EXPECT_GT(rows, 60);
     }
@@ -811,7 +808,6 @@ TEST(Report, EveryInputFieldInChapter1) {
         const size_t chapter2 = report.find(MarkupToRtf("2. Karakteristični učinci"));
         ASSERT_NE(chapter2, std::string::npos);
         const std::string chapter1 = report.substr(0, chapter2);
-        const std::vector<int> widths = {5000, 4638};
         for (const TPoljeUlaza& field : UlazPolja) {
             const std::string name = field.Name;
             const auto row = std::find_if(RedciUnosa.begin(), RedciUnosa.end(),
@@ -833,7 +829,7 @@ TEST(Report, EveryInputFieldInChapter1) {
                 ADD_FAILURE() << name << " has no row in chapter 1";
                 continue;
             }
-            EXPECT_TRUE(Holds(chapter1, Row(widths, cells))) << name;
+            EXPECT_TRUE(Holds(chapter1, Row(cells))) << name;
         }
         // The storey table holds the manual forces when they are used.
         EXPECT_EQ(HoldsText(chapter1, "V_{E} ručno [kN]"), w.ulaz.MetodaPotres == 1);

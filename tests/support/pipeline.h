@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "drawing/proracun.h"
+#include "pipeline/proracun.h"
 
 namespace marvok::test {
 

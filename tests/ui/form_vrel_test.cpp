@@ -31,7 +31,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -41,6 +43,7 @@
 #include "offscreen_app.h"
 #include "report/summary.h"
 #include "test_support.h"
+#include "ui/opisi_polja.h"
 #include "ui/postavke.h"
 #include "ui/prozor_zgrade.h"
 
@@ -1035,37 +1038,31 @@ TEST_F(FormVrel, FieldsThatDoNotApplyAreDisabled) {
     EXPECT_EQ(manual(), Qt::NoItemFlags);
 }
 
-// Each factor field explains itself with the clause it comes from.
-TEST_F(FormVrel, FactorFieldsHaveTooltipsWithTheirClauses) {
-    const struct {
-        const char* Field;
-        const char* Clause;
-    } cases[] = {
-        {"AuA1", "HRN EN 1998-1, 5.2.2.2"},
-        {"Psi0Q", "HRN EN 1990, tablica A1.1"},
-        {"Psi2Q", "HRN EN 1990"},
-        {"Psi0W", "HRN EN 1990"},
-        {"FiE", "HRN EN 1998-1, 4.2.4"},
-        {"KotTheta", "HRN EN 1992-1-1, 6.2.3"},
-        {"BetaL", "HRN EN 1992-1-1, 5.8.3.2"},
-        {"GamaI", "HRN EN 1998-1, 4.2.5"},
-        {"BetaSp", "HRN EN 1998-1, 3.2.2.5"},
-        {"Delta", "HRN EN 1998-1, 4.3.3.2.4"},
-        {"Ni", "HRN EN 1998-1, 4.4.3.2"},
-        {"DriftLim", "HRN EN 1998-1, 4.4.3.2"},
-        {"Puzanje", "HRN EN 1992-1-1, 3.1.4"},
-        {"Wmax", "HRN EN 1992-1-1, 7.3.1"},
-        {"AgR", "HRN EN 1998-1, 3.2.1"},
-        {"T1Rucno", "HRN EN 1998-1, 4.3.3.2.2"},
-    };
-    for (const auto& c : cases) EXPECT_TRUE(Edit(c.Field)->toolTip().contains(c.Clause)) << c.Field;
-    EXPECT_TRUE(List("TMetoda")->toolTip().contains("4.3.3.2.2"));
-    EXPECT_TRUE(Form->findChild<QCheckBox*>("RegVis")->toolTip().contains("5.2.2.2"));
+// Each field shows its description from the table of descriptions, and every description of a
+// design value names the clause of the standard it comes from (the wall's label and length and
+// its place in the building's plan are the engineer's own).
+TEST_F(FormVrel, FieldsShowTheirDescriptionsWithTheirClauses) {
+    const std::regex clause("HRN EN 199[028](-1){0,2}, (tablica |prilog )?[A-Z0-9]");
+    int described = 0;
     for (const TRedakUnosa& row : RedciUnosa) {
+        const char* opis = OpisPolja(row.Field);
         if (row.Kind != TKontrola::Text) {
-            EXPECT_FALSE(Form->findChild<QWidget*>(row.Field)->toolTip().isEmpty()) << row.Field;
+            EXPECT_NE(opis, nullptr) << row.Field;
+        }
+        if (!opis) continue;
+        ++described;
+        EXPECT_EQ(Form->findChild<QWidget*>(row.Field)->toolTip(), QString::fromUtf8(opis))
+            << row.Field;
+        const std::string_view field = row.Field;
+        const bool own = field == "Oznaka" || field == "Lw" || field == "PolozajX" ||
+                         field == "PolozajY" || field == "Kut";
+        if (!own) {
+            EXPECT_TRUE(std::regex_search(opis, clause)) << row.Field << ": " << opis;
         }
     }
+    EXPECT_GT(described, 25);
+    EXPECT_EQ(Form->findChild<QCheckBox*>("RegVis")->toolTip(),
+              QString::fromUtf8(OpisPolja("RegVis")));
 }
 
 TEST_F(FormVrel, ProposedFileNamesAreSafe) {

@@ -1,5 +1,5 @@
 // The steps of a calculation after the input checks: calculation, bar model, sheet.
-#include "drawing/proracun.h"
+#include "pipeline/proracun.h"
 
 #include "calc/calculate.h"
 #include "drawing/sheet.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/ulaz.h"
-#include "drawing/proracun.h"
+#include "pipeline/proracun.h"
 
 namespace marvok {
 

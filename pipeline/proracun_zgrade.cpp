@@ -1,5 +1,5 @@
 // Loading and calculating the walls of a building with a bounded window of results.
-#include "drawing/proracun_zgrade.h"
+#include "pipeline/proracun_zgrade.h"
 
 #include <condition_variable>
 #include <exception>
