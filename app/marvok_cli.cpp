@@ -492,7 +492,7 @@ int main(int argc, char** argv) {
     building->add_option("--ifc", zgrada.Ifc, "zapisuje jedan IFC4 model svih zidova");
     building
         ->add_option("--jobs", zgrada.Poslova,
-                     "broj istodobnih proračuna (zadano: jedan po jezgri procesora)")
+                     "broj istodobnih proračuna; bez opcije onoliko koliko procesor ima jezgri")
         ->check(CLI::Range(1, 256))
         ->type_name("N");
     for (CLI::App* sub : {example, calc, building}) sub->get_help_ptr()->group("Opcije");
