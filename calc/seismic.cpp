@@ -154,11 +154,11 @@ void PDeltaIteration(const TUlaz& u, TRez& rez) {
     const TEtazniNiz V0 = rez.VE, M0 = rez.ME;
     double v0Max = 0;
     for (int i = 1; i <= u.N; ++i) v0Max = Max(v0Max, std::fabs(V0[i]));
-    TEtazniNiz d{}, dV{};
+    TEtazniNiz P{}, d{}, dV{};
+    for (int i = 1; i <= u.N; ++i) P[i] = GravityLoad(u, rez, i);
     for (int round = 0; round < MostRounds; ++round) {
         CantileverDisplacement(u, rez, rez.ME, rez.VE, d);
-        for (int i = 1; i <= u.N; ++i)
-            dV[i] = GravityLoad(u, rez, i) * rez.Qf * (d[i] - d[i - 1]) / u.Etaze[i].H;
+        for (int i = 1; i <= u.N; ++i) dV[i] = P[i] * rez.Qf * (d[i] - d[i - 1]) / u.Etaze[i].H;
         double change = 0, dM = 0;
         for (int i = u.N; i >= 1; --i) {
             dM += dV[i] * u.Etaze[i].H;

@@ -251,17 +251,6 @@ bool HasCheck(const TRez& r, const std::string& text, bool ok) {
     return false;
 }
 
-// 6 m x 0,3 m, 20 storeys of heavy slabs: theta = 0,24, between the approximate factor and the
-// limit of the standard.
-void SlenderHeavyWall(TUlaz& u) {
-    u.N = 20;
-    u.Lw = 6;
-    u.Bw = 0.3;
-    u.AgR = 0.1;
-    u.TMetoda = 1;
-    for (auto& e : u.Etaze) e = TEtaza{3, 40, 10, 0.05, 25, 5, 0, 0, 0};
-}
-
 const StandardCase StandardCases[] = {
     // EN 1998-1, Table 5.1: q0 = 3,0 for uncoupled walls, whatever au/a1 says.
     {"nepovezani zidovi", [](TUlaz& u) { u.AuA1 = 1.5; },
@@ -273,7 +262,7 @@ const StandardCase StandardCases[] = {
      [](const TRez& r) { EXPECT_NEAR(r.Q0, 3.3, 1e-12); }},
     // 4.4.2.2(3): 0,2 < theta <= 0,3 by the P-Delta iteration; every storey's shear grows by at
     // least its own theta and at most by 1/(1 - theta_max); drifts and theta stay first-order.
-    {"P-Delta", SlenderHeavyWall,
+    {"P-Delta", test::SlenderHeavyWall,
      [](const TRez& r) {
          ASSERT_GT(r.ThetaMax, 0.2);
          ASSERT_LE(r.ThetaMax, 0.3);

@@ -383,14 +383,7 @@ TEST(Report, SecondOrderParagraphOnlyAboveOne) {
 
 // 0,2 < theta <= 0,3: the shears of the P-Delta iteration beside those of the first order.
 TEST(Report, PDeltaShearsBesideTheFirstOrder) {
-    const TWall w = Calculated([](TUlaz& u) {
-        u.N = 20;
-        u.Lw = 6;
-        u.Bw = 0.3;
-        u.AgR = 0.1;
-        u.TMetoda = 1;
-        for (auto& e : u.Etaze) e = TEtaza{3, 40, 10, 0.05, 25, 5, 0, 0, 0};
-    });
+    const TWall w = Calculated(test::SlenderHeavyWall);
     ASSERT_GT(w.rez.ThetaMax, 0.2);
     ASSERT_LE(w.rez.ThetaMax, 0.3);
     const std::string report = Report(w);

@@ -105,6 +105,15 @@ TUlaz WorkedExample() {
     return u;
 }
 
+void SlenderHeavyWall(TUlaz& u) {
+    u.N = 20;
+    u.Lw = 6;
+    u.Bw = 0.3;
+    u.AgR = 0.1;
+    u.TMetoda = 1;
+    for (auto& e : u.Etaze) e = TEtaza{3, 40, 10, 0.05, 25, 5, 0, 0, 0};
+}
+
 std::string SourcePath(const std::string& relative) {
     return std::string(MARVOK_SOURCE_DIR) + "/tests/" + relative;
 }

@@ -37,6 +37,10 @@ std::string RunWithFileSizeLimit(const std::function<void()>& action, long bytes
 // The worked example of the input record.
 TUlaz WorkedExample();
 
+// The worked example made a 6 m x 0,3 m wall of 20 storeys with heavy slabs: theta = 0,24,
+// between the approximate second-order factor and the limit of EN 1998-1, 4.4.2.2.
+void SlenderHeavyWall(TUlaz& ulaz);
+
 // Path of a file under the source tree's tests/ folder.
 std::string SourcePath(const std::string& relative);
 
