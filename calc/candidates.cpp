@@ -549,8 +549,7 @@ std::pair<double, int> LargestOutOfPlaneRatio(const TUlaz& u, const TRez& rez, c
 bool ConfinementDiagnosis(const TUlaz& u, const TRez& rez, TZona& zona, double m,
                           std::vector<TProvjera>& p) {
     const std::string g = "Potres DCM";
-    const std::string text =
-        "Ovijanje `a`w_{wd} `> 30`m_{`f}(`n_{d}+`w_{v})`e_{sy,d}b_{c}/b_{0}-0,035";
+    const std::string text = "Ovijanje " + Zahtjev(ConfinementRule);
     if (ConfinementDesign(u, rez, zona, m)) {
         p.push_back(Entry(g, text, "-", zona.AlfaOmegaPotr, zona.Alfa * zona.OmegaWd));
         return true;
@@ -588,8 +587,9 @@ TDijagnozaZone StrongestCandidateDiagnosis(const TUlaz& u, const TRez& rez, int 
     auto& p = d.Provjere;
     const bool confined = zona.Kriticna && u.Dukt;
     if (confined)
-        p.push_back(Entry("Potres DCM", "Normalizirana uzdužna sila `n_{d} `< 0,40", "-", zona.NiD,
-                          LargestNormalisedAxialForce));
+        p.push_back(Entry("Potres DCM",
+                          "Normalizirana uzdužna sila " + Zahtjev(NormalisedAxialForceRule), "-",
+                          zona.NiD, LargestNormalisedAxialForce));
     TPripremljeniPresjek section, strip;
     // The passes of the search: a confined element too short is lengthened to the required
     // length and the candidate checked again.
@@ -597,8 +597,9 @@ TDijagnozaZone StrongestCandidateDiagnosis(const TUlaz& u, const TRez& rez, int 
         if (!ArrangementFits(u, zona)) {
             p.push_back(Entry("Raspored", "Rubni elementi i hrbat: 2l_{c} + 0,1 m `< l_{w}", "m",
                               2 * zona.Lc + 0.1, u.Lw));
-            p.push_back(Entry("Raspored", "Razmak obuhvaćenih rubnih šipki s_{b} `< 200 mm", "m",
-                              BoundaryRowSpacing(u, zona, zona.Dw), LargestRestrainedBarDistance));
+            p.push_back(Entry(
+                "Raspored", "Razmak obuhvaćenih rubnih šipki " + Zahtjev(RestrainedBarDistanceRule),
+                "m", BoundaryRowSpacing(u, zona, zona.Dw), LargestRestrainedBarDistance));
             return d;
         }
         ReadyInPlaneSection(u, rez, zona, section);
@@ -617,20 +618,23 @@ TDijagnozaZone StrongestCandidateDiagnosis(const TUlaz& u, const TRez& rez, int 
                           Max(zona.LcPotr, LeastBoundaryLength(u)), zona.Lc));
     }
     zona.RhoB = zona.Nb * BarArea(zona.Db) / (zona.Lc * u.Bw);
-    p.push_back(Entry("GSN",
-                      "Armatura rubnog elementa `r `> " + std::string(confined ? "0,005" : "0,002"),
-                      "-", confined ? LeastConfinedBoundaryRatio : LeastBoundaryRatio, zona.RhoB));
-    p.push_back(
-        Entry("GSN", "Armatura rubnog elementa `r `< 0,04", "-", zona.RhoB, LargestBoundaryRatio));
+    const TPravilo& leastRatio = confined ? ConfinedBoundaryRatioRule : BoundaryRatioRule;
+    p.push_back(Entry("GSN", "Armatura rubnog elementa " + Zahtjev(leastRatio), "-",
+                      leastRatio.Granica, zona.RhoB));
+    p.push_back(Entry("GSN", "Armatura rubnog elementa " + Zahtjev(LargestBoundaryRatioRule), "-",
+                      zona.RhoB, LargestBoundaryRatio));
     const auto outOfPlane = LargestOutOfPlaneRatio(u, rez, zona, strip);
     p.push_back(Entry("GSN", "Izvan ravnine M_{Ed}/M_{Rd}" + AtStorey(outOfPlane.second), "-",
                       outOfPlane.first, 1));
     const TUporabljivost service = ZoneServiceability(u, rez, section, zona, strip);
-    p.push_back(Entry("GSU", "Tlačno naprezanje betona, karakt. `s_{c} `< 0,6f_{ck}", "MPa",
-                      service.SigC, CharacteristicConcreteStressLimit(u)));
-    p.push_back(Entry("GSU", "Tlačno naprezanje betona, nazovistalna `s_{c} `< 0,45f_{ck}", "MPa",
-                      service.SigCqp, QuasiPermanentConcreteStressLimit(u)));
-    p.push_back(Entry("GSU", "Naprezanje armature, karakt. `s_{s} `< 0,8f_{yk}", "MPa",
+    p.push_back(Entry(
+        "GSU", "Tlačno naprezanje betona, karakt. " + Zahtjev(CharacteristicConcreteStressRule),
+        "MPa", service.SigC, CharacteristicConcreteStressLimit(u)));
+    p.push_back(
+        Entry("GSU",
+              "Tlačno naprezanje betona, nazovistalna " + Zahtjev(QuasiPermanentConcreteStressRule),
+              "MPa", service.SigCqp, QuasiPermanentConcreteStressLimit(u)));
+    p.push_back(Entry("GSU", "Naprezanje armature, karakt. " + Zahtjev(SteelStressRule), "MPa",
                       service.SigS, SteelStressLimit(u)));
     p.push_back(Entry("GSU", "Širina pukotine u ravnini w_{k}", "mm", service.WkU, u.Wmax));
     p.push_back(Entry("GSU", "Širina pukotine izvan ravnine w_{k}", "mm", service.WkI, u.Wmax));

@@ -25,49 +25,53 @@ void ZoneChecks(const TUlaz& u, TRez& rez, int z) {
     AddCheck(rez, "GSN", "Poprečna sila, tlačne dijagonale, " + Zona(z) + " (V_{Ed} `< V_{Rd,max})",
              "kN", rez.VEdZ[z], rez.VRdMax[z], rez.VEdZ[z] <= rez.VRdMax[z]);
     // Ed is the requirement, Rd the provided ratio, as in every entry.
-    AddCheck(rez, "GSN", "Vertikalna armatura hrpta `r_{v} `> 0,002, " + Zona(z), "-",
-             LeastVerticalRatio, zn.RhoV, LeastVerticalRatio <= zn.RhoV);
+    AddCheck(rez, "GSN", "Vertikalna armatura hrpta " + Zahtjev(VerticalRatioRule) + ", " + Zona(z),
+             "-", LeastVerticalRatio, zn.RhoV, LeastVerticalRatio <= zn.RhoV);
     const double rhoHMin = LeastHorizontalRatio(zn.RhoV);
-    AddCheck(rez, "GSN", "Horizontalna armatura hrpta `r_{h} `> max(0,001; 0,25`r_{v}), " + Zona(z),
-             "-", rhoHMin, zn.RhoH, rhoHMin - 1e-9 <= zn.RhoH);
+    AddCheck(rez, "GSN",
+             "Horizontalna armatura hrpta " + Zahtjev(HorizontalRatioRule) + ", " + Zona(z), "-",
+             rhoHMin, zn.RhoH, rhoHMin - 1e-9 <= zn.RhoH);
     const double svMax = LargestVerticalSpacing(u);
-    AddCheck(rez, "GSN", "Razmak vert. šipki hrpta s `< min(3b; 400 mm), " + Zona(z), "mm", zn.Sv,
-             svMax, zn.Sv <= svMax);
-    AddCheck(rez, "GSN", "Razmak horiz. šipki s `< 400 mm, " + Zona(z), "mm", zn.Sh,
-             LargestHorizontalSpacing, zn.Sh <= LargestHorizontalSpacing);
+    AddCheck(rez, "GSN",
+             "Razmak vert. šipki hrpta " + Zahtjev(VerticalSpacingRule) + ", " + Zona(z), "mm",
+             zn.Sv, svMax, zn.Sv <= svMax);
+    AddCheck(rez, "GSN", "Razmak horiz. šipki " + Zahtjev(HorizontalSpacingRule) + ", " + Zona(z),
+             "mm", zn.Sh, LargestHorizontalSpacing, zn.Sh <= LargestHorizontalSpacing);
 }
 
 // EN 1998-1, 5.4.3.4.2: the confined boundary elements of the critical region.
 void DuctilityChecks(const TUlaz& u, TRez& rez, const TZona& zn) {
     const std::string g = "Potres DCM";
-    AddCheck(rez, g, "Normalizirana uzdužna sila `n_{d} `< 0,40", "-", zn.NiD,
+    AddCheck(rez, g, "Normalizirana uzdužna sila " + Zahtjev(NormalisedAxialForceRule), "-", zn.NiD,
              LargestNormalisedAxialForce, zn.NiD <= LargestNormalisedAxialForce);
     const double provided = zn.Alfa * zn.OmegaWd;
-    AddCheck(rez, g, "Ovijanje `a`w_{wd} `> 30`m_{`f}(`n_{d}+`w_{v})`e_{sy,d}b_{c}/b_{0}-0,035",
-             "-", zn.AlfaOmegaPotr, provided, zn.AlfaOmegaPotr <= provided);
-    AddCheck(rez, g, "Minimalno ovijanje `w_{wd} `> 0,08", "-", LeastConfinement, zn.OmegaWd,
-             LeastConfinement <= zn.OmegaWd);
+    AddCheck(rez, g, "Ovijanje " + Zahtjev(ConfinementRule), "-", zn.AlfaOmegaPotr, provided,
+             zn.AlfaOmegaPotr <= provided);
+    AddCheck(rez, g, "Minimalno ovijanje " + Zahtjev(LeastConfinementRule), "-", LeastConfinement,
+             zn.OmegaWd, LeastConfinement <= zn.OmegaWd);
     const double lcNeeded = Max(zn.LcPotr, LeastBoundaryLength(u));
     AddCheck(rez, g, "Duljina ovijenog rubnog elementa l_{c}", "m", lcNeeded, zn.Lc,
              lcNeeded <= zn.Lc + 1e-6);
-    AddCheck(rez, g, "Armatura rubnog elementa `r `> 0,005", "-", LeastConfinedBoundaryRatio,
-             zn.RhoB, LeastConfinedBoundaryRatio <= zn.RhoB);
+    AddCheck(rez, g, "Armatura rubnog elementa " + Zahtjev(ConfinedBoundaryRatioRule), "-",
+             LeastConfinedBoundaryRatio, zn.RhoB, LeastConfinedBoundaryRatio <= zn.RhoB);
     const double swMax = LargestHoopSpacing(ConfinedCore(u, zn, zn.Dw).B0, zn.Db);
-    AddCheck(rez, g, "Razmak spona s `< min(b_{0}/2; 175; 8d_{bL})", "mm", zn.Sw, swMax,
+    AddCheck(rez, g, "Razmak spona " + Zahtjev(HoopSpacingRule), "mm", zn.Sw, swMax,
              zn.Sw <= swMax);
 }
 
 void ServiceabilityChecks(const TUlaz& u, TRez& rez) {
     const std::string g = "GSU";
     const double sigCMax = CharacteristicConcreteStressLimit(u);
-    AddCheck(rez, g, "Tlačno naprezanje betona, karakt. `s_{c} `< 0,6f_{ck}", "MPa", rez.SigC,
-             sigCMax, rez.SigC <= sigCMax);
+    AddCheck(rez, g,
+             "Tlačno naprezanje betona, karakt. " + Zahtjev(CharacteristicConcreteStressRule),
+             "MPa", rez.SigC, sigCMax, rez.SigC <= sigCMax);
     const double sigCqpMax = QuasiPermanentConcreteStressLimit(u);
-    AddCheck(rez, g, "Tlačno naprezanje betona, nazovistalna `s_{c} `< 0,45f_{ck}", "MPa",
-             rez.SigCqp, sigCqpMax, rez.SigCqp <= sigCqpMax);
+    AddCheck(rez, g,
+             "Tlačno naprezanje betona, nazovistalna " + Zahtjev(QuasiPermanentConcreteStressRule),
+             "MPa", rez.SigCqp, sigCqpMax, rez.SigCqp <= sigCqpMax);
     const double sigSMax = SteelStressLimit(u);
-    AddCheck(rez, g, "Naprezanje armature, karakt. `s_{s} `< 0,8f_{yk}", "MPa", rez.SigS, sigSMax,
-             rez.SigS <= sigSMax);
+    AddCheck(rez, g, "Naprezanje armature, karakt. " + Zahtjev(SteelStressRule), "MPa", rez.SigS,
+             sigSMax, rez.SigS <= sigSMax);
     AddCheck(rez, g, "Širina pukotine u ravnini, nazovistalna w_{k}", "mm", rez.WkU, u.Wmax,
              rez.WkU <= u.Wmax);
     AddCheck(rez, g, "Širina pukotine izvan ravnine, nazovistalna w_{k}", "mm", rez.WkI, u.Wmax,
@@ -81,19 +85,21 @@ void ServiceabilityChecks(const TUlaz& u, TRez& rez) {
 void ModalMassCheck(TRez& rez) {
     double udio = 0;
     for (int k = 1; k <= rez.BrModova; ++k) udio += rez.Modovi[k].Udio;
-    AddCheck(rez, "Potres", "Modalna analiza: zbroj efektivnih masa `> 90 %", "%", 90, udio * 100,
-             90 <= udio * 100);
+    const double least = ModalMassRule.Granica;
+    AddCheck(rez, "Potres", "Modalna analiza: " + Zahtjev(ModalMassRule), "%", least, udio * 100,
+             least <= udio * 100);
 }
 
 // EN 1998-1, 4.3.3.2.1(2): the lateral force method needs a short fundamental period and a
 // building regular in elevation; 4.3.3.2.2(3): the Ct formula holds up to H = 40 m.
 void LateralForceMethodChecks(const TUlaz& u, TRez& rez) {
     const double t1Max = LateralForcePeriodLimit(rez.TC);
-    AddCheck(rez, "Potres", "Primjenjivost metode bočnih sila T_{1} `< min(4T_{C}; 2 s)", "s",
-             rez.T1, t1Max, rez.T1 <= t1Max);
+    AddCheck(rez, "Potres", "Primjenjivost metode bočnih sila " + Zahtjev(LateralForcePeriodRule),
+             "s", rez.T1, t1Max, rez.T1 <= t1Max);
     if (u.TMetoda == 0)
-        AddCheck(rez, "Potres", "Primjenjivost izraza T_{1} = C_{t}H^{3/4}: H `< 40 m", "m", rez.Hw,
-                 LargestHeightOfPeriodFormula, rez.Hw <= LargestHeightOfPeriodFormula);
+        AddCheck(rez, "Potres",
+                 "Primjenjivost izraza T_{1} = C_{t}H^{3/4}: " + Zahtjev(PeriodFormulaHeightRule),
+                 "m", rez.Hw, LargestHeightOfPeriodFormula, rez.Hw <= LargestHeightOfPeriodFormula);
     AddCheck(rez, "Potres", "Primjenjivost metode bočnih sila: pravilnost po visini", "-",
              u.RegVis ? 0 : 1, 0, u.RegVis);
 }
@@ -107,7 +113,7 @@ void SeismicChecks(const TUlaz& u, TRez& rez) {
                  "Međukatni pomak, etaža " + std::to_string(i) + " d_{r}`n `< granica", "mm",
                  rez.Dr[i] * u.Ni * 1000, u.DriftLim * h * 1000, DriftHolds(u, rez, i));
     }
-    AddCheck(rez, "Potres", "Učinci drugog reda `q_{max} `< 0,30", "-", rez.ThetaMax,
+    AddCheck(rez, "Potres", "Učinci drugog reda " + Zahtjev(SensitivityRule), "-", rez.ThetaMax,
              LargestSensitivity, rez.ThetaMax <= LargestSensitivity);
     if (NeedsPDeltaIteration(rez.ThetaMax))
         AddNote(rez, "Koeficijent osjetljivosti theta > 0,20: učinci drugog reda određeni "
@@ -123,12 +129,13 @@ void GeometryChecks(const TUlaz& u, TRez& rez) {
     double hs = u.Etaze[1].H;
     for (int i = 2; i <= u.N; ++i) hs = Max(hs, u.Etaze[i].H);
     const std::string g = "Geometrija";
-    const double bwMin = Max(0.15, hs / 20);
-    AddCheck(rez, g, "Debljina zida b_{w} `> max(0,15; h_{s}/20)", "m", bwMin, u.Bw, bwMin <= u.Bw);
-    const double lc1 = rez.Zona[1].Lc;
-    const double beMin = lc1 > Max(2 * u.Bw, 0.2 * u.Lw) ? Max(0.2, hs / 10) : Max(0.2, hs / 15);
+    const double bwMin = LeastWallThickness(hs);
+    AddCheck(rez, g, "Debljina zida " + Zahtjev(WallThicknessRule), "m", bwMin, u.Bw,
+             bwMin <= u.Bw);
+    const double beMin = LeastBoundaryThickness(u, rez.Zona[1].Lc, hs);
     AddCheck(rez, g, "Debljina rubnog elementa (5.4.3.4.2(10))", "m", beMin, u.Bw, u.Bw >= beMin);
-    AddCheck(rez, g, "Klasa betona najmanje C16/20", "MPa", 16, u.Fck, u.Fck >= 16);
+    AddCheck(rez, g, "Klasa betona najmanje C16/20", "MPa", LeastConcreteStrength, u.Fck,
+             u.Fck >= LeastConcreteStrength);
 }
 
 } // namespace

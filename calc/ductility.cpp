@@ -21,7 +21,8 @@ double CurvatureDuctility(const TUlaz& u, const TRez& rez, double m) {
     return mu;
 }
 
-// (5.20): the alpha omega_wd that the curvature ductility `mu` requires of a core b0 wide.
+// EN 1998-1, (5.20): the alpha omega_wd that the curvature ductility `mu` requires of a core b0
+// wide.
 double RequiredConfinement(const TUlaz& u, const TRez& rez, const TZona& zona, double mu,
                            double b0) {
     const double epsSyd = rez.Mat.Fyd / rez.Mat.Es;
@@ -84,9 +85,9 @@ bool ConfinementDesign(const TUlaz& u, const TRez& rez, TZona& zona, double m) {
             chosen.AlfaS = h.AlfaS;
             chosen.OmegaWd = omegaWd;
             chosen.AlfaOmegaPotr = required;
-            chosen.EpsCu2c = 0.0035 + 0.1 * alpha * omegaWd;           // (5.21)
-            chosen.Xu = (zona.NiD + zona.OmegaV) * u.Lw * u.Bw / b0;   // (5.22)
-            chosen.LcPotr = chosen.Xu * (1 - 0.0035 / chosen.EpsCu2c); // (5.23)
+            chosen.EpsCu2c = UltimateConcreteStrain + 0.1 * alpha * omegaWd;           // (5.21)
+            chosen.Xu = (zona.NiD + zona.OmegaV) * u.Lw * u.Bw / b0;                   // (5.22)
+            chosen.LcPotr = chosen.Xu * (1 - UltimateConcreteStrain / chosen.EpsCu2c); // (5.23)
         }
     }
     if (found) zona = chosen;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/limits.h"
 #include "core/numbers.h"
 
 namespace marvok {
@@ -20,8 +21,7 @@ namespace {
 constexpr int UltimateStrips = 40;
 constexpr int ElasticStrips = 200;
 constexpr int Bisections = 50;
-constexpr double EpsC2 = 0.002;   // EN 1992-1-1, Table 3.1
-constexpr double EpsCu2 = 0.0035; // EN 1992-1-1, Table 3.1
+constexpr double EpsC2 = 0.002; // EN 1992-1-1, Table 3.1
 
 // Ultimate strain profile for neutral-axis depth x: strain at the compressed edge and
 // curvature (EN 1992-1-1, 6.1(5) and Figure 6.1).
@@ -31,7 +31,7 @@ struct TProfil {
 };
 
 TProfil UltimateProfile(double H, double x) {
-    if (x <= H) return {EpsCu2, EpsCu2 / x};
+    if (x <= H) return {UltimateConcreteStrain, UltimateConcreteStrain / x};
     // Whole section compressed: the profile turns about 0,002 at 3/7 H.
     double k = EpsC2 / (x - 3.0 / 7 * H);
     return {EpsC2 + k * 3 / 7 * H, k};
@@ -70,7 +70,8 @@ const TBlok& UltimateBlock() {
     static const TBlok blok = [] {
         TBlok b;
         for (int i = 0; i < UltimateStrips; ++i) {
-            double sigma = ConcreteStress(EpsCu2 * (1 - (i + 0.5) / UltimateStrips), 1.0);
+            double sigma =
+                ConcreteStress(UltimateConcreteStrain * (1 - (i + 0.5) / UltimateStrips), 1.0);
             b.S0 += sigma;
             b.S1 += sigma * (i + 0.5);
         }

@@ -248,10 +248,6 @@ double ShearBeforeSecondOrder(const TRez& rez, int i) {
     return rez.VE1[i];
 }
 
-double LateralForcePeriodLimit(double TC) {
-    return Min(4 * TC, 2.0);
-}
-
 double SecondOrderFactor(double thetaMax) {
     return thetaMax > SensitivityWithoutSecondOrder && thetaMax <= SensitivityOfApproximateFactor
                ? 1 / (1 - thetaMax)

@@ -38,10 +38,6 @@ double ShearBeforeSecondOrder(const TRez& rez, int i);
 // above 0,3 the wall fails the second-order check).
 double SecondOrderFactor(double thetaMax);
 
-// The largest fundamental period [s] for which the lateral force method may be used:
-// min(4 TC; 2 s) (EN 1998-1, 4.3.3.2.1(2)a).
-double LateralForcePeriodLimit(double TC);
-
 // True when theta calls for the P-Delta iteration: 0,2 < theta <= 0,3.
 bool NeedsPDeltaIteration(double thetaMax);
 

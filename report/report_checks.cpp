@@ -214,6 +214,13 @@ std::string CurvatureDuctilityDerivation(const TUlaz& u, const TRez& r, const TZ
     return text + ": `m_{`f} = " + FormatComma(z1.MiFi, 2) + ".";
 }
 
+// The terms of the least boundary-element length, max(0,15 lw; 1,5 bw), listed inside the
+// required length's own max(...).
+std::string LeastBoundaryLengthTerms() {
+    const std::string izraz = BoundaryLengthRule.Izraz;
+    return izraz.substr(4, izraz.size() - 5);
+}
+
 // The confinement of the critical region, zone 1 (EN 1998-1, 5.4.3.4.2), with the values as
 // computed; whether they satisfy the requirements is the check list's business.
 void Confinement(TDocument& doc, const TUlaz& u, const TRez& r, const TZona& z1) {
@@ -223,20 +230,23 @@ void Confinement(TDocument& doc, const TUlaz& u, const TRez& r, const TZona& z1)
     const double lcRequired = Max(z1.LcPotr, LeastBoundaryLength(u));
     for (const std::string& text :
          {std::string("Prema HRN EN 1998-1, 5.4.3.4.2 za kritično područje (zona 1):"),
-          "`n_{d} = N_{Ed}/(l_{w}b_{w}f_{cd}) = " + FormatComma(z1.NiD, 3) + " `< 0,40",
+          "`n_{d} = N_{Ed}/(l_{w}b_{w}f_{cd}) = " + FormatComma(z1.NiD, 3) + " `< " +
+              IspisGranice(NormalisedAxialForceRule),
           "`w_{v} = `r_{v}f_{yd}/f_{cd} = " + FormatComma(z1.OmegaV, 4),
           "Faktor duktilnosti zakrivljenosti `m_{`f} = " + FormatComma(z1.MiFi, 2) +
               " (q_{0} zamijenjen s q_{0}M_{Ed}/M_{Rd})" + classB + ".",
           CurvatureDuctilityDerivation(u, r, z1), ConfinedCore(t, z1), HoopVolume(t, z1),
           "`w_{wd} = " + FormatComma(z1.OmegaWd, 3) +
-              ";  `a`w_{wd} = " + FormatComma(z1.Alfa * z1.OmegaWd, 3) +
-              " `> 30`m_{`f}(`n_{d}+`w_{v})`e_{sy,d}b_{w}/b_{0} - 0,035 = " +
-              FormatComma(z1.AlfaOmegaPotr, 3) + ".",
-          "`e_{cu2,c} = 0,0035 + 0,1`a`w_{wd} = " + FormatComma(z1.EpsCu2c, 5) +
-              ";  x_{u} = (`n_{d}+`w_{v})l_{w}b_{w}/b_{0} = " + FormatComma(z1.Xu, 3) + " m.",
-          "Potrebna duljina l_{c} = max(x_{u}(1-`e_{cu2}/`e_{cu2,c}); 0,15l_{w}; 1,5b_{w}) = " +
-              FormatComma(lcRequired, 3) + " m;  odabrano l_{c} = " + FormatComma(z1.Lc, 2) + " m.",
-          "Armatura rubnog elementa `r = " + FormatComma(100 * z1.RhoB, 2) + " % `> 0,5 %."})
+              ";  `a`w_{wd} = " + FormatComma(z1.Alfa * z1.OmegaWd, 3) + " `> " +
+              IspisGranice(ConfinementRule) + " = " + FormatComma(z1.AlfaOmegaPotr, 3) + ".",
+          "`e_{cu2,c} = " + FormatComma(UltimateConcreteStrain, 4) +
+              " + 0,1`a`w_{wd} = " + FormatComma(z1.EpsCu2c, 5) +
+              ";  x_{u} = (`n_{d}+`w_{v})l_{w}b_{c}/b_{0} = " + FormatComma(z1.Xu, 3) + " m.",
+          "Potrebna duljina l_{c} = max(x_{u}(1-`e_{cu2}/`e_{cu2,c}); " +
+              LeastBoundaryLengthTerms() + ") = " + FormatComma(lcRequired, 3) +
+              " m;  odabrano l_{c} = " + FormatComma(z1.Lc, 2) + " m.",
+          "Armatura rubnog elementa `r = " + FormatComma(100 * z1.RhoB, 2) + " % `> " +
+              FormatComma(100 * LeastConfinedBoundaryRatio, 1) + " %."})
         AddParagraph(doc, text);
 }
 

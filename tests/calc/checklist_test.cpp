@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <limits>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "calc/calculate.h"
+#include "calc/layout.h"
 #include "test_support.h"
 
 namespace marvok {
@@ -204,6 +210,163 @@ TEST(CheckList, CapacityIsNeverExceeded) {
     r.Uspjeh = true;
     AddCheck(r, "GSN", "x", "-", 2, 1, false); // ignored altogether
     EXPECT_TRUE(r.Uspjeh);
+}
+
+} // namespace
+} // namespace marvok
+
+namespace marvok {
+namespace {
+
+// Reads the limit a check-list entry prints, a number or an expression in the inline markup,
+// with the symbols of the wall: "min(b_{0}/2; 175; 8d_{bL})". Units after a number are read
+// over; a product may be written without a sign, as the texts write it.
+class PrintedLimit {
+public:
+    PrintedLimit(std::string text, std::map<std::string, double> symbols)
+        : text_(std::move(text)), symbols_(std::move(symbols)) {}
+
+    double Value() {
+        const double v = Sum();
+        if (pos_ != text_.size()) throw std::runtime_error("unread: " + text_.substr(pos_));
+        return v;
+    }
+
+private:
+    bool Take(const std::string& s) {
+        while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+        if (text_.compare(pos_, s.size(), s) != 0) return false;
+        pos_ += s.size();
+        return true;
+    }
+
+    double Sum() {
+        double v = Product();
+        for (;;) {
+            if (Take("+"))
+                v += Product();
+            else if (Take("-"))
+                v -= Product();
+            else
+                return v;
+        }
+    }
+
+    double Product() {
+        double v = Factor();
+        for (;;) {
+            if (Take("/"))
+                v /= Factor();
+            else if (StartsFactor())
+                v *= Factor();
+            else
+                return v;
+        }
+    }
+
+    bool StartsFactor() {
+        while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+        if (pos_ >= text_.size()) return false;
+        const char c = text_[pos_];
+        return c == '(' || std::isdigit(static_cast<unsigned char>(c)) || Symbol() != nullptr;
+    }
+
+    const std::pair<const std::string, double>* Symbol() const {
+        const std::pair<const std::string, double>* found = nullptr;
+        for (const auto& s : symbols_)
+            if (text_.compare(pos_, s.first.size(), s.first) == 0 &&
+                (found == nullptr || s.first.size() > found->first.size()))
+                found = &s;
+        return found;
+    }
+
+    double Function(double (*f)(double, double)) {
+        double v = Sum();
+        while (Take(";")) v = f(v, Sum());
+        if (!Take(")")) throw std::runtime_error("no ) in " + text_);
+        return v;
+    }
+
+    double Factor() {
+        if (Take("min(")) return Function([](double a, double b) { return std::min(a, b); });
+        if (Take("max(")) return Function([](double a, double b) { return std::max(a, b); });
+        if (Take("(")) return Function([](double a, double) { return a; });
+        if (const auto* s = Symbol()) {
+            pos_ += s->first.size();
+            return s->second;
+        }
+        size_t end = pos_;
+        while (end < text_.size() &&
+               (std::isdigit(static_cast<unsigned char>(text_[end])) || text_[end] == ','))
+            ++end;
+        if (end == pos_) throw std::runtime_error("no number at " + text_.substr(pos_));
+        std::string number = text_.substr(pos_, end - pos_);
+        std::replace(number.begin(), number.end(), ',', '.');
+        pos_ = end;
+        for (const char* unit : {"mm", "m", "s", "%"})
+            if (Take(unit)) break;
+        return std::stod(number);
+    }
+
+    std::string text_;
+    std::map<std::string, double> symbols_;
+    size_t pos_ = 0;
+};
+
+// The symbols of the limits, in the units of the entries that print them (spacings in mm).
+std::map<std::string, double> LimitSymbols(const TUlaz& u, const TRez& r, const TZona& z) {
+    double hs = 0;
+    for (int i = 1; i <= u.N; ++i) hs = std::max(hs, u.Etaze[i].H);
+    const double b0 = ConfinedCore(u, z, z.Dw).B0;
+    return {{"`r_{v}", z.RhoV},     {"b", 1000 * u.Bw},
+            {"b_{c}", 1000 * u.Bw}, {"b_{0}", 1000 * b0},
+            {"d_{bL}", z.Db},       {"`m_{`f}", z.MiFi},
+            {"`n_{d}", z.NiD},      {"`w_{v}", z.OmegaV},
+            {"f_{ck}", u.Fck},      {"`e_{sy,d}", r.Mat.Fyd / r.Mat.Es},
+            {"f_{yk}", u.Fyk},      {"T_{C}", r.TC},
+            {"h_{s}", hs},          {"H", 1000 * r.Hw}};
+}
+
+// The zone an entry names (", zona 2"), otherwise the critical zone 1.
+const TZona& ZoneOf(const TRez& r, const std::string& opis) {
+    const size_t at = opis.rfind(", zona ");
+    return r.Zona[at == std::string::npos ? 1 : std::stoi(opis.substr(at + 7))];
+}
+
+// Every entry that states its limit ("... `< limit" or "... `> limit") prints the limit its
+// verdict compared with: Rd for an upper bound, Ed for a lower one (Ed the requirement).
+TEST(CheckList, PrintedLimitIsTheLimitOfTheVerdict) {
+    TUlaz dcl = test::WorkedExample(), modal = test::WorkedExample(),
+          rayleigh = test::WorkedExample();
+    dcl.Dukt = false;
+    modal.MetodaPotres = 2;
+    rayleigh.TMetoda = 1;
+    int compared = 0;
+    for (const TUlaz& u : {test::WorkedExample(), dcl, modal, rayleigh}) {
+        TRez r;
+        Calculate(u, r);
+        ASSERT_GT(r.BrProv, 0);
+        for (int k = 1; k <= r.BrProv; ++k) {
+            const TProvjera& p = r.Prov[k];
+            SCOPED_TRACE(p.Opis);
+            const size_t upper = p.Opis.find(" `< "), lower = p.Opis.find(" `> ");
+            if (upper == std::string::npos && lower == std::string::npos) continue;
+            const size_t at = std::min(upper, lower) + 4;
+            // "(V_{Ed} `< V_{Rd,s})" names the compared quantities, not a limit
+            const std::string before = p.Opis.substr(0, at);
+            if (std::count(before.begin(), before.end(), '(') >
+                std::count(before.begin(), before.end(), ')'))
+                continue;
+            std::string limit = p.Opis.substr(at, p.Opis.find(", zona", at) - at);
+            if (limit == "granica") continue; // the drift limit is the input's
+            const double printed =
+                PrintedLimit(limit, LimitSymbols(u, r, ZoneOf(r, p.Opis))).Value();
+            const double used = upper < lower ? p.Rd : p.Ed;
+            EXPECT_NEAR(printed, used, 1e-9 * std::max(1.0, std::abs(used)));
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 60);
 }
 
 } // namespace

@@ -34,8 +34,8 @@ CONFINEMENT = ["νd = NEd/(lwbwfcd) =", "≤ 0,40", "ωv = ρvfyd/fcd =", "μφ 
                "(q0 zamijenjen s q0MEd/MRd), uvećano 1,5 za čelik razreda B",
                "Σbi2/(6b0h0) =", "αs = (1 - s/(2b0))(1 - s/(2h0)) =", "α = αnαs =",
                "ρw = Vw/(b0h0s) =", "ωwd =", "αωwd =",
-               "≥ 30μφ(νd+ωv)εsy,dbw/b0 - 0,035 =", "εcu2,c = 0,0035 + 0,1αωwd =",
-               "xu = (νd+ωv)lwbw/b0 =",
+               "≥ 30μφ(νd+ωv)εsy,dbc/b0-0,035 =", "εcu2,c = 0,0035 + 0,1αωwd =",
+               "xu = (νd+ωv)lwbc/b0 =",
                "Potrebna duljina lc = max(xu(1-εcu2/εcu2,c); 0,15lw; 1,5bw)",
                "Armatura rubnog elementa ρ =", "% ≥ 0,5 %."]
 # Values traced to their inputs.

@@ -570,7 +570,7 @@ TEST(Report, ConfinementOfTheCriticalRegion) {
                           " (q_{0} zamijenjen s q_{0}M_{Ed}/M_{Rd}), uvećano 1,5 "
                           "za čelik razreda B (5.2.3.4(4)).")));
     EXPECT_TRUE(HoldsText(report, ";  `a`w_{wd} = " + FormatComma(z1.Alfa * z1.OmegaWd, 3) +
-                                      " `> 30`m_{`f}(`n_{d}+`w_{v})`e_{sy,d}b_{w}/b_{0} - 0,035 "
+                                      " `> 30`m_{`f}(`n_{d}+`w_{v})`e_{sy,d}b_{c}/b_{0}-0,035 "
                                       "= " +
                                       FormatComma(z1.AlfaOmegaPotr, 3) + "."));
     EXPECT_TRUE(Holds(report, Paragraph("Armatura rubnog elementa `r = " +
