@@ -79,7 +79,7 @@ json UlazJson(const TUlaz& u) {
             j[f.Name] = u.*f.Number;
             break;
         case TVrstaPolja::Whole:
-            j[f.Name] = u.*f.Whole;
+            j[f.Name] = f.GetCode(u);
             break;
         case TVrstaPolja::Flag:
             j[f.Name] = u.*f.Flag;

@@ -93,7 +93,7 @@ void Calculate(const TUlaz& u, TRez& rez, const TNacinProracuna& nacin) {
         FinishZone(u, rez, z, nacin.Integracija);
     }
     BuildCheckList(u, rez);
-    if (u.MetodaPotres == 0)
+    if (u.MetodaPotres == TMetodaPotresa::BocneSile)
         AddNote(rez, "Metoda bočnih sila pretpostavlja pravilnost po visini i učešće mase u prvom "
                      "tonu.");
 }

@@ -96,7 +96,7 @@ void LateralForceMethodChecks(const TUlaz& u, TRez& rez) {
     const double t1Max = LateralForcePeriodLimit(rez.TC);
     AddCheck(rez, "Potres", "Primjenjivost metode bočnih sila " + Zahtjev(LateralForcePeriodRule),
              "s", rez.T1, t1Max, rez.T1 <= t1Max);
-    if (u.TMetoda == 0)
+    if (u.TMetoda == TMetodaPerioda::Ct)
         AddCheck(rez, "Potres",
                  "Primjenjivost izraza T_{1} = C_{t}H^{3/4}: " + Zahtjev(PeriodFormulaHeightRule),
                  "m", rez.Hw, LargestHeightOfPeriodFormula, rez.Hw <= LargestHeightOfPeriodFormula);
@@ -106,7 +106,7 @@ void LateralForceMethodChecks(const TUlaz& u, TRez& rez) {
 
 // EN 1998-1, 4.4.3.2 (damage limitation) and 4.4.2.2 (second-order effects).
 void SeismicChecks(const TUlaz& u, TRez& rez) {
-    if (u.MetodaPotres == 2) ModalMassCheck(rez);
+    if (u.MetodaPotres == TMetodaPotresa::Modalna) ModalMassCheck(rez);
     for (int i = 1; i <= u.N; ++i) {
         const double h = u.Etaze[i].H;
         AddCheck(rez, "Potres",
@@ -121,7 +121,7 @@ void SeismicChecks(const TUlaz& u, TRez& rez) {
     else if (rez.ThetaMax > SensitivityOfApproximateFactor)
         AddNote(rez, "Koeficijent osjetljivosti theta > 0,20: potreban račun drugog reda "
                      "(HRN EN 1998-1, 4.4.2.2).");
-    if (u.MetodaPotres == 0) LateralForceMethodChecks(u, rez);
+    if (u.MetodaPotres == TMetodaPotresa::BocneSile) LateralForceMethodChecks(u, rez);
 }
 
 // EN 1998-1, 5.4.1.2.3 and 5.4.3.4.2(10): wall and boundary-element thickness, concrete class.

@@ -17,7 +17,7 @@ double CurvatureDuctility(const TUlaz& u, const TRez& rez, double m) {
     const double q = rez.Q0 * m;
     double mu = rez.T1 >= rez.TC ? 2 * q - 1 : 1 + 2 * (q - 1) * rez.TC / rez.T1;
     if (mu < 1) mu = 1;
-    if (u.KlasaC == 0) mu = 1.5 * mu;
+    if (u.KlasaC == TRazredCelika::B500B) mu = 1.5 * mu;
     return mu;
 }
 

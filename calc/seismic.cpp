@@ -28,7 +28,7 @@ void BehaviourFactor(const TUlaz& u, TRez& rez) {
     if (u.Dukt) {
         // EN 1998-1, Table 5.1: 3,0 for an uncoupled wall system, 3,0 au/a1 for coupled walls
         // and dual systems.
-        rez.Q0 = u.Sustav == 1 ? 3.0 * u.AuA1 : 3.0;
+        rez.Q0 = u.Sustav == TSustav::PovezaniZidovi ? 3.0 * u.AuA1 : 3.0;
         rez.Qf = rez.Q0 * rez.Kw;
         if (!u.RegVis) rez.Qf = 0.8 * rez.Qf;
         rez.Qf = Max(rez.Qf, 1.5);
@@ -69,9 +69,9 @@ double RayleighPeriod(const TUlaz& u, const TRez& rez) {
 
 double FundamentalPeriod(const TUlaz& u, const TRez& rez) {
     switch (u.TMetoda) {
-    case 1:
+    case TMetodaPerioda::Rayleigh:
         return RayleighPeriod(u, rez);
-    case 2:
+    case TMetodaPerioda::Rucno:
         return u.T1Rucno;
     default:
         return 0.05 * std::pow(rez.Hw, 0.75); // EN 1998-1, (4.6) with Ct = 0,05
@@ -117,7 +117,7 @@ void StaticAnalysis(const TUlaz& u, TRez& rez) {
     rez.SdT1 = DesignSpectrum(u, rez, rez.T1);
     rez.Lambda = rez.T1 <= 2 * rez.TC && u.N > 2 ? 0.85 : 1.0; // EN 1998-1, 4.3.3.2.2(1)
     rez.Fb = rez.SdT1 * rez.MasaSum * rez.Lambda;
-    if (u.MetodaPotres == 0)
+    if (u.MetodaPotres == TMetodaPotresa::BocneSile)
         LateralForces(u, rez);
     else
         ManualForces(u, rez);
@@ -186,8 +186,9 @@ void DesignEffects(const TUlaz& u, TRez& rez) {
 } // namespace
 
 void SpectrumParameters(const TUlaz& u, TRez& rez) {
-    const bool type2 = u.TipSp == 2;
-    const TSpektar& p = (type2 ? Type2 : Type1)[u.Tlo < 0 || u.Tlo > 4 ? 0 : u.Tlo];
+    const bool type2 = u.TipSp == TTipSpektra::Tip2;
+    const int tlo = Code(u.Tlo);
+    const TSpektar& p = (type2 ? Type2 : Type1)[tlo < 0 || tlo > 4 ? 0 : tlo];
     rez.S = p.S;
     rez.TB = p.TB;
     rez.TC = p.TC;
@@ -263,7 +264,7 @@ void SeismicAnalysis(const TUlaz& u, TRez& rez) {
     SpectrumParameters(u, rez);
     BehaviourFactor(u, rez);
     SeismicMasses(u, rez);
-    if (u.MetodaPotres == 2)
+    if (u.MetodaPotres == TMetodaPotresa::Modalna)
         ModalAnalysis(u, rez);
     else
         StaticAnalysis(u, rez);

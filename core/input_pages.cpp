@@ -21,27 +21,29 @@ const TPopis Beton{{"C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50", 
                        return selected;
                    },
                    [](TUlaz& u, int k) { u.Fck = Strengths[std::clamp(k, 0, 7)]; }};
-const TPopis Armatura{{"B500B", "B500C"},
-                      [](const TUlaz& u) { return u.KlasaC == 1 ? 1 : 0; },
-                      [](TUlaz& u, int k) { u.KlasaC = k == 1 ? 1 : 0; }};
+const TPopis Armatura{
+    {"B500B", "B500C"},
+    [](const TUlaz& u) { return u.KlasaC == TRazredCelika::B500C ? 1 : 0; },
+    [](TUlaz& u, int k) { u.KlasaC = k == 1 ? TRazredCelika::B500C : TRazredCelika::B500B; }};
 const TPopis Metoda{{"Metoda bočnih sila", "Ručni unos V, M, N", "Modalna analiza spektrom odziva"},
-                    [](const TUlaz& u) { return std::clamp(u.MetodaPotres, 0, 2); },
-                    [](TUlaz& u, int k) { u.MetodaPotres = std::clamp(k, 0, 2); }};
+                    [](const TUlaz& u) { return std::clamp(Code(u.MetodaPotres), 0, 2); },
+                    [](TUlaz& u, int k) { u.MetodaPotres = TMetodaPotresa{std::clamp(k, 0, 2)}; }};
 const TPopis Duktilnost{{"DCL", "DCM"},
                         [](const TUlaz& u) { return u.Dukt ? 1 : 0; },
                         [](TUlaz& u, int k) { u.Dukt = k == 1; }};
 const TPopis RazredTla{{"A", "B", "C", "D", "E"},
-                       [](const TUlaz& u) { return std::clamp(u.Tlo, 0, 4); },
-                       [](TUlaz& u, int k) { u.Tlo = std::clamp(k, 0, 4); }};
-const TPopis TipSpektra{{"1", "2"},
-                        [](const TUlaz& u) { return u.TipSp == 2 ? 1 : 0; },
-                        [](TUlaz& u, int k) { u.TipSp = k == 1 ? 2 : 1; }};
+                       [](const TUlaz& u) { return std::clamp(Code(u.Tlo), 0, 4); },
+                       [](TUlaz& u, int k) { u.Tlo = TTlo{std::clamp(k, 0, 4)}; }};
+const TPopis TipSpektra{
+    {"1", "2"},
+    [](const TUlaz& u) { return u.TipSp == TTipSpektra::Tip2 ? 1 : 0; },
+    [](TUlaz& u, int k) { u.TipSp = k == 1 ? TTipSpektra::Tip2 : TTipSpektra::Tip1; }};
 const TPopis Sustav{{"Sustav nepovezanih zidova", "Sustav povezanih zidova ili dvojni sustav"},
-                    [](const TUlaz& u) { return std::clamp(u.Sustav, 0, 1); },
-                    [](TUlaz& u, int k) { u.Sustav = std::clamp(k, 0, 1); }};
+                    [](const TUlaz& u) { return std::clamp(Code(u.Sustav), 0, 1); },
+                    [](TUlaz& u, int k) { u.Sustav = TSustav{std::clamp(k, 0, 1)}; }};
 const TPopis Period{{"Ct = 0,05", "Rayleigh (0,5 EI)", "Ručno"},
-                    [](const TUlaz& u) { return std::clamp(u.TMetoda, 0, 2); },
-                    [](TUlaz& u, int k) { u.TMetoda = std::clamp(k, 0, 2); }};
+                    [](const TUlaz& u) { return std::clamp(Code(u.TMetoda), 0, 2); },
+                    [](TUlaz& u, int k) { u.TMetoda = TMetodaPerioda{std::clamp(k, 0, 2)}; }};
 
 constexpr auto Z = TStranica::ZidIMaterijali;
 constexpr auto P = TStranica::Potres;

@@ -38,8 +38,8 @@ std::string ConcreteClassName(double fck) {
     return name;
 }
 
-std::string SteelClassName(int klasaC) {
-    return klasaC == 1 ? "B500C" : "B500B";
+std::string SteelClassName(TRazredCelika klasaC) {
+    return klasaC == TRazredCelika::B500C ? "B500C" : "B500B";
 }
 
 } // namespace marvok

@@ -35,6 +35,6 @@ inline constexpr double GammaQ = 1.5;
 // "C" + fck + "/" + cube strength, e.g. "C30/37".
 std::string ConcreteClassName(double fck);
 // "B500C" for code 1, "B500B" otherwise.
-std::string SteelClassName(int klasaC);
+std::string SteelClassName(TRazredCelika klasaC);
 
 } // namespace marvok

@@ -232,19 +232,21 @@ private:
 // Enumerated fields never leave their range, whatever a file says; a value brought back into
 // range is noted.
 void BringCodesIntoRange(TUlaz& u, TCitac& citac) {
-    auto bring = [&](const char* key, std::int32_t& field, std::int32_t value) {
-        if (field != value)
-            citac.Warn("„" + std::string(key) + "=" + std::to_string(field) +
+    auto bring = [&](const char* key, std::int32_t (*inRange)(std::int32_t)) {
+        const TPoljeUlaza& f = *FindField(key);
+        const std::int32_t code = f.GetCode(u), value = inRange(code);
+        if (code != value)
+            citac.Warn("„" + std::string(key) + "=" + std::to_string(code) +
                        "“ izvan je popisa: uzeto je " + std::to_string(value) + ".");
-        field = value;
+        f.SetCode(u, value);
     };
-    bring("KlasaC", u.KlasaC, u.KlasaC == 1 ? 1 : 0);
-    bring("TipSp", u.TipSp, u.TipSp == 2 ? 2 : 1);
-    bring("MetodaPotres", u.MetodaPotres, std::clamp(u.MetodaPotres, 0, 2));
-    bring("Tlo", u.Tlo, std::clamp(u.Tlo, 0, 4));
-    bring("TMetoda", u.TMetoda, std::clamp(u.TMetoda, 0, 2));
-    bring("Sustav", u.Sustav, std::clamp(u.Sustav, 0, 1));
-    bring("N", u.N, std::clamp(u.N, 1, MaxEtaza));
+    bring("KlasaC", [](std::int32_t k) { return k == 1 ? 1 : 0; });
+    bring("TipSp", [](std::int32_t k) { return k == 2 ? 2 : 1; });
+    bring("MetodaPotres", [](std::int32_t k) { return std::clamp(k, 0, 2); });
+    bring("Tlo", [](std::int32_t k) { return std::clamp(k, 0, 4); });
+    bring("TMetoda", [](std::int32_t k) { return std::clamp(k, 0, 2); });
+    bring("Sustav", [](std::int32_t k) { return std::clamp(k, 0, 1); });
+    bring("N", [](std::int32_t k) { return std::clamp(k, 1, MaxEtaza); });
 }
 
 void LoadField(TUlaz& u, const TPoljeUlaza& f, const KeyValues& kv, TCitac& citac,
@@ -266,7 +268,7 @@ void LoadField(TUlaz& u, const TPoljeUlaza& f, const KeyValues& kv, TCitac& cita
         u.*f.Number = citac.Number(f.Name, u.*f.Number, missing);
         break;
     case TVrstaPolja::Whole:
-        u.*f.Whole = citac.Whole(f.Name, u.*f.Whole, missing);
+        f.SetCode(u, citac.Whole(f.Name, f.GetCode(u), missing));
         break;
     case TVrstaPolja::Flag: {
         int value = citac.Whole(f.Name, u.*f.Flag ? 1 : 0, missing);
@@ -308,7 +310,7 @@ std::string ProjectFileBytes(const TUlaz& u) {
             line(f.Name, Number(u.*f.Number));
             break;
         case TVrstaPolja::Whole:
-            line(f.Name, Number(u.*f.Whole));
+            line(f.Name, Number(f.GetCode(u)));
             break;
         case TVrstaPolja::Flag:
             line(f.Name, Number(u.*f.Flag ? 1 : 0));
@@ -403,8 +405,8 @@ std::vector<std::string> LoadProject(TUlaz& u, std::string_view bytes, const std
     for (const TPoljeUlaza& f : UlazPolja) {
         // Projects from before the structural system was an input: uncoupled walls, the
         // system that gives the larger seismic forces (EN 1998-1, Table 5.1).
-        if (f.Whole == &TUlaz::Sustav && !kv.Find(f.Name)) {
-            u.Sustav = 0;
+        if (std::string_view(f.Name) == "Sustav" && !kv.Find(f.Name)) {
+            u.Sustav = TSustav::NepovezaniZidovi;
             citac.Warn("Konstrukcijski sustav nije zadan: uzet je sustav nepovezanih zidova "
                        "(q0 = 3,0).");
             continue;

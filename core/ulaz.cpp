@@ -4,6 +4,8 @@
 #include <uuid/uuid.h>
 
 #include <array>
+#include <type_traits>
+#include <utility>
 
 #include "core/assert.h"
 
@@ -12,16 +14,27 @@ namespace marvok {
 namespace {
 
 constexpr TPoljeUlaza T(const char* n, std::string TUlaz::*f) {
-    return {n, TVrstaPolja::Text, f, nullptr, nullptr, nullptr, 0, 0, false};
+    return {n, TVrstaPolja::Text, f, nullptr, nullptr, nullptr, nullptr, 0, 0, false};
 }
 constexpr TPoljeUlaza R(const char* n, double TUlaz::*f, double min, double max) {
-    return {n, TVrstaPolja::Number, nullptr, f, nullptr, nullptr, min, max, false};
+    return {n, TVrstaPolja::Number, nullptr, f, nullptr, nullptr, nullptr, min, max, false};
 }
-constexpr TPoljeUlaza I(const char* n, std::int32_t TUlaz::*f, double min, double max) {
-    return {n, TVrstaPolja::Whole, nullptr, nullptr, f, nullptr, min, max, false};
+// A whole number or a choice, read and written as its code.
+template <auto Field> constexpr TPoljeUlaza I(const char* n, double min, double max) {
+    using TVrijednost = std::remove_reference_t<decltype(std::declval<TUlaz&>().*Field)>;
+    return {n,
+            TVrstaPolja::Whole,
+            nullptr,
+            nullptr,
+            [](const TUlaz& u) { return static_cast<std::int32_t>(u.*Field); },
+            [](TUlaz& u, std::int32_t k) { u.*Field = static_cast<TVrijednost>(k); },
+            nullptr,
+            min,
+            max,
+            false};
 }
 constexpr TPoljeUlaza F(const char* n, bool TUlaz::*f) {
-    return {n, TVrstaPolja::Flag, nullptr, nullptr, nullptr, f, 0, 1, false};
+    return {n, TVrstaPolja::Flag, nullptr, nullptr, nullptr, nullptr, f, 0, 1, false};
 }
 // A field that older project files do not have.
 constexpr TPoljeUlaza Optional(TPoljeUlaza f) {
@@ -45,7 +58,7 @@ const std::array<TPoljeUlaza, 41> UlazPolja = {
     R("Hf", &TUlaz::Hf, 0.30, 5.00),
     R("Fck", &TUlaz::Fck, 16, 50),
     R("Fyk", &TUlaz::Fyk, 400, 600),
-    I("KlasaC", &TUlaz::KlasaC, 0, 1),
+    I<&TUlaz::KlasaC>("KlasaC", 0, 1),
     R("Dg", &TUlaz::Dg, 8, 32),
     R("Psi0Q", &TUlaz::Psi0Q, 0, 1),
     R("Psi2Q", &TUlaz::Psi2Q, 0, 1),
@@ -56,22 +69,22 @@ const std::array<TPoljeUlaza, 41> UlazPolja = {
     R("ProgibN", &TUlaz::ProgibN, 100, 1000),
     R("KotTheta", &TUlaz::KotTheta, 1.0, 2.5), // EN 1992-1-1, (6.7N)
     R("BetaL", &TUlaz::BetaL, 0.5, 2.0),       // EN 1992-1-1, 12.6.5.1: 2 for a free top
-    I("MetodaPotres", &TUlaz::MetodaPotres, 0, 2),
+    I<&TUlaz::MetodaPotres>("MetodaPotres", 0, 2),
     F("Dukt", &TUlaz::Dukt),
-    I("Sustav", &TUlaz::Sustav, 0, 1),
+    I<&TUlaz::Sustav>("Sustav", 0, 1),
     R("AgR", &TUlaz::AgR, 0.02, 0.50),
     R("GamaI", &TUlaz::GamaI, 0.8, 1.4), // EN 1998-1, 4.2.5
     R("BetaSp", &TUlaz::BetaSp, 0.1, 0.2),
-    I("Tlo", &TUlaz::Tlo, 0, 4),
-    I("TipSp", &TUlaz::TipSp, 1, 2),
+    I<&TUlaz::Tlo>("Tlo", 0, 4),
+    I<&TUlaz::TipSp>("TipSp", 1, 2),
     R("AuA1", &TUlaz::AuA1, 1.0, 1.5), // EN 1998-1, 5.2.2.2(5)
     R("Delta", &TUlaz::Delta, 1.0, 1.6),
     F("RegVis", &TUlaz::RegVis),
-    I("TMetoda", &TUlaz::TMetoda, 0, 2),
+    I<&TUlaz::TMetoda>("TMetoda", 0, 2),
     R("T1Rucno", &TUlaz::T1Rucno, 0.02, 6.0),
     R("Ni", &TUlaz::Ni, 0.4, 0.5),                 // EN 1998-1, 4.4.3.2(2)
     R("DriftLim", &TUlaz::DriftLim, 0.005, 0.010), // EN 1998-1, 4.4.3.2(1)
-    I("N", &TUlaz::N, 1, MaxEtaza),
+    I<&TUlaz::N>("N", 1, MaxEtaza),
     Optional(T("Id", &TUlaz::Id)),
     // The wall's place in the building's plan changes no calculation, only where the IFC model
     // puts it.
@@ -115,7 +128,7 @@ void FillExample(TUlaz& u) {
     u.Hf = 0.6;
     u.Fck = 30.0;
     u.Fyk = 500.0;
-    u.KlasaC = 0;
+    u.KlasaC = TRazredCelika::B500B;
     u.Dg = 16.0;
     u.Psi0Q = 0.7;
     u.Psi2Q = 0.3;
@@ -126,18 +139,18 @@ void FillExample(TUlaz& u) {
     u.ProgibN = 500.0;
     u.KotTheta = 1.0;
     u.BetaL = 1.0;
-    u.MetodaPotres = 0;
+    u.MetodaPotres = TMetodaPotresa::BocneSile;
     u.Dukt = true;
-    u.Sustav = 0;
+    u.Sustav = TSustav::NepovezaniZidovi;
     u.AgR = 0.22;
     u.GamaI = 1.0;
     u.BetaSp = 0.2;
-    u.Tlo = 2;
-    u.TipSp = 1;
+    u.Tlo = TTlo::C;
+    u.TipSp = TTipSpektra::Tip1;
     u.AuA1 = 1.1;
     u.Delta = 1.2;
     u.RegVis = true;
-    u.TMetoda = 0;
+    u.TMetoda = TMetodaPerioda::Ct;
     u.T1Rucno = 0.5;
     u.Ni = 0.5;
     u.DriftLim = 0.005;

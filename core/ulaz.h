@@ -28,19 +28,33 @@ struct TEtaza {
     double NEr = 0;  // manual seismic axial force at the bottom of the storey [kN]
 };
 
+// The choices of the input. The project file writes each as its code, the number beside it;
+// a file's code outside the list is brought into it when the file is read.
+enum class TRazredCelika : std::int32_t { B500B = 0, B500C = 1 }; // steel ductility class
+enum class TMetodaPotresa : std::int32_t { BocneSile = 0, Rucno = 1, Modalna = 2 };
+enum class TSustav : std::int32_t { NepovezaniZidovi = 0, PovezaniZidovi = 1 }; // or dual
+enum class TTlo : std::int32_t { A = 0, B = 1, C = 2, D = 3, E = 4 };           // EN 1998-1, 3.1.2
+enum class TTipSpektra : std::int32_t { Tip1 = 1, Tip2 = 2 }; // EN 1998-1, 3.2.2.2
+enum class TMetodaPerioda : std::int32_t { Ct = 0, Rayleigh = 1, Rucno = 2 };
+
+// The code of a choice as the project file writes it.
+template <typename T> constexpr std::int32_t Code(T choice) {
+    return static_cast<std::int32_t>(choice);
+}
+
 struct TUlaz {
-    std::string Projekt;     // project name
-    std::string Gradjevina;  // building
-    std::string Oznaka;      // wall label
-    std::string Projektant;  // designer
-    double Lw = 0;           // wall length [m]
-    double Bw = 0;           // wall thickness [m]
-    double Cnom = 0;         // nominal cover [m]
-    double Hf = 0;           // anchorage length of the starter bars into the foundation [m]
-    double Fck = 0;          // [MPa]
-    double Fyk = 0;          // [MPa]
-    std::int32_t KlasaC = 0; // steel ductility class: 1 = B500C, otherwise B500B
-    double Dg = 0;           // largest aggregate size [mm]
+    std::string Projekt;    // project name
+    std::string Gradjevina; // building
+    std::string Oznaka;     // wall label
+    std::string Projektant; // designer
+    double Lw = 0;          // wall length [m]
+    double Bw = 0;          // wall thickness [m]
+    double Cnom = 0;        // nominal cover [m]
+    double Hf = 0;          // anchorage length of the starter bars into the foundation [m]
+    double Fck = 0;         // [MPa]
+    double Fyk = 0;         // [MPa]
+    TRazredCelika KlasaC = TRazredCelika::B500B; // steel ductility class
+    double Dg = 0;                               // largest aggregate size [mm]
     double Psi0Q = 0;
     double Psi2Q = 0;
     double Psi0W = 0;
@@ -50,26 +64,26 @@ struct TUlaz {
     double ProgibN = 0;  // n of the top displacement limit H/n
     double KotTheta = 0; // cot theta of the shear truss
     double BetaL = 0;    // buckling length factor, l0 = beta h
-    std::int32_t MetodaPotres = 0; // 0 = lateral forces, 1 = manual V, M, N, 2 = modal
-    bool Dukt = false;             // ductility class: false = DCL, true = DCM
-    std::int32_t Sustav = 0;  // structural system: 0 = uncoupled walls, 1 = coupled walls or dual
-    double AgR = 0;           // reference peak ground acceleration [g]
-    double GamaI = 0;         // importance factor
-    double BetaSp = 0;        // lower bound factor of the design spectrum
-    std::int32_t Tlo = 0;     // ground type 0..4 = A..E
-    std::int32_t TipSp = 1;   // spectrum type: 2 = type 2, otherwise type 1
-    double AuA1 = 0;          // alpha_u / alpha_1
-    double Delta = 0;         // accidental torsion factor
-    bool RegVis = false;      // regular in elevation
-    std::int32_t TMetoda = 0; // period: 0 = Ct formula, 1 = Rayleigh, 2 = manual
-    double T1Rucno = 0;       // manual fundamental period [s]
-    double Ni = 0;            // displacement reduction factor
-    double DriftLim = 0;      // limit of dr nu / h
-    std::int32_t N = 1;       // number of storeys, 1..40
-    std::string Id;           // the project's identity, a UUID made at its first save; empty before
-    double PolozajX = 0;      // start point of the wall in the building's plan [m]
-    double PolozajY = 0;      // [m]
-    double Kut = 0;           // direction of the wall in the plan, counter-clockwise from X [deg]
+    TMetodaPotresa MetodaPotres = TMetodaPotresa::BocneSile;
+    bool Dukt = false;                          // ductility class: false = DCL, true = DCM
+    TSustav Sustav = TSustav::NepovezaniZidovi; // structural system
+    double AgR = 0;                             // reference peak ground acceleration [g]
+    double GamaI = 0;                           // importance factor
+    double BetaSp = 0;                          // lower bound factor of the design spectrum
+    TTlo Tlo = TTlo::A;                         // ground type
+    TTipSpektra TipSp = TTipSpektra::Tip1;
+    double AuA1 = 0;                             // alpha_u / alpha_1
+    double Delta = 0;                            // accidental torsion factor
+    bool RegVis = false;                         // regular in elevation
+    TMetodaPerioda TMetoda = TMetodaPerioda::Ct; // how the fundamental period is found
+    double T1Rucno = 0;                          // manual fundamental period [s]
+    double Ni = 0;                               // displacement reduction factor
+    double DriftLim = 0;                         // limit of dr nu / h
+    std::int32_t N = 1;                          // number of storeys, 1..40
+    std::string Id;      // the project's identity, a UUID made at its first save; empty before
+    double PolozajX = 0; // start point of the wall in the building's plan [m]
+    double PolozajY = 0; // [m]
+    double Kut = 0;      // direction of the wall in the plan, counter-clockwise from X [deg]
     std::array<TEtaza, MaxEtaza + 1> Etaze{}; // 1-based, index 0 unused; rows above N keep values
 };
 
@@ -82,7 +96,8 @@ struct TPoljeUlaza {
     TVrstaPolja Kind;
     std::string TUlaz::*Text;
     double TUlaz::*Number;
-    std::int32_t TUlaz::*Whole;
+    std::int32_t (*GetCode)(const TUlaz&); // a whole number or a choice's code, read
+    void (*SetCode)(TUlaz&, std::int32_t); // and written
     bool TUlaz::*Flag;
     double Min; // in the field's unit
     double Max;

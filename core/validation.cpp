@@ -102,14 +102,14 @@ constexpr TSkriveno Skrivena[] = {
 constexpr const char* ManualForcesMessage =
     "Ručni unos potresnih sila: unesite V i M barem jedne etaže.";
 bool ManualForcesGiven(const TUlaz& u) {
-    if (u.MetodaPotres != 1) return true;
+    if (u.MetodaPotres != TMetodaPotresa::Rucno) return true;
     for (int i = 1; i <= u.N; ++i)
         if (u.Etaze[i].VEr != 0 || u.Etaze[i].MEr != 0) return true;
     return false;
 }
 
 double ValueOf(const TUlaz& u, const TPoljeUlaza& f) {
-    return f.Kind == TVrstaPolja::Number ? u.*f.Number : u.*f.Whole;
+    return f.Kind == TVrstaPolja::Number ? u.*f.Number : f.GetCode(u);
 }
 
 } // namespace
@@ -154,16 +154,17 @@ std::string ProportionMessage(const TUlaz& u) {
 bool FieldApplies(const TUlaz& u, const TRedakUnosa& row) {
     // The modal analysis finds T1 itself.
     const std::string_view field = row.Field;
-    if (field == "TMetoda") return u.MetodaPotres != 2;
+    if (field == "TMetoda") return u.MetodaPotres != TMetodaPotresa::Modalna;
     // q0 = 3,0 alpha_u/alpha_1 only for coupled-wall and dual systems (EN 1998-1, Table 5.1).
-    if (field == "AuA1") return u.Sustav == 1;
-    return field != "T1Rucno" || (u.TMetoda == 2 && u.MetodaPotres != 2);
+    if (field == "AuA1") return u.Sustav == TSustav::PovezaniZidovi;
+    return field != "T1Rucno" ||
+           (u.TMetoda == TMetodaPerioda::Rucno && u.MetodaPotres != TMetodaPotresa::Modalna);
 }
 
 bool ColumnApplies(const TUlaz& u, const TStupacEtaza& column) {
     const bool manual = column.Field == &TEtaza::VEr || column.Field == &TEtaza::MEr ||
                         column.Field == &TEtaza::NEr;
-    return !manual || u.MetodaPotres == 1;
+    return !manual || u.MetodaPotres == TMetodaPotresa::Rucno;
 }
 
 TOdbijeno FirstRefusal(const TUlaz& u) {

@@ -252,7 +252,7 @@ TCrtez ShemaOpterecenja(const TUlaz& ulaz, const TRez& rez) {
         // The lateral forces act at the level: seismic forces of the lateral force method and
         // wind, an arrow onto the wall's face.
         std::string bocne;
-        if (ulaz.MetodaPotres == 0)
+        if (ulaz.MetodaPotres == TMetodaPotresa::BocneSile)
             bocne = "F=" + FormatComma(rez.FE[static_cast<size_t>(i)], 0) + " kN";
         if (e.W != 0) bocne += (bocne.empty() ? "W=" : ", W=") + FormatComma(e.W, 0) + " kN";
         if (!bocne.empty()) Strelica(c, LayerKote, Pt(44, yi), Pt(66, yi));

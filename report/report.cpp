@@ -35,7 +35,8 @@ constexpr double FigureWidth = 160;
 constexpr int FailuresNamed = 5;
 
 // Ground types 0..4 are A..E; the spectrum of any other code is that of A.
-std::string GroundTypeLetter(int tlo) {
+std::string GroundTypeLetter(TTlo ground) {
+    const int tlo = Code(ground);
     return std::string(1, "ABCDE"[tlo >= 0 && tlo <= 4 ? tlo : 0]);
 }
 
@@ -139,7 +140,7 @@ void StoreyLoads(TDocument& doc, const TUlaz& u, const TRez& r) {
 
 // The manual seismic forces of the storey table, when the calculation uses them.
 void ManualStoreyForces(TDocument& doc, const TUlaz& u) {
-    if (u.MetodaPotres != 1) return;
+    if (u.MetodaPotres != TMetodaPotresa::Rucno) return;
     AddParagraph(doc, "Ručno unesene potresne sile (na dnu etaže, već reducirane faktorom "
                       "ponašanja):");
     const auto& e = u.Etaze;
@@ -154,8 +155,9 @@ void ManualStoreyForces(TDocument& doc, const TUlaz& u) {
 // Whether an input row's value enters the calculation; one that does not is echoed all the
 // same, marked, so that the report shows everything the project holds.
 bool InputUsed(const TUlaz& u, const TRedakUnosa& row) {
-    if (std::string_view(row.Field) == "T1Rucno") return u.TMetoda == 2 && u.MetodaPotres != 2;
-    if (std::string_view(row.Field) == "TMetoda") return u.MetodaPotres != 2;
+    if (std::string_view(row.Field) == "T1Rucno")
+        return u.TMetoda == TMetodaPerioda::Rucno && u.MetodaPotres != TMetodaPotresa::Modalna;
+    if (std::string_view(row.Field) == "TMetoda") return u.MetodaPotres != TMetodaPotresa::Modalna;
     return true;
 }
 
@@ -213,10 +215,11 @@ std::string BehaviourFactorDerivation(const TUlaz& u, const TRez& r) {
                " (HRN EN 1998-1, 5.3.3; k_{w} se ne primjenjuje).";
     const double alpha0 = r.Hw / u.Lw;
     const std::string q0 =
-        u.Sustav == 1 ? "sustav povezanih zidova ili dvojni sustav: q_{0} = 3,0`a_{u}/`a_{1} = "
-                        "3,0 `* " +
-                            FormatComma(u.AuA1, 2) + " = " + FormatComma(r.Q0, 2)
-                      : "sustav nepovezanih zidova: q_{0} = " + FormatComma(r.Q0, 2);
+        u.Sustav == TSustav::PovezaniZidovi
+            ? "sustav povezanih zidova ili dvojni sustav: q_{0} = 3,0`a_{u}/`a_{1} = "
+              "3,0 `* " +
+                  FormatComma(u.AuA1, 2) + " = " + FormatComma(r.Q0, 2)
+            : "sustav nepovezanih zidova: q_{0} = " + FormatComma(r.Q0, 2);
     std::string text =
         "Razred duktilnosti DCM, " + q0 +
         " (HRN EN 1998-1, tablica 5.1); `a_{0} = h_{w}/l_{w} = " + FormatComma(r.Hw, 2) + "/" +
@@ -236,16 +239,16 @@ std::string BehaviourFactorDerivation(const TUlaz& u, const TRez& r) {
 
 // The fundamental period with the inputs it is computed from.
 std::string PeriodDerivation(const TUlaz& u, const TRez& r) {
-    if (u.MetodaPotres == 2)
+    if (u.MetodaPotres == TMetodaPotresa::Modalna)
         return "Osnovni period: prvi vlastiti oblik modalne analize (3.2), T_{1} = " +
                FormatComma(r.T1, 3) + " s";
     switch (u.TMetoda) {
-    case 1:
+    case TMetodaPerioda::Rayleigh:
         return "Osnovni period Rayleighovim izrazom: T_{1} = 2π`v(`Sm_{i}d_{i}^{2}/`SF_{i}d_{i}), "
                "F_{i} = m_{i}g, d_{i} pomaci konzole od sila F_{i} s krutostima gore (mase m_{i} "
                "u 3.2) = " +
                FormatComma(r.T1, 3) + " s";
-    case 2:
+    case TMetodaPerioda::Rucno:
         return "Osnovni period: ručni unos, T_{1} = " + FormatComma(r.T1, 3) + " s";
     default:
         return "Osnovni period: T_{1} = C_{t}H^{3/4} = 0,05 `* " + FormatComma(r.Hw, 2) +
@@ -286,15 +289,16 @@ void SeismicParameters(TDocument& doc, const TUlaz& u, const TRez& r) {
                           "; a_{g} = a_{gR}g`g_{I} = " + FormatComma(u.AgR, 3) + " `* " +
                           FormatComma(Gravity, 2) + " `* " + FormatComma(u.GamaI, 2) + " = " +
                           FormatComma(r.Ag, 3) + " m/s^{2}.");
-    AddParagraph(doc, "Tlo: razred " + GroundTypeLetter(u.Tlo) + "; spektar tip " + Index(u.TipSp) +
-                          "; S = " + FormatComma(r.S, 2) + "; T_{B} = " + FormatComma(r.TB, 2) +
-                          " s; T_{C} = " + FormatComma(r.TC, 2) + " s; T_{D} = " +
-                          FormatComma(r.TD, 2) + " s; `b = " + FormatComma(u.BetaSp, 2) + ".");
+    AddParagraph(
+        doc, "Tlo: razred " + GroundTypeLetter(u.Tlo) + "; spektar tip " + Index(Code(u.TipSp)) +
+                 "; S = " + FormatComma(r.S, 2) + "; T_{B} = " + FormatComma(r.TB, 2) +
+                 " s; T_{C} = " + FormatComma(r.TC, 2) + " s; T_{D} = " + FormatComma(r.TD, 2) +
+                 " s; `b = " + FormatComma(u.BetaSp, 2) + ".");
     AddParagraph(doc, BehaviourFactorDerivation(u, r));
     AddParagraph(doc, StiffnessDerivation(u, r));
     AddParagraph(doc, PeriodDerivation(u, r) + "; S_{d}(T_{1}) = " + FormatComma(r.SdT1, 3) +
                           " m/s^{2}.");
-    if (u.MetodaPotres == 0) AddParagraph(doc, CorrectionFactor(u, r));
+    if (u.MetodaPotres == TMetodaPotresa::BocneSile) AddParagraph(doc, CorrectionFactor(u, r));
     AddFigure(doc, DijagramSpektra(u, r), "Slika 2. Proračunski spektar odziva", FigureWidth);
 }
 
@@ -437,15 +441,15 @@ void StoreyForces(TDocument& doc, const TUlaz& u, const TRez& r, const std::stri
 // shows its storey forces without claiming where they come from.
 void SeismicForceBlock(TDocument& doc, const TUlaz& u, const TRez& r) {
     switch (u.MetodaPotres) {
-    case 0:
+    case TMetodaPotresa::BocneSile:
         LateralForceMethod(doc, u, r);
         return;
-    case 1:
+    case TMetodaPotresa::Rucno:
         StoreyForces(doc, u, r,
                      "Unutarnje sile preuzete iz vlastitog modela (ručni unos, vrijednosti već "
                      "reducirane faktorom ponašanja).");
         return;
-    case 2:
+    case TMetodaPotresa::Modalna:
         ModalAnalysis(doc, u, r);
         return;
     default:

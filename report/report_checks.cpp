@@ -210,7 +210,7 @@ std::string CurvatureDuctilityDerivation(const TUlaz& u, const TRez& r, const TZ
         text += "T_{1} = " + FormatComma(r.T1, 3) + " s < T_{C} = " + FormatComma(r.TC, 2) +
                 " s: `m_{`f} = 1 + 2(q_{0}M_{Ed}/M_{Rd} - 1)T_{C}/T_{1}";
     text += ", najmanje 1 (5.2.3.4(3))";
-    if (u.KlasaC == 0) text += "; `* 1,5 za čelik razreda B (5.2.3.4(4))";
+    if (u.KlasaC == TRazredCelika::B500B) text += "; `* 1,5 za čelik razreda B (5.2.3.4(4))";
     return text + ": `m_{`f} = " + FormatComma(z1.MiFi, 2) + ".";
 }
 
@@ -226,7 +226,8 @@ std::string LeastBoundaryLengthTerms() {
 void Confinement(TDocument& doc, const TUlaz& u, const TRez& r, const TZona& z1) {
     const TOvijanjeTrag t = ConfinementTrace(u, z1);
     // EN 1998-1, 5.2.3.4(4): the curvature ductility of class B steel is raised by 1,5.
-    const std::string classB = u.KlasaC == 0 ? ", uvećano 1,5 za čelik razreda B (5.2.3.4(4))" : "";
+    const std::string classB =
+        u.KlasaC == TRazredCelika::B500B ? ", uvećano 1,5 za čelik razreda B (5.2.3.4(4))" : "";
     const double lcRequired = Max(z1.LcPotr, LeastBoundaryLength(u));
     for (const std::string& text :
          {std::string("Prema HRN EN 1998-1, 5.4.3.4.2 za kritično područje (zona 1):"),

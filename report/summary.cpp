@@ -48,7 +48,8 @@ std::vector<std::string> ResultSummary(const TUlaz& u, const TRez& r, const TMod
                              : "REZULTAT: NEKE PROVJERE NE ZADOVOLJAVAJU");
     lines.emplace_back();
     // Forces entered by hand have no base shear of the program's own.
-    const std::string fb = u.MetodaPotres == 1 ? "" : "   Fb = " + F(r.Fb, 1) + " kN";
+    const std::string fb =
+        u.MetodaPotres == TMetodaPotresa::Rucno ? "" : "   Fb = " + F(r.Fb, 1) + " kN";
     lines.push_back("T1 = " + F(r.T1, 3) + " s   q = " + F(r.Qf, 2) + "   Sd = " + F(r.SdT1, 3) +
                     " m/s2" + fb + "   hcr = " + F(r.Hcr, 2) + " m");
     if (r.BrModova > 0) lines.push_back(ModesLine(r));

@@ -27,11 +27,11 @@ std::string Kratko(double x, int decimals) {
     return s;
 }
 
-const char* MetodaKratko(int metoda) {
+const char* MetodaKratko(TMetodaPotresa metoda) {
     switch (metoda) {
-    case 1:
+    case TMetodaPotresa::Rucno:
         return "ručni unos";
-    case 2:
+    case TMetodaPotresa::Modalna:
         return "modalna";
     default:
         return "bočne sile";

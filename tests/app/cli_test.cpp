@@ -91,7 +91,7 @@ TEST(Cli, DclWallWithManualForces) {
     test::TempDir dir;
     const std::string path = SaveProject(dir, [](TUlaz& u) {
         u.Dukt = false;
-        u.MetodaPotres = 1;
+        u.MetodaPotres = TMetodaPotresa::Rucno;
         for (int i = 1; i <= 5; ++i) {
             u.Etaze[i].VEr = 300.0 - 40 * i;
             u.Etaze[i].MEr = 3000.0 - 500 * i;
@@ -113,8 +113,8 @@ TEST(Cli, DclWallWithManualForces) {
 // modal analysis designs the same wall, with every check passing.
 void TallWallOnSoftGround(TUlaz& u) {
     u.N = 10;
-    u.TipSp = 2;
-    u.TMetoda = 1;
+    u.TipSp = TTipSpektra::Tip2;
+    u.TMetoda = TMetodaPerioda::Rayleigh;
 }
 
 TEST(Cli, ModalAnalysisDesignsAWallBeyondTheLateralForceLimit) {
@@ -130,7 +130,7 @@ TEST(Cli, ModalAnalysisDesignsAWallBeyondTheLateralForceLimit) {
 
     path = SaveProject(dir, [](TUlaz& u) {
         TallWallOnSoftGround(u);
-        u.MetodaPotres = 2;
+        u.MetodaPotres = TMetodaPotresa::Modalna;
     });
     r = Cli(dir, "calc " + path + " --json " + dir.Path("z.json"));
     EXPECT_EQ(r.status, 0) << r.err;
@@ -241,12 +241,12 @@ TEST(Cli, MeaninglessInputIsRefused) {
         {"DriftLim = 1e308", [](TUlaz& u) { u.DriftLim = 1e308; }},
         {"AuA1 = 1e308",
          [](TUlaz& u) {
-             u.Sustav = 1;
+             u.Sustav = TSustav::PovezaniZidovi;
              u.AuA1 = 1e308;
          }},
         {"T1 = 1e7 s",
          [](TUlaz& u) {
-             u.TMetoda = 2;
+             u.TMetoda = TMetodaPerioda::Rucno;
              u.T1Rucno = 1e7;
          }},
     };
@@ -408,8 +408,8 @@ std::vector<std::string> ThreeWalls(const test::TempDir& dir) {
                  [](TUlaz& u) {
                      u.Oznaka = "Z2";
                      u.N = 10;
-                     u.TipSp = 2;
-                     u.TMetoda = 1;
+                     u.TipSp = TTipSpektra::Tip2;
+                     u.TMetoda = TMetodaPerioda::Rayleigh;
                      u.PolozajX = 8;
                      u.Kut = 90;
                  }),

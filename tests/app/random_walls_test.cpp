@@ -43,8 +43,8 @@ std::vector<TUlaz> CornerWalls() {
         for (double v : {f.Min, f.Max}) {
             add([&](TUlaz& u) {
                 if (f.Kind == TVrstaPolja::Number) u.*f.Number = v;
-                if (f.Kind == TVrstaPolja::Whole) u.*f.Whole = static_cast<std::int32_t>(v);
-                u.TMetoda = f.Number == &TUlaz::T1Rucno ? 2 : u.TMetoda;
+                if (f.Kind == TVrstaPolja::Whole) f.SetCode(u, static_cast<std::int32_t>(v));
+                u.TMetoda = f.Number == &TUlaz::T1Rucno ? TMetodaPerioda::Rucno : u.TMetoda;
                 u.Bw = Min(u.Bw, u.Lw / 4);
             });
         }
@@ -54,7 +54,7 @@ std::vector<TUlaz> CornerWalls() {
             f.Field == &TEtaza::VEr || f.Field == &TEtaza::MEr || f.Field == &TEtaza::NEr;
         for (double v : {f.Min, f.Max})
             add([&](TUlaz& u) {
-                u.MetodaPotres = manual ? 1 : u.MetodaPotres;
+                u.MetodaPotres = manual ? TMetodaPotresa::Rucno : u.MetodaPotres;
                 for (auto& e : u.Etaze) {
                     // Manual input needs a shear or a moment somewhere.
                     if (manual) e.MEr = 1000;
@@ -86,11 +86,11 @@ std::vector<TUlaz> CornerWalls() {
     add([](TUlaz& u) {
         u.KotTheta = 2.5;
         u.Dukt = false;
-        u.MetodaPotres = 1;
+        u.MetodaPotres = TMetodaPotresa::Rucno;
         for (auto& e : u.Etaze) e.VEr = -300;
     });
     add([](TUlaz& u) {
-        u.TMetoda = 1;
+        u.TMetoda = TMetodaPerioda::Rayleigh;
         u.N = 40;
         u.Lw = 12;
         u.Bw = 0.3;

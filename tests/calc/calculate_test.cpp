@@ -258,7 +258,7 @@ const StandardCase StandardCases[] = {
          EXPECT_EQ(r.Q0, 3.0);
          EXPECT_EQ(r.Qf, 3.0);
      }},
-    {"povezani zidovi", [](TUlaz& u) { u.Sustav = 1; },
+    {"povezani zidovi", [](TUlaz& u) { u.Sustav = TSustav::PovezaniZidovi; },
      [](const TRez& r) { EXPECT_NEAR(r.Q0, 3.3, 1e-12); }},
     // 4.4.2.2(3): 0,2 < theta <= 0,3 by the P-Delta iteration; every storey's shear grows by at
     // least its own theta and at most by 1/(1 - theta_max); drifts and theta stay first-order.
@@ -317,7 +317,7 @@ TEST(Calculate, StandardRulesDecideTheVerdict) {
 // convention, and slab eccentricities to the other face, give the same design.
 TEST(Calculate, SignsOfManualForcesAndEccentricityDoNotMatter) {
     TUlaz plus = test::WorkedExample();
-    plus.MetodaPotres = 1;
+    plus.MetodaPotres = TMetodaPotresa::Rucno;
     for (int i = 1; i <= plus.N; ++i) {
         TEtaza& e = plus.Etaze[i];
         e.VEr = 600.0 - 60 * i;

@@ -97,8 +97,8 @@ TEST(CheckList, LateralForceMethodApplicability) {
                  {0, 0, 0.5, true, 9, true, true},  {1, 2, 2.5, true, 6, true, true}};
     for (const auto& c : cases) {
         TUlaz u = test::WorkedExample();
-        u.MetodaPotres = c.metoda;
-        u.TMetoda = c.tMetoda;
+        u.MetodaPotres = TMetodaPotresa{c.metoda};
+        u.TMetoda = TMetodaPerioda{c.tMetoda};
         u.T1Rucno = c.t1;
         u.RegVis = c.regular;
         TRez r;
@@ -137,7 +137,7 @@ TEST(CheckList, LateralForceMethodApplicability) {
 // mass; the entry leads the group "Potres", and the lateral force method's entry is absent.
 TEST(CheckList, ModalMassSumBeforeTheDrifts) {
     TUlaz u = test::WorkedExample();
-    u.MetodaPotres = 2;
+    u.MetodaPotres = TMetodaPotresa::Modalna;
     TRez r;
     Calculate(u, r);
     ASSERT_GT(r.BrProv, 0);
@@ -339,8 +339,8 @@ TEST(CheckList, PrintedLimitIsTheLimitOfTheVerdict) {
     TUlaz dcl = test::WorkedExample(), modal = test::WorkedExample(),
           rayleigh = test::WorkedExample();
     dcl.Dukt = false;
-    modal.MetodaPotres = 2;
-    rayleigh.TMetoda = 1;
+    modal.MetodaPotres = TMetodaPotresa::Modalna;
+    rayleigh.TMetoda = TMetodaPerioda::Rayleigh;
     int compared = 0;
     for (const TUlaz& u : {test::WorkedExample(), dcl, modal, rayleigh}) {
         TRez r;

@@ -14,7 +14,8 @@ struct Fixture {
     TZona zona;
     Fixture() {
         FillExample(u);
-        u.Sustav = 1; // coupled walls: q0 = 3,0 x 1,1 = 3,3, the forces of the figures below
+        u.Sustav = TSustav::PovezaniZidovi; // coupled walls: q0 = 3,0 x 1,1 = 3,3, the forces of
+                                            // the figures below
         Calculate(u, rez);
         zona = rez.Zona[1];
     }
@@ -57,7 +58,7 @@ TEST(Ductility, CurvatureDuctilityFactor) {
     for (const auto& c : cases) {
         Fixture f;
         f.rez.T1 = c.T1;
-        f.u.KlasaC = c.klasaC;
+        f.u.KlasaC = TRazredCelika{c.klasaC};
         ConfinementDesign(f.u, f.rez, f.zona, c.m);
         EXPECT_NEAR(f.zona.MiFi, c.mu, 1e-12) << c.T1 << " " << c.m;
     }

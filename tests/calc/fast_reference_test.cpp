@@ -168,7 +168,7 @@ TEST(FastReference, RatiosWithinOneBillionthOfOne) {
     int nearOne = 0;
     while (walls.size() < 80) {
         TUlaz u = test::RandomWall(gen);
-        u.MetodaPotres = 1;
+        u.MetodaPotres = TMetodaPotresa::Rucno;
         for (TEtaza& e : u.Etaze) {
             e.W = 0;
             e.MEr = std::max(e.MEr, 100.0);

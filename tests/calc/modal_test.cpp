@@ -14,8 +14,9 @@ namespace {
 
 TUlaz ModalExample() {
     TUlaz u = test::WorkedExample();
-    u.MetodaPotres = 2;
-    u.Sustav = 1; // coupled walls: q0 = 3,3, the figures of the independent solution below
+    u.MetodaPotres = TMetodaPotresa::Modalna;
+    u.Sustav = TSustav::PovezaniZidovi; // coupled walls: q0 = 3,3, the figures of the independent
+                                        // solution below
     return u;
 }
 
@@ -136,7 +137,7 @@ TEST(Modal, WorkedExample) {
     }
     EXPECT_NEAR(EffectiveMassSum(r), r.MasaSum, 1e-9 * r.MasaSum);
     TUlaz rayleigh = test::WorkedExample();
-    rayleigh.TMetoda = 1;
+    rayleigh.TMetoda = TMetodaPerioda::Rayleigh;
     const double tRayleigh = test::Calculated(rayleigh).T1;
     EXPECT_NEAR(tRayleigh, 0.41474, 5e-6);
     EXPECT_LT(tRayleigh, r.T1);

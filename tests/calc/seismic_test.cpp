@@ -57,8 +57,8 @@ TEST(Seismic, SpectrumBranches) {
     EXPECT_NEAR(DesignSpectrum(u, r, 1.0), a * 2.5 / 3.0 * 0.6, 1e-12);
     // Lower bound beta ag beyond TD.
     EXPECT_NEAR(DesignSpectrum(u, r, 30), 0.2 * r.Ag, 1e-12);
-    u.TipSp = 2;
-    u.Tlo = 3;
+    u.TipSp = TTipSpektra::Tip2;
+    u.Tlo = TTlo::D;
     r = test::Calculated(u);
     EXPECT_EQ(r.S, 1.8);
     EXPECT_EQ(r.TB, 0.1);
@@ -112,7 +112,7 @@ TEST(Seismic, LambdaNeedsMoreThanTwoStoreys) {
 TEST(Seismic, RayleighPeriodOfOneMass) {
     TUlaz u = test::WorkedExample();
     u.N = 1;
-    u.TMetoda = 1;
+    u.TMetoda = TMetodaPerioda::Rayleigh;
     const TRez r = test::Calculated(u);
     const double EI = 0.5 * r.Mat.Ecm * 1000 * 0.25 * 64 / 12;
     const double GA = 0.5 * r.Mat.Ecm * 1000 / 2.4 * 4 * 0.25 / 1.2;
@@ -139,7 +139,7 @@ TEST(Seismic, CantileverTopDisplacementUnderTopForce) {
 
 TEST(Seismic, ManualForces) {
     TUlaz u = test::WorkedExample();
-    u.MetodaPotres = 1;
+    u.MetodaPotres = TMetodaPotresa::Rucno;
     for (int i = 1; i <= 5; ++i)
         u.Etaze[i] = {3, 35, 10, 0.05, 25, 12, 300.0 - 40 * i, 3000.0 - 500 * i, 100.0 - 10 * i};
     const TRez r = test::Calculated(u);
@@ -169,7 +169,7 @@ TEST(Seismic, EnvelopeOfSlenderDcmWall) {
 
 TEST(Seismic, LongPeriodNote) {
     TUlaz u = test::WorkedExample();
-    u.TMetoda = 2;
+    u.TMetoda = TMetodaPerioda::Rucno;
     u.T1Rucno = 2.5;
     const TRez r = test::Calculated(u);
     EXPECT_EQ(

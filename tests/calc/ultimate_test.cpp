@@ -13,7 +13,8 @@ struct Fixture {
     TRez rez;
     Fixture() {
         FillExample(u);
-        u.Sustav = 1; // coupled walls: q0 = 3,3 and the 10 Ø14 boundary bars of the figures below
+        u.Sustav = TSustav::PovezaniZidovi; // coupled walls: q0 = 3,3 and the 10 Ø14 boundary bars
+                                            // of the figures below
         Calculate(u, rez);
     }
 };

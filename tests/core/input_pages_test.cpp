@@ -47,16 +47,17 @@ TEST(InputPages, ListsSelectAndApply) {
     EXPECT_EQ(beton.List->Selected(u), 6);
     EXPECT_EQ(Row("TipSp").List->Selected(u), 0);
     Row("TipSp").List->Apply(u, 1);
-    EXPECT_EQ(u.TipSp, 2);
+    EXPECT_EQ(u.TipSp, TTipSpektra::Tip2);
     const TPopis& metoda = *Row("MetodaPotres").List;
     ASSERT_EQ(metoda.Items.size(), 3u);
     EXPECT_STREQ(metoda.Items[2], "Modalna analiza spektrom odziva");
     for (int k = 0; k < 3; ++k) {
         metoda.Apply(u, k);
-        EXPECT_EQ(u.MetodaPotres, k);
+        EXPECT_EQ(Code(u.MetodaPotres), k);
         EXPECT_EQ(metoda.Selected(u), k);
     }
-    u.MetodaPotres = 7; // only a damaged record holds it; the list shows its last item
+    u.MetodaPotres =
+        TMetodaPotresa{7}; // only a damaged record holds it; the list shows its last item
     EXPECT_EQ(metoda.Selected(u), 2);
 }
 

@@ -25,9 +25,8 @@ TEST(Materials, ClassNames) {
         {30, "C30/37"},   {12, "C12/15"}, {55, "C55/69"},   {16, "C16/20"},  {50, "C50/60"},
         {29.6, "C30/37"}, {32, "C32/40"}, {30.5, "C30/37"}, {31.5, "C32/39"}};
     for (auto [fck, name] : concrete) EXPECT_EQ(ConcreteClassName(fck), name) << fck;
-    EXPECT_EQ(SteelClassName(0), "B500B");
-    EXPECT_EQ(SteelClassName(2), "B500B");
-    EXPECT_EQ(SteelClassName(1), "B500C");
+    EXPECT_EQ(SteelClassName(TRazredCelika::B500B), "B500B");
+    EXPECT_EQ(SteelClassName(TRazredCelika::B500C), "B500C");
 }
 
 } // namespace

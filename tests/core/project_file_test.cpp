@@ -239,30 +239,31 @@ TEST(ProjectFile, FlagsAndCodes) {
     EXPECT_TRUE(Loaded("Dukt=1.4").Dukt);
     EXPECT_TRUE(Loaded("RegVis=-1").RegVis);
     EXPECT_FALSE(Loaded("RegVis=0.4").RegVis);
-    struct Code {
+    struct Case {
         const char* text;
-        int TUlaz::*field;
+        const char* key;
         int expected;
     } const codes[] = {
-        {"KlasaC=1", &TUlaz::KlasaC, 1},
-        {"KlasaC=2", &TUlaz::KlasaC, 0},
-        {"KlasaC=-1", &TUlaz::KlasaC, 0},
-        {"TipSp=2", &TUlaz::TipSp, 2},
-        {"TipSp=0", &TUlaz::TipSp, 1},
-        {"TipSp=7", &TUlaz::TipSp, 1},
-        {"MetodaPotres=2", &TUlaz::MetodaPotres, 2},
-        {"MetodaPotres=5", &TUlaz::MetodaPotres, 2},
-        {"MetodaPotres=-2", &TUlaz::MetodaPotres, 0},
-        {"Tlo=9", &TUlaz::Tlo, 4},
-        {"Tlo=-1", &TUlaz::Tlo, 0},
-        {"TMetoda=3", &TUlaz::TMetoda, 2},
-        {"TMetoda=1.5", &TUlaz::TMetoda, 2},
-        {"Sustav=1", &TUlaz::Sustav, 1},
-        {"Sustav=4", &TUlaz::Sustav, 1},
-        {"Sustav=-1", &TUlaz::Sustav, 0},
-        {"Lw=4", &TUlaz::Sustav, 0},
+        {"KlasaC=1", "KlasaC", 1},
+        {"KlasaC=2", "KlasaC", 0},
+        {"KlasaC=-1", "KlasaC", 0},
+        {"TipSp=2", "TipSp", 2},
+        {"TipSp=0", "TipSp", 1},
+        {"TipSp=7", "TipSp", 1},
+        {"MetodaPotres=2", "MetodaPotres", 2},
+        {"MetodaPotres=5", "MetodaPotres", 2},
+        {"MetodaPotres=-2", "MetodaPotres", 0},
+        {"Tlo=9", "Tlo", 4},
+        {"Tlo=-1", "Tlo", 0},
+        {"TMetoda=3", "TMetoda", 2},
+        {"TMetoda=1.5", "TMetoda", 2},
+        {"Sustav=1", "Sustav", 1},
+        {"Sustav=4", "Sustav", 1},
+        {"Sustav=-1", "Sustav", 0},
+        {"Lw=4", "Sustav", 0},
     };
-    for (const auto& c : codes) EXPECT_EQ(Loaded(c.text).*c.field, c.expected) << c.text;
+    for (const auto& c : codes)
+        EXPECT_EQ(FindField(c.key)->GetCode(Loaded(c.text)), c.expected) << c.text;
 }
 
 TEST(ProjectFile, RoundTripKeepsStoreysOneToN) {

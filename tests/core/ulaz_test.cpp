@@ -16,7 +16,7 @@ TEST(Ulaz, ExampleFillsAllFortyStoreys) {
     EXPECT_EQ(u.Projektant, "");
     EXPECT_EQ(u.N, 5);
     EXPECT_TRUE(u.Dukt);
-    EXPECT_EQ(u.Tlo, 2);
+    EXPECT_EQ(u.Tlo, TTlo::C);
     for (int i = 1; i <= MaxEtaza; ++i) {
         EXPECT_EQ(u.Etaze[i].H, 3.0);
         EXPECT_EQ(u.Etaze[i].Ekc, 0.05);

@@ -49,7 +49,7 @@ TEST(Validation, RefusedValuesAndTheirMessages) {
          "Granica pomaka dr ν/h: 1,0e+308 nije u granicama 0,0050 – 0,0100."},
         {"AuA1 = 1e308 of coupled walls",
          [](TUlaz& u) {
-             u.Sustav = 1;
+             u.Sustav = TSustav::PovezaniZidovi;
              u.AuA1 = 1e308;
          },
          "αu/α1: 1,0e+308 nije u granicama 1,00 – 1,50."},
@@ -62,13 +62,13 @@ TEST(Validation, RefusedValuesAndTheirMessages) {
          "cot θ (1,0 - 2,5): 0,99 nije u granicama 1,00 – 2,50."},
         {"manual T1 used",
          [](TUlaz& u) {
-             u.TMetoda = 2;
+             u.TMetoda = TMetodaPerioda::Rucno;
              u.T1Rucno = 1e7;
          },
          "T1 ručno: 1,0e+07 s nije u granicama 0,020 – 6,000 s."},
         {"manual T1 unused",
          [](TUlaz& u) {
-             u.TMetoda = 0;
+             u.TMetoda = TMetodaPerioda::Ct;
              u.T1Rucno = 1e7;
          },
          ""},
@@ -79,33 +79,33 @@ TEST(Validation, RefusedValuesAndTheirMessages) {
         {"manual force unused", [](TUlaz& u) { u.Etaze[1].VEr = -1e300; }, ""},
         {"manual force of either sign",
          [](TUlaz& u) {
-             u.MetodaPotres = 1;
+             u.MetodaPotres = TMetodaPotresa::Rucno;
              u.Etaze[1].VEr = -1e5;
              u.Etaze[1].MEr = 1e7;
          },
          ""},
         {"manual force too large",
          [](TUlaz& u) {
-             u.MetodaPotres = 1;
+             u.MetodaPotres = TMetodaPotresa::Rucno;
              u.Etaze[1].VEr = -2e5;
          },
          "Etaža 1, VE ručno: -200000,0 kN nije u granicama -100000,0 – 100000,0 kN."},
         {"manual force infinite",
          [](TUlaz& u) {
-             u.MetodaPotres = 1;
+             u.MetodaPotres = TMetodaPotresa::Rucno;
              u.Etaze[1].MEr = Inf;
          },
          "Etaža 1, ME ručno: beskonačna vrijednost nije u granicama -10000000,0 – 10000000,0 "
          "kNm."},
         {"manual forces left at zero",
          [](TUlaz& u) {
-             u.MetodaPotres = 1;
+             u.MetodaPotres = TMetodaPotresa::Rucno;
              u.Etaze[2].NEr = 500;
          },
          "Ručni unos potresnih sila: unesite V i M barem jedne etaže."},
         {"manual moment of one storey",
          [](TUlaz& u) {
-             u.MetodaPotres = 1;
+             u.MetodaPotres = TMetodaPotresa::Rucno;
              u.Etaze[5].MEr = -10;
          },
          ""},

@@ -120,7 +120,7 @@ TEST(ShemaOpterecenja, StoreyLoadsLevelsAndForces) {
 
 TEST(ShemaOpterecenja, ManualSeismicInputShowsNoForces) {
     TUlaz u = Zid(4, 5, 3);
-    u.MetodaPotres = 1;
+    u.MetodaPotres = TMetodaPotresa::Rucno;
     for (TEtaza& e : u.Etaze) e.W = 0;
     TCrtez c = ShemaOpterecenja(u, test::RezRazina(u));
     EXPECT_TRUE(TekstoviOd(c, "F=").empty());
@@ -264,7 +264,7 @@ TEST(DijagramSpektra, WorkedExample) {
 TEST(DijagramSpektra, HigherModesOfTheModalAnalysis) {
     TUlaz u;
     FillExample(u);
-    u.MetodaPotres = 2;
+    u.MetodaPotres = TMetodaPotresa::Modalna;
     TRez r;
     Calculate(u, r);
     ASSERT_EQ(r.BrModova, 5);

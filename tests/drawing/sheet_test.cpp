@@ -487,7 +487,7 @@ TEST(NacrtArmature, TitleBlock) {
     p.Ulaz.Projekt = "Stambena zgrada";
     p.Ulaz.Projektant = "Đuro Šimić";
     p.Ulaz.Fck = 35;
-    p.Ulaz.KlasaC = 1;
+    p.Ulaz.KlasaC = TRazredCelika::B500C;
     const TCrtez c = Nacrt(p);
     ExpectText(Tekst(c, "NACRT ARMATURE ZIDA Z-Š"), 295, 37, 4.0);
     ExpectText(Tekst(c, "Građevina: Čakovec – ŽĆĐ šđž"), 295, 28, 2.8);

@@ -29,12 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(ProjectFileBytes(u) == before);
         return 0;
     }
-    Require(u.N >= 1 && u.N <= MaxEtaza);
-    Require(u.KlasaC == 0 || u.KlasaC == 1);
-    Require(u.TipSp == 1 || u.TipSp == 2);
-    Require(u.MetodaPotres >= 0 && u.MetodaPotres <= 2);
-    Require(u.Tlo >= 0 && u.Tlo <= 4);
-    Require(u.TMetoda >= 0 && u.TMetoda <= 2);
+    // Storey count and choice codes never leave their lists, whatever the file says.
+    for (const TPoljeUlaza& f : UlazPolja)
+        if (f.Kind == TVrstaPolja::Whole) Require(f.GetCode(u) >= f.Min && f.GetCode(u) <= f.Max);
     // A saved record is a fixed point of save and load (numbers are already rounded to six
     // decimals after one round).
     TUlaz once = u;

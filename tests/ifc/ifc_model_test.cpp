@@ -164,7 +164,7 @@ TEST(IfcModel, HeaderFixedPartAndTrailer) {
 
 TEST(IfcModel, SteelClassNamesTheSteelMaterial) {
     TPrimjer p = Primjer(1);
-    p.u.KlasaC = 1;
+    p.u.KlasaC = TRazredCelika::B500C;
     const auto e = Entities(Bytes(p));
     EXPECT_EQ(e.at(26), "IFCMATERIAL('B500C',$,'steel')");
     EXPECT_EQ(e.at(Relations(1) + 6),

@@ -166,7 +166,10 @@ TEST(CairoPainter, DiameterSign) {
 TEST(Pdf, NoTableStartsWithFewerThanFiveRowsAtAPageFoot) {
     int runOn = 0;
     for (const auto& edit : std::vector<std::function<void(TUlaz&)>>{
-             {}, test::FortyStoreys, [](TUlaz& u) { u.MetodaPotres = 2; }, test::NoReinforcement}) {
+             {},
+             test::FortyStoreys,
+             [](TUlaz& u) { u.MetodaPotres = TMetodaPotresa::Modalna; },
+             test::NoReinforcement}) {
         const test::TWall w = test::CalculatedWall(edit);
         const TDocument doc = ReportDocument(w.ulaz, w.rez, w.arm, Datum);
         for (const TTableStart& t : TableStarts(doc)) {

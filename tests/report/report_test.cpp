@@ -47,7 +47,7 @@ std::string Report(const TWall& w) {
 // Manual forces with a small shear for their moment: theta between 0,1 and 0,2 raises them by
 // 1/(1 - theta).
 void SecondOrder(TUlaz& u) {
-    u.MetodaPotres = 1;
+    u.MetodaPotres = TMetodaPotresa::Rucno;
     for (int i = 1; i <= u.N; ++i) {
         u.Etaze[i].VEr = 30.0 * (6 - i) / 5;
         u.Etaze[i].MEr = 2000.0 * (6 - i) / 5;
@@ -331,7 +331,7 @@ TEST(Report, ManualSeismicForces) {
 // The modal analysis states its model and the CQC rule and lists its modes with the running share
 // of the mass: the worked example's five modes carry 69,1 + 22,3 + 6,3 + 1,9 + 0,4 = 100 %.
 TEST(Report, ModalAnalysis) {
-    const TWall w = Calculated([](TUlaz& u) { u.MetodaPotres = 2; });
+    const TWall w = Calculated([](TUlaz& u) { u.MetodaPotres = TMetodaPotresa::Modalna; });
     const TRez& r = w.rez;
     ASSERT_EQ(r.BrModova, 5);
     const std::string report = Report(w);
@@ -425,9 +425,9 @@ TEST(Report, SeismicParameters) {
     } const cases[] = {
         {[](TUlaz&) {}, "Tlo: razred C; spektar tip 1; S = 1,15; T_{B} = 0,20 s; T_{C} = 0,60 s; "
                         "T_{D} = 2,00 s; `b = 0,20."},
-        {[](TUlaz& u) { u.Tlo = 0; }, "Tlo: razred A; spektar tip 1;"},
-        {[](TUlaz& u) { u.Tlo = 4; }, "Tlo: razred E; spektar tip 1;"},
-        {[](TUlaz& u) { u.TipSp = 2; }, "Tlo: razred C; spektar tip 2; S = 1,50;"},
+        {[](TUlaz& u) { u.Tlo = TTlo::A; }, "Tlo: razred A; spektar tip 1;"},
+        {[](TUlaz& u) { u.Tlo = TTlo::E; }, "Tlo: razred E; spektar tip 1;"},
+        {[](TUlaz& u) { u.TipSp = TTipSpektra::Tip2; }, "Tlo: razred C; spektar tip 2; S = 1,50;"},
         // 0,220 x 9,81 x 1,00 = 2,158 m/s2.
         {[](TUlaz&) {}, "Referentno ubrzanje a_{gR} = 0,220 g; faktor važnosti `g_{I} = 1,00; "
                         "a_{g} = a_{gR}g`g_{I} = 0,220 `* 9,81 `* 1,00 = 2,158 m/s^{2}."},
@@ -445,7 +445,7 @@ TEST(Report, SeismicParameters) {
          "0,8q_{0}k_{w} = 0,8 `* 3,30 `* 1,00 = 2,64; q `> 1,5: q = 2,64."},
         {DclManual, "Razred duktilnosti DCL: q = q_{0} = 1,50 (HRN EN 1998-1, 5.3.3"},
         // Uncoupled walls: q0 = 3,0 whatever au/a1 says.
-        {[](TUlaz& u) { u.Sustav = 0; },
+        {[](TUlaz& u) { u.Sustav = TSustav::NepovezaniZidovi; },
          "Razred duktilnosti DCM, sustav nepovezanih zidova: q_{0} = 3,00 (HRN EN 1998-1, tablica "
          "5.1); "},
         // 0,05 x 15^0,75 = 0,381 s.
@@ -454,8 +454,10 @@ TEST(Report, SeismicParameters) {
         // 0,381 s <= 2 x 0,60 s with five storeys.
         {[](TUlaz&) {}, "Korekcijski faktor `l = 0,85 (T_{1} = 0,381 s `< 2T_{C} = 1,20 s, broj "
                         "etaža 5 > 2; HRN EN 1998-1, 4.3.3.2.2(1))."},
-        {[](TUlaz& u) { u.TMetoda = 1; }, "Osnovni period Rayleighovim izrazom: T_{1} = "},
-        {[](TUlaz& u) { u.TMetoda = 2; }, "Osnovni period: ručni unos, T_{1} = 0,500 s;"},
+        {[](TUlaz& u) { u.TMetoda = TMetodaPerioda::Rayleigh; },
+         "Osnovni period Rayleighovim izrazom: T_{1} = "},
+        {[](TUlaz& u) { u.TMetoda = TMetodaPerioda::Rucno; },
+         "Osnovni period: ručni unos, T_{1} = 0,500 s;"},
         // Ig = 0,25 x 4^3/12 = 1,3333 m4; Av = 1,000/1,2 = 0,833 m2.
         {[](TUlaz&) {}, "I_{g} = b_{w}l_{w}^{3}/12 = 1,3333 m^{4}"},
         {[](TUlaz&) {}, "`n = 0,2, A_{v} = 5/6`xA = 5/6 `* 1,000 m^{2} = 0,833 m^{2}"},
@@ -597,7 +599,8 @@ TEST(Report, RequiredConfinedLength) {
 }
 
 TEST(Report, SteelClassCDropsTheFactorOfClassB) {
-    const std::string report = Report(Calculated([](TUlaz& u) { u.KlasaC = 1; }));
+    const std::string report =
+        Report(Calculated([](TUlaz& u) { u.KlasaC = TRazredCelika::B500C; }));
     EXPECT_TRUE(
         Contains(report, MarkupToRtf(" (q_{0} zamijenjen s q_{0}M_{Ed}/M_{Rd})") + ".\\par"));
     EXPECT_FALSE(HoldsText(report, "uvećano 1,5"));
@@ -741,7 +744,10 @@ TEST(Report, ConcreteAndFormwork) {
 // Every table fills the text width of the A4 page, 11906 - 2 x 1134 twips.
 TEST(Report, EveryTableFillsTheTextWidth) {
     for (const auto& edit : std::vector<std::function<void(TUlaz&)>>{
-             {}, DclManual, [](TUlaz& u) { u.N = 1; }, [](TUlaz& u) { u.KlasaC = 1; }}) {
+             {},
+             DclManual,
+             [](TUlaz& u) { u.N = 1; },
+             [](TUlaz& u) { u.KlasaC = TRazredCelika::B500C; }}) {
         int rows = 0;
         for (const std::string& line : CrLfLines(Report(Calculated(edit)))) {
             if (line.rfind("\\trowd", 0) != 0) continue;
@@ -807,7 +813,7 @@ TEST(Report, EveryInputFieldInChapter1) {
                                           [&](const TRedakUnosa& r) { return r.Field == name; });
             std::vector<std::string> cells;
             if (row != RedciUnosa.end()) {
-                const bool unused = name == "T1Rucno" && w.ulaz.TMetoda != 2;
+                const bool unused = name == "T1Rucno" && w.ulaz.TMetoda != TMetodaPerioda::Rucno;
                 cells = {MarkupLiteral(row->Label), MarkupLiteral(ShownValue(w.ulaz, *row)) +
                                                         (unused ? " (ne koristi se)" : "")};
             } else if (name == "Fyk") {
@@ -825,7 +831,8 @@ TEST(Report, EveryInputFieldInChapter1) {
             EXPECT_TRUE(Holds(chapter1, Row(cells))) << name;
         }
         // The storey table holds the manual forces when they are used.
-        EXPECT_EQ(HoldsText(chapter1, "V_{E} ručno [kN]"), w.ulaz.MetodaPotres == 1);
+        EXPECT_EQ(HoldsText(chapter1, "V_{E} ručno [kN]"),
+                  w.ulaz.MetodaPotres == TMetodaPotresa::Rucno);
     }
 }
 

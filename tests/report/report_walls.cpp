@@ -15,7 +15,7 @@ TWall CalculatedWall(const std::function<void(TUlaz&)>& edit) {
 
 void DclManual(TUlaz& ulaz) {
     ulaz.Dukt = false;
-    ulaz.MetodaPotres = 1;
+    ulaz.MetodaPotres = TMetodaPotresa::Rucno;
     for (int i = 1; i <= ulaz.N; ++i) {
         ulaz.Etaze[i].VEr = 300.0 - 40 * i;
         ulaz.Etaze[i].MEr = 3000.0 - 500 * i;

@@ -47,7 +47,7 @@ TEST(Summary, WorkedExample) {
     TRez r;
     Calculate(u, r);
     EXPECT_EQ(Summary(r)[3], "");
-    u.MetodaPotres = 2;
+    u.MetodaPotres = TMetodaPotresa::Modalna;
     Calculate(u, r);
     const auto lines = Summary(r);
     EXPECT_EQ(lines[2], "T1 = 0,417 s   q = 3,00   Sd = 2,068 m/s2   Fb = 422,3 kN   hcr = 3,00 m");
@@ -60,7 +60,7 @@ TEST(Summary, WorkedExample) {
 TEST(Summary, BaseShearOnlyWhereTheProgramComputesIt) {
     for (int metoda : {0, 1, 2}) {
         TUlaz u = test::WorkedExample();
-        u.MetodaPotres = metoda;
+        u.MetodaPotres = TMetodaPotresa{metoda};
         for (int i = 1; i <= u.N; ++i) {
             u.Etaze[i].VEr = 100;
             u.Etaze[i].MEr = 1000;

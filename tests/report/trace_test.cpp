@@ -65,18 +65,18 @@ std::vector<TWall> Walls() {
         test::DclManual,
         test::FortyStoreys,
         [](TUlaz& u) { u.N = 1; },
-        [](TUlaz& u) { u.KlasaC = 1; },
+        [](TUlaz& u) { u.KlasaC = TRazredCelika::B500C; },
         [](TUlaz& u) {
             u.N = 2;
             u.Lw = 8;
         },
-        [](TUlaz& u) { u.MetodaPotres = 2; },
+        [](TUlaz& u) { u.MetodaPotres = TMetodaPotresa::Modalna; },
         [](TUlaz& u) {
             u.RegVis = false;
-            u.TMetoda = 1;
+            u.TMetoda = TMetodaPerioda::Rayleigh;
         },
         [](TUlaz& u) {
-            u.MetodaPotres = 1;
+            u.MetodaPotres = TMetodaPotresa::Rucno;
             for (int i = 1; i <= u.N; ++i) {
                 u.Etaze[i].VEr = 30.0 * (6 - i) / 5;
                 u.Etaze[i].MEr = 2000.0 * (6 - i) / 5;
@@ -189,7 +189,7 @@ TEST(Trace, SeismicDerivationsGiveBackTheStoredValues) {
         } else {
             ExpectClose(r.Qf, 1.5, what + ", q of DCL");
         }
-        if (u.MetodaPotres == 0 && u.TMetoda == 0)
+        if (u.MetodaPotres == TMetodaPotresa::BocneSile && u.TMetoda == TMetodaPerioda::Ct)
             ExpectClose(r.T1, 0.05 * std::pow(r.Hw, 0.75), what + ", T1");
         const double ecm = 1000 * r.Mat.Ecm; // [kPa]
         const double area = u.Lw * u.Bw;
@@ -209,7 +209,7 @@ TEST(Trace, CurvatureDuctilityFromTheRatioItPrints) {
         const TZona& z = r.Zona[1];
         const double q = r.Q0 * z.OmjerMiFi;
         double mu = r.T1 >= r.TC ? 2 * q - 1 : 1 + 2 * (q - 1) * r.TC / r.T1;
-        mu = Max(mu, 1) * (w.ulaz.KlasaC == 0 ? 1.5 : 1);
+        mu = Max(mu, 1) * (w.ulaz.KlasaC == TRazredCelika::B500B ? 1.5 : 1);
         ExpectClose(z.MiFi, mu, "mu_phi");
         const double epsSyd = r.Mat.Fyd / r.Mat.Es;
         const TOvijanjeTrag t = ConfinementTrace(w.ulaz, z);
@@ -252,7 +252,7 @@ TEST(Trace, LapLengthsFromTheirTerms) {
 // prints, give back the storey shears of the analysis (before the second-order factor).
 TEST(Trace, ModeShearsCombineToTheStoreyShears) {
     for (const TWall& w : Walls()) {
-        if (w.ulaz.MetodaPotres != 2) continue;
+        if (w.ulaz.MetodaPotres != TMetodaPotresa::Modalna) continue;
         const std::vector<TOblikTrag> modes = ModeTraces(w.ulaz, w.rez);
         ASSERT_EQ(static_cast<int>(modes.size()), w.rez.BrModova);
         for (int i = 1; i <= w.ulaz.N; ++i) {

@@ -8,7 +8,7 @@ TProracun Izracunano(const std::function<void(TUlaz&)>& change) {
     FillExample(ulaz);
     // The coupled-wall variant of the worked example (q0 = 3,0 x 1,1): the drawing, report and
     // export tests pin the bars and figures of its design, 10 Ø14 per boundary element.
-    ulaz.Sustav = 1;
+    ulaz.Sustav = TSustav::PovezaniZidovi;
     if (change) change(ulaz);
     return IzracunajZid(ulaz);
 }

@@ -110,7 +110,7 @@ void SlenderHeavyWall(TUlaz& u) {
     u.Lw = 6;
     u.Bw = 0.3;
     u.AgR = 0.1;
-    u.TMetoda = 1;
+    u.TMetoda = TMetodaPerioda::Rayleigh;
     for (auto& e : u.Etaze) e = TEtaza{3, 40, 10, 0.05, 25, 5, 0, 0, 0};
 }
 

@@ -403,22 +403,22 @@ TEST_F(FormVrel, ListsSetTheirCodes) {
     List("TMetoda")->setCurrentText("Ručno");
     Form->findChild<QCheckBox*>("RegVis")->setChecked(false);
     Form->KontroleUUlaz();
-    EXPECT_EQ(Form->Ulaz.KlasaC, 1);
-    EXPECT_EQ(Form->Ulaz.MetodaPotres, 1);
+    EXPECT_EQ(Form->Ulaz.KlasaC, TRazredCelika::B500C);
+    EXPECT_EQ(Form->Ulaz.MetodaPotres, TMetodaPotresa::Rucno);
     EXPECT_FALSE(Form->Ulaz.Dukt);
-    EXPECT_EQ(Form->Ulaz.Tlo, 4);
-    EXPECT_EQ(Form->Ulaz.TipSp, 2);
-    EXPECT_EQ(Form->Ulaz.TMetoda, 2);
+    EXPECT_EQ(Form->Ulaz.Tlo, TTlo::E);
+    EXPECT_EQ(Form->Ulaz.TipSp, TTipSpektra::Tip2);
+    EXPECT_EQ(Form->Ulaz.TMetoda, TMetodaPerioda::Rucno);
     EXPECT_FALSE(Form->Ulaz.RegVis);
 }
 
 TEST_F(FormVrel, CodesOutsideTheirListsStayInside) {
-    Form->Ulaz.Tlo = 7;
-    Form->Ulaz.TMetoda = -2;
+    Form->Ulaz.Tlo = TTlo{7};
+    Form->Ulaz.TMetoda = TMetodaPerioda{-2};
     Form->UlazUKontrole();
     Form->KontroleUUlaz();
-    EXPECT_EQ(Form->Ulaz.Tlo, 4);
-    EXPECT_EQ(Form->Ulaz.TMetoda, 0);
+    EXPECT_EQ(Form->Ulaz.Tlo, TTlo::E);
+    EXPECT_EQ(Form->Ulaz.TMetoda, TMetodaPerioda::Ct);
 }
 
 TEST_F(FormVrel, PassingCalculationShowsSummaryAndDrawing) {
@@ -1324,8 +1324,8 @@ TEST_F(FormVrel, BuildingWindowListsTheWallsAndOpensOne) {
     SpremiProjekt(u, dir.Path("z7.vrel"));
     u.Oznaka = "Z8";
     u.N = 10;
-    u.TipSp = 2;
-    u.TMetoda = 1; // fails the lateral force method's limit on T1
+    u.TipSp = TTipSpektra::Tip2;
+    u.TMetoda = TMetodaPerioda::Rayleigh; // fails the lateral force method's limit on T1
     SpremiProjekt(u, dir.Path("z8.vrel"));
     Dijalozi->Zgrada = {dir.Path("z7.vrel"), dir.Path("z8.vrel")};
     Action("ProracunZgrade")->trigger();
