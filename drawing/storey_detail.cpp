@@ -27,6 +27,8 @@ constexpr double IznadProzora = 12;
 constexpr double IspodProzora = 6;
 // Shown of the storey below the floor: half its height, at most this much [m].
 constexpr double NajvisePodEtaze = 1.5;
+// The least window, both ways [m].
+constexpr double NajmanjiProzor = 0.5;
 // The web shown beyond the longer boundary element [m].
 constexpr double DioHrpta = 0.6;
 constexpr double VisinaTeksta = 2.2;
@@ -70,9 +72,10 @@ TProzor Prozor(const TUlaz& u, const TRez& rez, double najvisaVisina, double naj
     p.ZPod = Razina(rez, p.Etaza);
     p.ZOd = p.ZPod - Min(VisinaEtaze(u, p.Etaza) / 2, NajvisePodEtaze);
     const double lc = Max(ZonaOd(rez, p.Etaza).Lc, ZonaOd(rez, p.Etaza + 1).Lc);
-    p.Sirina = Min(Min(lc + DioHrpta, u.Lw / 2), najvecaSirina);
+    // However long the labels, a window of some size (they then run past the column).
+    p.Sirina = Max(Min(Min(lc + DioHrpta, u.Lw / 2), najvecaSirina), NajmanjiProzor);
     const double vrh = Razina(rez, p.Etaza + 1);
-    p.ZDo = Min(vrh, p.ZOd + najvisaVisina);
+    p.ZDo = Min(vrh, p.ZOd + Max(najvisaVisina, NajmanjiProzor));
     p.Prerezan = p.ZDo < vrh - 1e-9;
     return p;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_walls.h"
 #include "core/numbers.h"
 #include "crtez_upit.h"
 #include "drawing/labels.h"
@@ -23,15 +24,7 @@ constexpr double K = 1000.0 / 50; // sheet mm per metre at 1:50
 
 // A 40-storey wall 12 m long of 3 m storeys, two zones, its elevation at 1:500.
 TProracun Toranj() {
-    TUlaz u;
-    FillExample(u);
-    u.N = 40;
-    for (TEtaza& e : u.Etaze) e.H = 3;
-    u.Lw = 12;
-    u.Bw = 0.6;
-    u.AgR = 0.05;
-    u.Fck = 50;
-    return test::Izracunaj(u);
+    return test::Izracunaj(test::FortyStoreysTwoZones());
 }
 
 TEST(DetaljEtaze, OnlyForElevationsAt200AndSmaller) {
