@@ -126,13 +126,6 @@ std::string TekstPozicija(const std::vector<int>& marks) {
     return t;
 }
 
-// A level text: "+" and the level [m] with 2 decimals.
-std::string Kota(double z) {
-    std::string t = "+";
-    t += FormatComma(z, 2);
-    return t;
-}
-
 // The label of the starter bars, with zone 1's diameters.
 std::string TekstStartera(const TRez& rez, const TModelArm& arm) {
     const TZona& z1 = rez.Zona[1];
@@ -306,7 +299,7 @@ void ZidIKote(TCrtez& c, const TUlaz& u, const TRez& rez, const TRaspored& r, bo
     const int granica = GranicaZona(u, rez);
     auto tekst = [&](int i) {
         if (pise[static_cast<size_t>(i - r.Dio.Od + 1)])
-            c.AddText(LayerKote, Kota(Razina(rez, i)), r.x0 - KotaX, r.Y(Razina(rez, i)) + 0.8,
+            c.AddText(LayerKote, TekstKote(Razina(rez, i)), r.x0 - KotaX, r.Y(Razina(rez, i)) + 0.8,
                       VisinaOznake, AlignRight, 0);
     };
     for (int i = r.Dio.Od; i <= r.Dio.Do; ++i) {
@@ -428,6 +421,12 @@ void Nastavci(TCrtez& c, const TRez& rez, const TRaspored& r, int dio, int brDij
 }
 
 } // namespace
+
+std::string TekstKote(double z) {
+    std::string t = "+";
+    t += FormatComma(z, 2);
+    return t;
+}
 
 std::vector<int> PozicijeEtaze(const TModelArm& arm, int i, std::initializer_list<int> oblici,
                                double fi) {

@@ -44,6 +44,9 @@ std::vector<int> PozicijeEtaze(const TModelArm& arm, int i, std::initializer_lis
 // The marks of the horizontal web bars of storey i.
 std::vector<int> PozicijeHorizontalnih(const TModelArm& arm, int i, double fi);
 
+// A level text: "+" and the level z [m] with 2 decimals.
+std::string TekstKote(double z);
+
 // The four bar label lines of storey i: boundary bars, web bars, horizontal bars, hoops, each
 // "P" + mark + count or spacing.
 std::vector<std::string> OznakeEtaze(const TRez& rez, const TModelArm& arm, int i);

@@ -143,12 +143,6 @@ void Oznake(TCrtez& c, const std::vector<std::string>& redovi, double x, double 
                   AlignLeft, 0);
 }
 
-std::string Kota(double z) {
-    std::string t = "+";
-    t += FormatComma(z, 2);
-    return t;
-}
-
 } // namespace
 
 bool ImaDetaljEtaze(const TUlaz& ulaz, int mjeriloPogleda) {
@@ -208,11 +202,11 @@ void DetaljEtaze(TCrtez& c, const TUlaz& u, const TRez& rez, const TModelArm& ar
         CrtkanaLinija(c, x0 - 7, x1 + 2, yPod);
     else
         c.AddLine(LayerPomocno, x0 - 7, yPod, x1 + 2, yPod);
-    c.AddText(LayerKote, Kota(p.ZPod), x0 - 8, yPod + 0.8, VisinaTeksta, AlignRight, 0);
+    c.AddText(LayerKote, TekstKote(p.ZPod), x0 - 8, yPod + 0.8, VisinaTeksta, AlignRight, 0);
     if (!p.Prerezan) {
         c.AddLine(LayerPomocno, x0 - 7, y1, x1 + 2, y1);
-        c.AddText(LayerKote, Kota(p.ZDo), x0 - 8, y1 - 0.8 - VisinaTeksta, VisinaTeksta, AlignRight,
-                  0);
+        c.AddText(LayerKote, TekstKote(p.ZDo), x0 - 8, y1 - 0.8 - VisinaTeksta, VisinaTeksta,
+                  AlignRight, 0);
     }
     // The lap of the lower storey's bars above the floor.
     const double l0 = Min(PreklopNaPodu(arm, rez, e), p.ZDo - p.ZPod);

@@ -11,6 +11,7 @@
 #include "bench_walls.h"
 #include "core/numbers.h"
 #include "crtez_upit.h"
+#include "drawing/elevation.h"
 #include "drawing/labels.h"
 
 namespace marvok {
@@ -59,9 +60,7 @@ TEST(DetaljEtaze, FloorAtTheZoneBoundary) {
     const std::string lc2 = "lc = " + FormatComma(z2.Lc * 100, 0);
     EXPECT_EQ(test::Tekstovi(c, lc1).size(), 1u);
     EXPECT_EQ(test::Tekstovi(c, lc2).size(), 1u);
-    std::string kota = "+"; // appended: "+" + std::string trips a false -Wrestrict of GCC 12
-    kota += FormatComma(p.Rez.Z[static_cast<size_t>(e)], 2);
-    const double yPod = Tekst(c, kota).Y - 0.8;
+    const double yPod = Tekst(c, TekstKote(p.Rez.Z[static_cast<size_t>(e)])).Y - 0.8;
     Tekst(c, "zona 1, etaža " + std::to_string(e));
     Tekst(c, "zona 2, etaža " + std::to_string(e + 1));
     // The upper storey, shown whole: its hoops at the equal pitch h/n, n = ceil(h/sw).
