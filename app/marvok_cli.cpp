@@ -179,12 +179,14 @@ void WriteOutputs(const TOpcije& o, const TProracun& r,
         }
     } else if (exports) {
         if (sheet) {
-            if (!o.Dxf.empty()) batch.Add(o.Dxf, DxfBytes(*r.Crtez));
-            if (!o.SheetWmf.empty()) batch.Add(o.SheetWmf, WmfBytes(ToWmf(*r.Crtez)));
+            // The sheets' title blocks carry the run's date, as the report does.
+            const TCrtez nacrt = NacrtArmature(r.Ulaz, r.Rez, r.Arm, datum);
+            if (!o.Dxf.empty()) batch.Add(o.Dxf, DxfBytes(nacrt));
+            if (!o.SheetWmf.empty()) batch.Add(o.SheetWmf, WmfBytes(ToWmf(nacrt)));
             if (!o.SheetPdf.empty()) {
                 std::string pdf, greska;
                 const bool made =
-                    PdfPisac().Listovi(ListoviNacrta(r.Ulaz, r.Rez, r.Arm),
+                    PdfPisac().Listovi(ListoviNacrta(r.Ulaz, r.Rez, r.Arm, datum),
                                        "Nacrt armature zida " + r.Ulaz.Oznaka, datum, pdf, greska);
                 batch.Add(o.SheetPdf, Pdf(made, pdf, greska));
             }

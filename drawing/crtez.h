@@ -114,6 +114,11 @@ std::string DoslovniTekst(std::string_view s);
 // The text as shown, cut at each diameter sign: n parts around n - 1 signs, escapes resolved.
 std::vector<std::string> DijeloviTeksta(std::string_view text);
 
+// A text's height in the list is its character height (Arial's em), as the metafile and the PDF
+// set it; a CAD program sets a TEXT's height as the height of its capitals, this fraction of the
+// character height (Arial), so the DXF writer gives that height for the texts to come out alike.
+inline constexpr double VisinaVersala = 0.716;
+
 // Width of one character as a fraction of the text height, an estimate of Arial's proportions.
 double CharWidth(char32_t ch);
 // Width [mm] of the UTF-8 text s, as shown, at height h [mm], counted character by character.

@@ -154,7 +154,7 @@ void PutText(std::string& out, const TPrim& prim, const std::string& layer) {
     DxfPair(out, 0, "TEXT");
     DxfPair(out, 8, layer);
     PutPoint(out, 10, prim.X, prim.Y);
-    DxfPair(out, 40, Size(prim.TextH));
+    DxfPair(out, 40, Size(prim.TextH * VisinaVersala)); // the capitals' height
     DxfPair(out, 1, DxfText(prim.Text));
     if (prim.Angle != 0) DxfPair(out, 50, std::to_string(prim.Angle));
     DxfPair(out, 7, "STANDARD");

@@ -115,22 +115,15 @@ std::string Oznaka(const TModelArm& arm, int etaza, int oblik, double fi) {
     return t;
 }
 
-// A level text: "+" and the level [m] with 2 decimals.
-std::string Kota(double z) {
-    std::string t = "+";
-    t += FormatComma(z, 2);
+// "P3" for one mark, "P3, P4" for the pieces of a lapped row.
+std::string TekstPozicija(const std::vector<int>& marks) {
+    std::string t;
+    for (int m : marks) {
+        if (!t.empty()) t += ", ";
+        t += "P";
+        t += Cijeli(m);
+    }
     return t;
-}
-
-// The four label lines of storey i: boundary bars, web bars, horizontal bars, hoops.
-std::vector<std::string> RedoviEtaze(const TRez& rez, const TModelArm& arm, int i) {
-    const TZona& z = rez.Zona[static_cast<size_t>(ZonaEtaze(rez, i))];
-    return {
-        Oznaka(arm, i, OblikRavna, z.Db) + " " + Cijeli(2 * z.Nb) + "@" + FormatComma(z.Db, 0),
-        Oznaka(arm, i, OblikRavna, z.Dv) + " @" + FormatComma(z.Dv, 0) + "/" + Centimetri(z.Sv),
-        Oznaka(arm, i, OblikC, z.Dh) + " @" + FormatComma(z.Dh, 0) + "/" + Centimetri(z.Sh),
-        Oznaka(arm, i, OblikSpona, z.Dw) + " @" + FormatComma(z.Dw, 0) + "/" + Centimetri(z.Sw),
-    };
 }
 
 // The label of the starter bars, with zone 1's diameters.
@@ -149,7 +142,7 @@ TOznake SveOznake(const TUlaz& u, const TRez& rez, const TModelArm& arm) {
     TOznake o;
     o.Etaze.resize(static_cast<size_t>(StoreyCount(u)) + 1);
     for (int i = 1; i <= StoreyCount(u); ++i)
-        o.Etaze[static_cast<size_t>(i)] = RedoviEtaze(rez, arm, i);
+        o.Etaze[static_cast<size_t>(i)] = OznakeEtaze(rez, arm, i);
     o.Starteri = TekstStartera(rez, arm);
     return o;
 }
@@ -283,18 +276,6 @@ void ObrisZida(TCrtez& c, const TRaspored& r, double yt, bool lomDolje, bool lom
     c.AddPolyline(LayerBeton, t, false, true);
 }
 
-// A dashed line on layer KOTE from x1 to x2, its dashes stretched a little so that one ends at
-// each end (and more on a line longer than any sheet, of at most 1000 dashes).
-void Crtkano(TCrtez& c, double x1, double x2, double y) {
-    const double crtica = RoundHalfEven((x2 - x1 + Praznina) / (Crtica + Praznina));
-    const int n = std::isfinite(crtica) ? static_cast<int>(std::clamp(crtica, 1.0, 1000.0)) : 1;
-    const double korak = (x2 - x1 + Praznina) / n;
-    for (int i = 0; i < n; ++i) {
-        const double x = x1 + i * korak;
-        c.AddLine(LayerKote, x, y, x + korak - Praznina, y);
-    }
-}
-
 // The level of the zone boundary (top of zone 1) when there are two zones; -1 otherwise.
 int GranicaZona(const TUlaz& u, const TRez& rez) {
     const int e = rez.Zona[1].EtDo;
@@ -318,13 +299,13 @@ void ZidIKote(TCrtez& c, const TUlaz& u, const TRez& rez, const TRaspored& r, bo
     const int granica = GranicaZona(u, rez);
     auto tekst = [&](int i) {
         if (pise[static_cast<size_t>(i - r.Dio.Od + 1)])
-            c.AddText(LayerKote, Kota(Razina(rez, i)), r.x0 - KotaX, r.Y(Razina(rez, i)) + 0.8,
+            c.AddText(LayerKote, TekstKote(Razina(rez, i)), r.x0 - KotaX, r.Y(Razina(rez, i)) + 0.8,
                       VisinaOznake, AlignRight, 0);
     };
     for (int i = r.Dio.Od; i <= r.Dio.Do; ++i) {
         const double yi = r.Y(Razina(rez, i));
         if (i == granica)
-            Crtkano(c, r.x0 - 12, r.x0 + r.lw + 12, yi);
+            CrtkanaLinija(c, r.x0 - 12, r.x0 + r.lw + 12, yi);
         else
             c.AddLine(LayerPomocno, r.x0 - 12, yi, r.x0 + r.lw + 12, yi);
         tekst(i);
@@ -440,6 +421,49 @@ void Nastavci(TCrtez& c, const TRez& rez, const TRaspored& r, int dio, int brDij
 }
 
 } // namespace
+
+std::string TekstKote(double z) {
+    std::string t = "+";
+    t += FormatComma(z, 2);
+    return t;
+}
+
+std::vector<int> PozicijeEtaze(const TModelArm& arm, int i, std::initializer_list<int> oblici,
+                               double fi) {
+    std::vector<int> marks;
+    for (int oblik : oblici)
+        for (const TSipka& b : Sipke(arm))
+            if (b.Etaza == i && b.Oblik == oblik && std::abs(b.Fi - fi) < 1e-6)
+                marks.push_back(arm.Pozicije[static_cast<size_t>(b.IdxPoz)].Poz);
+    std::sort(marks.begin(), marks.end());
+    marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
+    return marks;
+}
+
+std::vector<int> PozicijeHorizontalnih(const TModelArm& arm, int i, double fi) {
+    return PozicijeEtaze(arm, i, {OblikC, OblikKuka}, fi);
+}
+
+std::vector<std::string> OznakeEtaze(const TRez& rez, const TModelArm& arm, int i) {
+    const TZona& z = rez.Zona[static_cast<size_t>(ZonaEtaze(rez, i))];
+    return {
+        Oznaka(arm, i, OblikRavna, z.Db) + " " + Cijeli(2 * z.Nb) + "@" + FormatComma(z.Db, 0),
+        Oznaka(arm, i, OblikRavna, z.Dv) + " @" + FormatComma(z.Dv, 0) + "/" + Centimetri(z.Sv),
+        TekstPozicija(PozicijeHorizontalnih(arm, i, z.Dh)) + " @" + FormatComma(z.Dh, 0) + "/" +
+            Centimetri(z.Sh),
+        Oznaka(arm, i, OblikSpona, z.Dw) + " @" + FormatComma(z.Dw, 0) + "/" + Centimetri(z.Sw),
+    };
+}
+
+void CrtkanaLinija(TCrtez& c, double x1, double x2, double y) {
+    const double crtica = RoundHalfEven((x2 - x1 + Praznina) / (Crtica + Praznina));
+    const int n = std::isfinite(crtica) ? static_cast<int>(std::clamp(crtica, 1.0, 1000.0)) : 1;
+    const double korak = (x2 - x1 + Praznina) / n;
+    for (int i = 0; i < n; ++i) {
+        const double x = x1 + i * korak;
+        c.AddLine(LayerKote, x, y, x + korak - Praznina, y);
+    }
+}
 
 TPogledZida PogledZida(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm) {
     const TOznake oznake = SveOznake(ulaz, rez, arm);

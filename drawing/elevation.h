@@ -3,6 +3,8 @@
 // it on further sheets.
 #pragma once
 
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "calc/rez.h"
@@ -34,5 +36,22 @@ TPogledZida PogledZida(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm)
 // region, zone boundary and the notes where it continues.
 void CrtajPogled(TCrtez& crtez, const TUlaz& ulaz, const TRez& rez, const TModelArm& arm,
                  const TPogledZida& pogled, int dio);
+
+// The marks of the bars of storey i of one of the shapes and diameter fi [mm], ascending, each
+// once: a horizontal row lapped of pieces has the marks of its pieces (OblikC, OblikKuka).
+std::vector<int> PozicijeEtaze(const TModelArm& arm, int i, std::initializer_list<int> oblici,
+                               double fi);
+// The marks of the horizontal web bars of storey i.
+std::vector<int> PozicijeHorizontalnih(const TModelArm& arm, int i, double fi);
+
+// A level text: "+" and the level z [m] with 2 decimals.
+std::string TekstKote(double z);
+
+// The four bar label lines of storey i: boundary bars, web bars, horizontal bars, hoops, each
+// "P" + mark + count or spacing.
+std::vector<std::string> OznakeEtaze(const TRez& rez, const TModelArm& arm, int i);
+
+// A dashed line on layer KOTE from x1 to x2 at height y [sheet mm], as the zone boundary is drawn.
+void CrtkanaLinija(TCrtez& crtez, double x1, double x2, double y);
 
 } // namespace marvok

@@ -11,30 +11,23 @@ namespace marvok {
 namespace {
 
 constexpr double VisinaBroja = 2.2; // mark numbers [mm]
-// The text of a mark sits this far inside its circle or oval, on each side [mm].
+// The number of a mark keeps this far inside its circle, on each side [mm].
 constexpr double RubOznake = 0.3;
-// Segments of each half circle of an oval.
-constexpr int LukSegmenata = 8;
+// The gap between the two circles of a run, which holds the dash [mm].
+constexpr double RazmakNiza = 2.4;
 
-// Half the length of a mark's outline along the row: a circle, or an oval around a long list.
-double PolaDuljine(const std::string& tekst) {
-    return Max(PolumjerOznake, SirinaUCadu(tekst, VisinaBroja) / 2 + RubOznake);
+// Length of a mark along the row: one circle, or two and the gap of a run.
+double DuljinaOznake(const TOznakaPozicije& o) {
+    return o.Do.empty() ? 2 * PolumjerOznake : 4 * PolumjerOznake + RazmakNiza;
 }
 
-// An oval of half-height PolumjerOznake and half-length a around (x, y): two half circles
-// joined by straight sides.
-void Oval(TCrtez& crtez, double x, double y, double a) {
-    const double ravno = a - PolumjerOznake;
-    std::vector<TPt> tocke;
-    for (int strana = 0; strana < 2; ++strana) {
-        const double cx = strana == 0 ? x + ravno : x - ravno;
-        for (int i = 0; i <= LukSegmenata; ++i) {
-            const double kut = Pi * (strana - 0.5 + static_cast<double>(i) / LukSegmenata);
-            tocke.push_back(
-                Pt(cx + PolumjerOznake * std::cos(kut), y + PolumjerOznake * std::sin(kut)));
-        }
-    }
-    crtez.AddPolyline(LayerTekst, tocke, false, true);
+// A circle with its number at (x, y).
+void Krug(TCrtez& crtez, const std::string& broj, double x, double y) {
+    crtez.AddCircle(LayerTekst, false, x, y, PolumjerOznake);
+    // A long number shrinks to the circle; the digits' middle lies about 0,36 of the height
+    // above the baseline.
+    const double h = VisinaUSirinu(broj, VisinaBroja, 2 * (PolumjerOznake - RubOznake));
+    crtez.AddText(LayerTekst, broj, x, y - 0.36 * h, h, AlignCenter, 0);
 }
 
 } // namespace
@@ -48,26 +41,6 @@ std::string Centimetri(double mm) {
     return s;
 }
 
-std::string PopisPozicija(std::vector<int> marks) {
-    std::erase(marks, 0);
-    std::sort(marks.begin(), marks.end());
-    marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
-    std::string out;
-    for (size_t i = 0; i < marks.size();) {
-        size_t j = i;
-        while (j + 1 < marks.size() && marks[j + 1] == marks[j] + 1) ++j;
-        if (!out.empty()) out += ", ";
-        if (j >= i + 2) {
-            out += std::to_string(marks[i]) + "-" + std::to_string(marks[j]);
-            i = j + 1;
-        } else {
-            out += std::to_string(marks[i]);
-            ++i;
-        }
-    }
-    return out;
-}
-
 void OznakePozicija(TCrtez& crtez, const std::vector<TOznakaPozicije>& oznake, double y,
                     double xMin, double xMax) {
     std::vector<TOznakaPozicije> red;
@@ -76,31 +49,31 @@ void OznakePozicija(TCrtez& crtez, const std::vector<TOznakaPozicije>& oznake, d
     std::stable_sort(
         red.begin(), red.end(),
         [](const TOznakaPozicije& a, const TOznakaPozicije& b) { return a.Cilj.X < b.Cilj.X; });
-    std::vector<double> zelje, duljine;
-    for (const TOznakaPozicije& o : red) {
-        zelje.push_back(o.Cilj.X);
-        duljine.push_back(2 * PolaDuljine(o.Tekst));
-    }
+    const std::vector<double> zelje = [&] {
+        std::vector<double> x;
+        for (const TOznakaPozicije& o : red) x.push_back(o.Cilj.X);
+        return x;
+    }();
+    std::vector<double> duljine;
+    for (const TOznakaPozicije& o : red) duljine.push_back(DuljinaOznake(o));
     // A row too full for its room keeps the wished places.
     const std::vector<double> x = SlozeniBlokovi(zelje, duljine, xMin, xMax, 1.0).value_or(zelje);
     for (size_t i = 0; i < red.size(); ++i) {
-        const double a = PolaDuljine(red[i].Tekst);
-        if (a > PolumjerOznake)
-            Oval(crtez, x[i], y, a);
-        else
-            crtez.AddCircle(LayerTekst, false, x[i], y, PolumjerOznake);
-        // The digits' middle lies about 0,36 of the height above the baseline.
-        crtez.AddText(LayerTekst, red[i].Tekst, x[i], y - 0.36 * VisinaBroja, VisinaBroja,
-                      AlignCenter, 0);
-        // The leader leaves the outline towards the bar; the bars lie below the row.
-        const double dx = red[i].Cilj.X - x[i];
-        const double odX = std::clamp(dx, -(a - PolumjerOznake), a - PolumjerOznake);
-        const double ostatak = dx - odX;
+        // The first circle; a run's last one beyond the dash.
+        const double xk = x[i] - duljine[i] / 2 + PolumjerOznake;
+        Krug(crtez, red[i].Tekst, xk, y);
+        if (!red[i].Do.empty()) {
+            Krug(crtez, red[i].Do, x[i] + duljine[i] / 2 - PolumjerOznake, y);
+            crtez.AddText(LayerTekst, "-", x[i], y - 0.36 * VisinaBroja, VisinaBroja, AlignCenter,
+                          0);
+        }
+        // The leader leaves the first circle towards the bar; the bars lie below the row.
+        const double dx = red[i].Cilj.X - xk;
         const double dy = red[i].Cilj.Y - y;
-        const double d = std::hypot(ostatak, dy);
-        const double ux = d > 0 ? ostatak / d : 0, uy = d > 0 ? dy / d : -1;
-        crtez.AddLine(LayerTekst, x[i] + odX + PolumjerOznake * ux, y + PolumjerOznake * uy,
-                      red[i].Cilj.X, red[i].Cilj.Y);
+        const double d = std::hypot(dx, dy);
+        const double ux = d > 0 ? dx / d : 0, uy = d > 0 ? dy / d : -1;
+        crtez.AddLine(LayerTekst, xk + PolumjerOznake * ux, y + PolumjerOznake * uy, red[i].Cilj.X,
+                      red[i].Cilj.Y);
     }
 }
 
@@ -144,8 +117,8 @@ std::vector<bool> TekstoviRazina(const std::vector<double>& y, double h) {
 }
 
 double SirinaUCadu(std::string_view text, double h) {
-    constexpr double VisinaVersala = 0.716; // Arial's capitals, of its character height
-    return TextWidth(text, h) / VisinaVersala;
+    constexpr double NajsiraSlova = 1.15; // Arial's O of the 0,68 that CharWidth takes for it
+    return TextWidth(text, h) * NajsiraSlova;
 }
 
 double VisinaUSirinu(std::string_view text, double h, double width) {

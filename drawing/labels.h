@@ -15,22 +15,21 @@ namespace marvok {
 // 200 -> "20", 125 -> "12,5", 87,5 -> "8,75".
 std::string Centimetri(double mm);
 
-// Bar marks in ascending order, each once, runs of three or more joined by a dash:
-// {2, 1, 5, 6, 7, 2} -> "1, 2, 5-7"; no marks (or only 0, "no such bar") -> "".
-std::string PopisPozicija(std::vector<int> marks);
-
-// One circled bar mark: the marks it names and the point of the bar its leader ends at [mm].
+// One circled bar mark: its number and the point of the bar its leader ends at [mm]. A run of
+// marks (the same bar, storey by storey) names its last mark too: two circles joined by a dash.
 struct TOznakaPozicije {
     std::string Tekst;
     TPt Cilj;
+    std::string Do; // the run's last mark; empty for a single mark
 };
 
-// Radius of the circle of a mark [mm]; an oval of this half-height holds a longer list.
+// Radius of the circle of a mark [mm].
 inline constexpr double PolumjerOznake = 2.2;
 
 // The marks in a row centred at height y, each as near above its bar as the row xMin .. xMax
-// and its neighbours allow: a circle on layer TEKST (an oval for a list of marks) with the
-// text centred in it and a leader to the bar. Marks without text are left out.
+// and its neighbours allow: a circle on layer TEKST with the number centred in it (smaller when
+// it would not fit; a run two circles and a dash between them) and a leader to the bar. Marks
+// without text are left out.
 void OznakePozicija(TCrtez& crtez, const std::vector<TOznakaPozicije>& oznake, double y,
                     double xMin, double xMax);
 
@@ -42,10 +41,10 @@ std::optional<std::vector<double>> SlozeniBlokovi(const std::vector<double>& wis
                                                   const std::vector<double>& lengths, double lo,
                                                   double hi, double gap);
 
-// Width [mm] of the display-list text at height h [mm] in a CAD program, which sets a text's
-// height as the height of its capitals, 0,716 of the character height that TextWidth takes
-// (Arial): there a text runs 1/0,716 times as long. Layouts that must hold in the DXF drawing
-// as well as in the metafile measure texts with this.
+// Width [mm] that the display-list text at height h [mm] may take in a CAD program, which draws
+// it in Arial at the same character height (the DXF writer gives the capitals' height): Arial's
+// widest letters (O, Q, G) run 1,15 times the TextWidth estimate. Layouts that must hold in the
+// DXF drawing as well as in the metafile and the PDF measure texts with this.
 double SirinaUCadu(std::string_view text, double h);
 
 // Which of a column of level texts of height h [mm] are written, the levels at heights y

@@ -15,6 +15,8 @@
 #include "drawing/elevation.h"
 #include "drawing/labels.h"
 #include "drawing/schedule.h"
+#include "drawing/storey_detail.h"
+#include "drawing/title_block.h"
 
 namespace marvok {
 
@@ -36,10 +38,10 @@ constexpr double OznakeIznad = 4.5;
 constexpr double VisinaOpisa = 2.6;   // section texts
 constexpr double VisinaNaslova = 3.2; // section titles
 
-// The bar schedule in the right-hand column; the title block below it.
+// The bar schedule in the right-hand column; the notes, the verdict and the title block below it.
 constexpr double IskazX = 295;
 constexpr double IskazVrh = 280;
-constexpr double IskazDno = 48;
+constexpr double IskazDno = VrhPodnozja + 4;
 
 // Hoop, cover and bar offsets of a zone's section at k sheet millimetres per metre: the hoop
 // runs from (a, a) to (b, c) and the boundary bars lie cb from the faces.
@@ -75,13 +77,30 @@ int BrojZona(const TRez& rez) {
     return ZoneCount(rez);
 }
 
-// The marks of a zone's bars of one shape and diameter, over all its storeys.
-std::string PozicijeZone(const TUlaz& u, const TModelArm& arm, const TZona& z, int oblik,
-                         double fi) {
+// The circled marks of a zone's bars of one shape and diameter (the horizontal bars: of the
+// pieces of a lapped row too), over all its storeys, each mark once (a run of three or more as
+// its first and last) with its leader to the bar at `cilj`.
+void DodajOznake(std::vector<TOznakaPozicije>& oznake, const TUlaz& u, const TModelArm& arm,
+                 const TZona& z, int oblik, double fi, TPt cilj) {
     std::vector<int> marks;
     for (int s = std::max(z.EtOd, 1); s <= std::min(z.EtDo, StoreyCount(u)); ++s)
-        marks.push_back(BrojPozicije(arm, s, oblik, fi));
-    return PopisPozicija(marks);
+        for (int mark : oblik == OblikC ? PozicijeHorizontalnih(arm, s, fi)
+                                        : PozicijeEtaze(arm, s, {oblik}, fi))
+            marks.push_back(mark);
+    std::sort(marks.begin(), marks.end());
+    marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
+    // Runs of three or more marks as their first and last.
+    for (size_t i = 0; i < marks.size();) {
+        size_t j = i;
+        while (j + 1 < marks.size() && marks[j + 1] == marks[j] + 1) ++j;
+        if (j >= i + 2) {
+            oznake.push_back({std::to_string(marks[i]), cilj, std::to_string(marks[j])});
+            i = j + 1;
+        } else {
+            oznake.push_back({std::to_string(marks[i]), cilj, ""});
+            ++i;
+        }
+    }
 }
 
 // The scales of the zone sections and of each zone's detail.
@@ -153,14 +172,13 @@ void OznakePresjeka(TCrtez& c, const TUlaz& u, const TModelArm& arm, const TZona
     const double k = 1000.0 / m;
     const double gore = sy; // the section's top face
     const double xh = (WebBarPosition(u, z, z.Nv - 1) + u.Lw - z.Lc) / 2;
-    const std::vector<TOznakaPozicije> oznake = {
-        {PozicijeZone(u, arm, z, OblikRavna, z.Db),
-         Pt(sx + k * BoundaryRowPosition(u, z, 0), gore - MjereSpone(u, z, k).cb)},
-        {PozicijeZone(u, arm, z, OblikRavna, z.Dv),
-         Pt(sx + k * WebBarPosition(u, z, z.Nv / 2), gore - OdmakHrpta(u, z, k))},
-        {PozicijeZone(u, arm, z, OblikC, z.Dh),
-         Pt(sx + k * xh, gore - OdmakHorizontalnih(u, z, k))},
-    };
+    std::vector<TOznakaPozicije> oznake;
+    DodajOznake(oznake, u, arm, z, OblikRavna, z.Db,
+                Pt(sx + k * BoundaryRowPosition(u, z, 0), gore - MjereSpone(u, z, k).cb));
+    DodajOznake(oznake, u, arm, z, OblikRavna, z.Dv,
+                Pt(sx + k * WebBarPosition(u, z, z.Nv / 2), gore - OdmakHrpta(u, z, k)));
+    DodajOznake(oznake, u, arm, z, OblikC, z.Dh,
+                Pt(sx + k * xh, gore - OdmakHorizontalnih(u, z, k)));
     OznakePozicija(c, oznake, sy + OznakeIznad, PresjekX, DesniRubPresjeka);
 }
 
@@ -172,12 +190,10 @@ void OznakeDetalja(TCrtez& c, const TUlaz& u, const TModelArm& arm, const TZona&
     const TMjereSpone s = MjereSpone(u, z, k);
     const double x1 = BoundaryRowPosition(u, z, 0);
     const double x2 = z.NbRed >= 2 ? BoundaryRowPosition(u, z, 1) : z.Lc - x1;
-    std::vector<TOznakaPozicije> oznake = {
-        {PozicijeZone(u, arm, z, OblikRavna, z.Db), Pt(x0 + k * x1, yd + bw - s.cb)},
-        {PozicijeZone(u, arm, z, OblikSpona, z.Dw), Pt(x0 + k * (x1 + x2) / 2, yd + s.c)},
-    };
-    if (z.NbRed > 2)
-        oznake.push_back({PozicijeZone(u, arm, z, OblikVeza, z.Dw), Pt(x0 + k * x2, yd + bw / 2)});
+    std::vector<TOznakaPozicije> oznake;
+    DodajOznake(oznake, u, arm, z, OblikRavna, z.Db, Pt(x0 + k * x1, yd + bw - s.cb));
+    DodajOznake(oznake, u, arm, z, OblikSpona, z.Dw, Pt(x0 + k * (x1 + x2) / 2, yd + s.c));
+    if (z.NbRed > 2) DodajOznake(oznake, u, arm, z, OblikVeza, z.Dw, Pt(x0 + k * x2, yd + bw / 2));
     OznakePozicija(c, oznake, yd + bw + OznakeIznad, PresjekX, DesniRubPresjeka);
 }
 
@@ -217,54 +233,70 @@ void PresjeciZona(TCrtez& c, const TUlaz& u, const TRez& rez, const TModelArm& a
     }
 }
 
-// The title block; on a drawing of several sheets it names the sheet.
-void Zaglavlje(TCrtez& c, const TUlaz& u, int list, int brListova) {
-    constexpr double X = 295;
-    constexpr double Sirina = 112; // to 2 mm inside the frame
-    c.AddRect(LayerOkvir, 292, 10, 410, 44);
-    for (double y : {24.0, 34.0}) c.AddLine(LayerOkvir, 292, y, 410, y);
-    double sirinaNaslova = Sirina;
-    if (brListova > 1) {
-        const std::string oznakaLista =
-            "list " + std::to_string(list) + "/" + std::to_string(brListova);
-        c.AddText(LayerTekst, oznakaLista, X + Sirina, 37, 2.8, AlignRight, 0);
-        sirinaNaslova -= TextWidth(oznakaLista, 2.8) + 3;
-    }
-    // The user's texts keep their "@" and shrink, when long, to the block's width.
-    auto tekst = [&](const std::string& t, double y, double h, double sirina) {
-        c.AddText(LayerTekst, t, X, y, VisinaUSirinu(t, h, sirina), AlignLeft, 0);
-    };
-    tekst("NACRT ARMATURE ZIDA " + DoslovniTekst(u.Oznaka), 37, 4.0, sirinaNaslova);
-    tekst("Građevina: " + DoslovniTekst(u.Gradjevina), 28, 2.8, Sirina);
-    tekst("Projekt: " + DoslovniTekst(u.Projekt), 18, 2.8, Sirina);
-    tekst("Projektant: " + DoslovniTekst(u.Projektant) + "   Beton " + ConcreteClassName(u.Fck) +
-              ", " + SteelClassName(u.KlasaC) + ", c = " + FormatComma(u.Cnom * 1000, 0) + " mm",
-          13, 2.8, Sirina);
+// The scales of the views for the title block: "pogled 1:75, presjeci 1:50, detalji 1:10".
+std::string TekstMjerila(const TRez& rez, const TPogledZida& pogled, const TMjerilaPresjeka& m,
+                         bool detaljEtaze) {
+    auto mjerilo = [](int v) { return "1:" + std::to_string(v); };
+    std::vector<int> detalji;
+    for (int zi = 1; zi <= BrojZona(rez); ++zi)
+        detalji.push_back(m.Detalj[static_cast<size_t>(zi)]);
+    std::sort(detalji.begin(), detalji.end());
+    detalji.erase(std::unique(detalji.begin(), detalji.end()), detalji.end());
+    std::string t = "pogled " + mjerilo(pogled.M) + ", presjeci " + mjerilo(m.Presjek) +
+                    (detalji.size() > 1 ? ", detalji " : ", detalj ");
+    for (size_t i = 0; i < detalji.size(); ++i) t += (i > 0 ? " i " : "") + mjerilo(detalji[i]);
+    if (detaljEtaze) t += ", detalj etaže " + mjerilo(MjeriloDetaljaEtaze);
+    return t;
+}
+
+// Where the storey detail goes: the sheet (from 0; -1 for none) and its title's baseline.
+struct TMjestoDetalja {
+    int List = -1;
+    double Vrh = 0;
+};
+
+// Below the zone sections of the first sheet when it fits there, else at the top of the
+// column of the second sheet (which the drawing then has).
+TMjestoDetalja MjestoDetaljaEtaze(const TUlaz& u, const TRez& rez, const TPogledZida& pogled,
+                                  const TMjerilaPresjeka& m) {
+    if (!ImaDetaljEtaze(u, pogled.M)) return {};
+    // As the title of a further zone would sit.
+    const double ispodZona = MjestaZona(u, rez, m)[static_cast<size_t>(BrojZona(rez))].Yd - 16;
+    if (ispodZona - DnoPresjeka >= VisinaDetaljaEtaze(u, rez)) return {0, ispodZona};
+    return {1, PresjekY + 10};
 }
 
 } // namespace
 
-std::vector<TCrtez> ListoviNacrta(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm) {
+std::vector<TCrtez> ListoviNacrta(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm,
+                                  std::string_view datum) {
     const TPogledZida pogled = PogledZida(ulaz, rez, arm);
     const std::vector<TDioIskaza> iskaz = DijeloviIskaza(arm, IskazVrh, IskazDno);
     const int brPogleda = static_cast<int>(pogled.Dijelovi.size());
     const int brIskaza = static_cast<int>(iskaz.size());
-    const int brListova = std::max(brPogleda, brIskaza);
+    const TMjerilaPresjeka mjerilaPresjeka = MjerilaPresjeka(ulaz, rez);
+    const TMjestoDetalja detalj = MjestoDetaljaEtaze(ulaz, rez, pogled, mjerilaPresjeka);
+    const int brListova = std::max({brPogleda, brIskaza, detalj.List + 1});
+    const std::string mjerila = TekstMjerila(rez, pogled, mjerilaPresjeka, detalj.List >= 0);
     std::vector<TCrtez> listovi;
     for (int p = 0; p < brListova; ++p) {
         TCrtez& c = listovi.emplace_back(SirinaLista, VisinaLista);
         c.AddRect(LayerOkvir, 20, 10, 410, 287);
         if (p < brPogleda) CrtajPogled(c, ulaz, rez, arm, pogled, p);
         if (p == 0) PresjeciZona(c, ulaz, rez, arm);
-        Zaglavlje(c, ulaz, p + 1, brListova);
+        if (p == detalj.List) DetaljEtaze(c, ulaz, rez, arm, detalj.Vrh, DnoPresjeka);
+        Zaglavlje(c, ulaz, {mjerila, std::string(datum), p + 1, brListova});
+        PresudaNacrta(c, rez);
+        OpceNapomene(c, ulaz, rez, arm);
         if (p < brIskaza)
             IskazArmatureDio(c, ulaz, arm, iskaz[static_cast<size_t>(p)], IskazX, IskazVrh);
     }
     return listovi;
 }
 
-TCrtez NacrtArmature(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm) {
-    std::vector<TCrtez> listovi = ListoviNacrta(ulaz, rez, arm);
+TCrtez NacrtArmature(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm,
+                     std::string_view datum) {
+    std::vector<TCrtez> listovi = ListoviNacrta(ulaz, rez, arm, datum);
     if (listovi.size() == 1) return std::move(listovi[0]);
     TCrtez c(SirinaLista * static_cast<double>(listovi.size()), VisinaLista);
     for (size_t p = 0; p < listovi.size(); ++p)

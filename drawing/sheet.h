@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "calc/rez.h"
@@ -24,12 +25,15 @@ inline constexpr double VisinaLista = 297;
 // sheet carries the elevation, the zone sections, the bar schedule and the title block; a wall
 // whose elevation does not fit one sheet even at 1:500 continues on further sheets, and a bar
 // schedule too long for its column continues on them too; every sheet has its own frame and
-// title block, which then names the sheet ("list 2/3").
-std::vector<TCrtez> ListoviNacrta(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm);
+// title block, which then names the sheet ("list 2/3"). `datum` is the run's date as the report
+// writes it (ReportDate); empty leaves the title block's date field to be filled in by hand.
+std::vector<TCrtez> ListoviNacrta(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm,
+                                  std::string_view datum = {});
 
 // The whole drawing as one list, as the window shows it and the DXF file holds it: the sheets of
 // ListoviNacrta side by side, sheet p (from 0) shifted by p x 420 mm to the right.
-TCrtez NacrtArmature(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm);
+TCrtez NacrtArmature(const TUlaz& ulaz, const TRez& rez, const TModelArm& arm,
+                     std::string_view datum = {});
 
 // Plan section of one zone at scale 1:m with its lower-left corner at (x0, y0) [sheet mm];
 // without hoops and cross-ties when `saSponama` is false.

@@ -702,7 +702,7 @@ TDocument ReportDocument(const TUlaz& ulaz, const TRez& rez, const TModelArm& ar
         return doc;
     }
     Chapter4(doc, ulaz, rez);
-    ChecksAndQuantities(doc, ulaz, rez, arm);
+    ChecksAndQuantities(doc, ulaz, rez, arm, datum);
     return doc;
 }
 

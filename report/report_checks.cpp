@@ -338,9 +338,10 @@ void Chapter8(TDocument& doc, const TRez& r) {
 }
 
 // The reinforcement drawing at full size, one A3 landscape page per sheet.
-void DrawingPage(TDocument& doc, const TUlaz& u, const TRez& r, const TModelArm& arm) {
+void DrawingPage(TDocument& doc, const TUlaz& u, const TRez& r, const TModelArm& arm,
+                 const std::string& datum) {
     AddSection(doc, TPageFormat::A3Landscape);
-    const std::vector<TCrtez> listovi = ListoviNacrta(u, r, arm);
+    const std::vector<TCrtez> listovi = ListoviNacrta(u, r, arm, datum);
     for (size_t p = 0; p < listovi.size(); ++p) {
         const std::string list = listovi.size() == 1 ? std::string()
                                                      : ", list " + std::to_string(p + 1) + "/" +
@@ -405,12 +406,13 @@ void Chapter9(TDocument& doc, const TUlaz& u, const TModelArm& arm) {
 
 } // namespace
 
-void ChecksAndQuantities(TDocument& doc, const TUlaz& ulaz, const TRez& rez, const TModelArm& arm) {
+void ChecksAndQuantities(TDocument& doc, const TUlaz& ulaz, const TRez& rez, const TModelArm& arm,
+                         const std::string& datum) {
     Chapter5(doc, ulaz, rez);
     Chapter6(doc, ulaz, rez);
     Chapter7(doc, ulaz, rez);
     Chapter8(doc, rez);
-    DrawingPage(doc, ulaz, rez, arm);
+    DrawingPage(doc, ulaz, rez, arm, datum);
     Chapter9(doc, ulaz, arm);
 }
 

@@ -2,6 +2,8 @@
 // of all checks with the notes, the drawing sheet at full size and the material schedule.
 #pragma once
 
+#include <string>
+
 #include "calc/rez.h"
 #include "core/ulaz.h"
 #include "detailing/model_arm.h"
@@ -9,7 +11,9 @@
 
 namespace marvok {
 
-// Chapters 5 to 8, the drawing page and chapter 9, appended to `doc`.
-void ChecksAndQuantities(TDocument& doc, const TUlaz& ulaz, const TRez& rez, const TModelArm& arm);
+// Chapters 5 to 8, the drawing page (its title block dated `datum`) and chapter 9, appended to
+// `doc`.
+void ChecksAndQuantities(TDocument& doc, const TUlaz& ulaz, const TRez& rez, const TModelArm& arm,
+                         const std::string& datum);
 
 } // namespace marvok

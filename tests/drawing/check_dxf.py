@@ -19,6 +19,14 @@ from ezdxf.tools import fonts
 # The drawing's style names arial.ttf; Nimbus Sans has Arial's widths (fonts-urw-base35).
 fonts.font_face_cache["arial.ttf"] = fonts.FontFace(ttf="arial.ttf", family="Nimbus Sans")
 
+# Arial's capitals are this fraction of its character height; a CAD program sets a TEXT's
+# height as theirs.
+CAP_HEIGHT = 0.716
+# Arial's widest letters (O, Q, G) run this much wider than the width estimate below.
+WIDEST_LETTERS = 1.15
+# Arial's descent below the baseline, of its character height.
+DESCENT = 0.212
+
 LAYERS = {"BETON": 7, "ARMATURA": 1, "KOTE": 5, "TEKST": 7, "OKVIR": 7, "POMOCNO": 8}
 # Texts of the reinforcement sheets, as a CAD program shows them ("%%c" read back as Ø).
 SHEET_TEXTS = {
@@ -26,19 +34,30 @@ SHEET_TEXTS = {
         "POGLED ZIDA Z1  M 1:75", "P1 32Ø12", "P3 Ø8/20", "P7 Ø8/17,5", "P8 Ø8/9",
         "P8 Ø8/22,5", "P5, P6 iz temelja", "kritično područje h_cr = 3,00 m", "zona 1", "zona 2",
         "PRESJEK ZONE 1  (etaže 1-1)  M 1:50", "PRESJEK ZONE 2  (etaže 2-5)  M 1:50",
-        "Rubni element: 16Ø12, spone Ø8/9 cm, lc = 0,60 m", "1, 2", "3, 4",
+        "Rubni element: 16Ø12, spone Ø8/9 cm, lc = 0,60 m", "1", "2", "3", "4",
         "Detalj rubnog elementa M 1:10", "NACRT ARMATURE ZIDA Z1", "Građevina: Primjer",
-        "ISKAZ ARMATURE - B500B", "Beton C30/37: 15,00 m3     Oplata: 127,5 m2"],
+        "ISKAZ ARMATURE - B500B", "Beton C30/37: 15,00 m3     Oplata: 127,5 m2",
+        "Projektant: ", "Oznaka zida: Z1", "Broj nacrta:", "Datum: ", "Revizija:",
+        "Mjerila: pogled 1:75, presjeci 1:50, detalj 1:10", "OPĆE NAPOMENE",
+        "Beton C30/37, armatura B500B", "Zaštitni sloj betona c_nom = 30 mm",
+        "Duljine preklopa l0: Ø8: 45 cm; Ø12: 65 cm",
+        "Starteri usidreni u temelj 57 cm (temelj Hf = 60 cm)",
+        "Spone i poprečne veze s kukama od 135°"],
     "zid12_nacrt.dxf": [
         "POGLED ZIDA Z12  M 1:150", "PRESJEK ZONE 1  (etaže 1-2)  M 1:50",
         "PRESJEK ZONE 2  (etaže 3-12)  M 1:50", "Detalj rubnog elementa M 1:20",
         "Detalj rubnog elementa M 1:10", "kritično područje h_cr = 6,00 m",
-        "Građevina: Poslovni toranj, Čakovec – ŽĆĐ"],
+        "Građevina: Poslovni toranj, Čakovec – ŽĆĐ", "Projektant: Ivana Šimić"],
     "zid40_nacrt.dxf": [
         "POGLED ZIDA Z40  M 1:500", "list 1/3", "list 2/3", "list 3/3", "nastavak na listu 2",
         "nastavak s lista 2", "+320,00", "PRESJEK ZONE 1  (etaže 1-2)  M 1:150",
-        "Detalj rubnog elementa M 1:25"],
+        "Detalj rubnog elementa M 1:25", "Mjerila: pogled 1:500, presjeci 1:150, detalj 1:25, "
+        "detalj etaže 1:50", "DETALJ ETAŽE NA GRANICI ZONA  (etaže 2-3)  M 1:50", "l0 = 55",
+        "zona 1, etaža 2", "zona 2, etaža 3"],
 }
+# The sheets of a design that fails a check say so; the others do not.
+VERDICT = "NEKE PROVJERE NE ZADOVOLJAVAJU"
+FAILING = {"zid12_nacrt.dxf", "zid40_nacrt.dxf"}
 CURRENT = ""
 
 
@@ -72,6 +91,8 @@ def check_sample(msp):
 
 def check_sheet(msp, wanted_texts):
     texts = {t.plain_text(): t for t in msp.query("TEXT")}
+    if (VERDICT in texts) != (CURRENT in FAILING):
+        fail("verdict %s" % ("missing" if CURRENT in FAILING else "on a design that passes"))
     for wanted in wanted_texts:
         if wanted not in texts:
             fail("text %r missing; texts: %r" % (wanted, sorted(texts)))
@@ -82,6 +103,7 @@ def check_sheet(msp, wanted_texts):
     if not frame or [tuple(v.dxf.location)[:2] for v in frame[0].vertices] != [
             (20, 10), (410, 10), (410, 287), (20, 287)]:
         fail("sheet frame")
+    check_foot(msp)
     check_extents(msp)
 
 
@@ -119,6 +141,61 @@ def check_extents(msp):
             if (min(box_a.extmax.y, box_b.extmax.y) - max(box_a.extmin.y, box_b.extmin.y) > 0.05
                     and min(box_a.extmax.x, box_b.extmax.x) - box_b.extmin.x > 0.05):
                 fail("texts %r and %r overlap" % (a, b))
+
+
+def char_width(ch):
+    """The width estimate of one character, of the character height (the drawings' own)."""
+    if ch in " !,./:;Iijl|":
+        return 0.278
+    if ch in "()-frt":
+        return 0.333
+    if ch.isdigit() and ch.isascii():
+        return 0.556
+    if ch in "MWmw":
+        return 0.85
+    if "A" <= ch <= "Z":
+        return 0.68
+    if ch == "Ø":
+        return 0.75
+    return 0.53
+
+
+def cad_box(text):
+    """The box a TEXT of angle 0 takes in a CAD program, measured without any font: its height
+    is that of the capitals, its run as long as Arial's widest letters would make it."""
+    em = text.dxf.height / CAP_HEIGHT
+    width = sum(char_width(ch) for ch in text.plain_text()) * em * WIDEST_LETTERS
+    x, y = tuple(text.dxf.insert)[:2]
+    x -= {0: 0, 1: width / 2, 2: width}[text.dxf.halign]
+    return x, y - DESCENT * em, x + width, y + text.dxf.height
+
+
+def check_foot(msp):
+    """Every text of the title block, the verdict and the notes inside its box and clear of the
+    box's rules by the CAD measure (cad_box)."""
+    boxes = [bbox.extents([p]) for p in msp.query("POLYLINE[layer=='OKVIR']")
+             if p.is_closed and bbox.extents([p]).size.x < 200]
+    if len(boxes) < 2:
+        fail("title block and notes: %d boxes" % len(boxes))
+    rules = [(tuple(l.dxf.start)[:2], tuple(l.dxf.end)[:2]) for l in msp.query("LINE[layer=='OKVIR']")]
+    eps = 1e-3
+    for t in msp.query("TEXT"):
+        x, y = tuple(t.dxf.insert)[:2]
+        box = next((b for b in boxes if b.extmin.x < x < b.extmax.x and b.extmin.y < y < b.extmax.y),
+                   None)
+        if box is None:
+            continue
+        x1, y1, x2, y2 = cad_box(t)
+        if (x1 < box.extmin.x - eps or x2 > box.extmax.x + eps or y1 < box.extmin.y - eps
+                or y2 > box.extmax.y + eps):
+            fail("text %r (%.2f, %.2f)-(%.2f, %.2f) runs out of its box %s - %s" %
+                 (t.plain_text(), x1, y1, x2, y2, box.extmin, box.extmax))
+        for (ax, ay), (bx, by) in rules:
+            crosses_y = min(ay, by) < y2 - eps and max(ay, by) > y1 + eps
+            crosses_x = min(ax, bx) < x2 - eps and max(ax, bx) > x1 + eps
+            if crosses_x and crosses_y:
+                fail("text %r crosses the rule (%.1f, %.1f)-(%.1f, %.1f)" %
+                     (t.plain_text(), ax, ay, bx, by))
 
 
 def check(path):

@@ -151,7 +151,7 @@ TEST(Dxf, TurnedCentredDimensionText) {
     crtez.AddDimV("1500", 40, 10, 20);
     const Pairs entities = Entities(crtez);
     const Pairs text = {{"0", "TEXT"},     {"8", "KOTE"},  {"10", "39.200"}, {"20", "15.000"},
-                        {"30", "0.0"},     {"40", "2.20"}, {"1", "1500"},    {"50", "90"},
+                        {"30", "0.0"},     {"40", "1.58"}, {"1", "1500"},    {"50", "90"},
                         {"7", "STANDARD"}, {"72", "1"},    {"11", "39.200"}, {"21", "15.000"},
                         {"31", "0.0"}};
     ASSERT_GE(entities.size(), text.size());
@@ -166,7 +166,7 @@ TEST(Dxf, LeftTextHasNoRotationOrAlignment) {
                                       {"10", "5.000"},
                                       {"20", "6.000"},
                                       {"30", "0.0"},
-                                      {"40", "2.60"},
+                                      {"40", "1.86"},
                                       {"1", "Hrbat"},
                                       {"7", "STANDARD"}}));
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -25,20 +26,6 @@ TEST(Centimetri, DecimalsTheyHave) {
         {3000, "300"}, {3125, "312,5"}, {0, "0"},      {1000.4, "100,04"},
     };
     for (const auto& [mm, cm] : slucajevi) EXPECT_EQ(Centimetri(mm), cm) << mm;
-}
-
-TEST(PopisPozicija, RunsOfThreeOrMoreJoined) {
-    const std::pair<std::vector<int>, const char*> slucajevi[] = {
-        {{1}, "1"},
-        {{2, 1, 2}, "1, 2"},
-        {{1, 2, 3}, "1-3"},
-        {{2, 1, 5, 6, 7, 2}, "1, 2, 5-7"},
-        {{9, 3, 4, 5, 6, 11}, "3-6, 9, 11"},
-        {{0, 4}, "4"},
-        {{}, ""},
-        {{0}, ""},
-    };
-    for (const auto& [marks, text] : slucajevi) EXPECT_EQ(PopisPozicija(marks), text);
 }
 
 TEST(SlozeniBlokovi, NearTheirWishesWithoutOverlap) {
@@ -71,44 +58,57 @@ TEST(SlozeniBlokovi, NearTheirWishesWithoutOverlap) {
     }
 }
 
-TEST(OznakePozicija, CircleOrOvalWithALeaderToTheBar) {
+TEST(OznakePozicija, OneCircleForEachMarkWithALeaderToTheBar) {
     TCrtez c(420, 297);
-    // Two bars 1 mm apart: their marks are set apart along the row; an empty mark is left out.
-    OznakePozicija(c, {{"12", Pt(100, 50)}, {"1, 2", Pt(101, 50)}, {"", Pt(150, 50)}}, 60, 90, 200);
+    // Two bars 1 mm apart: their marks are set apart along the row; a run of marks 3-40 is two
+    // circles and a dash; a number of three digits shrinks into its circle; an empty mark is
+    // left out.
+    OznakePozicija(c,
+                   {{"12", Pt(100, 50), ""},
+                    {"1", Pt(101, 50), ""},
+                    {"3", Pt(120, 50), "40"},
+                    {"123", Pt(140, 50), ""},
+                    {"", Pt(150, 50), ""}},
+                   60, 90, 200);
     const std::vector<TPrim> krugovi = Elementi(c, KindCircle, LayerTekst);
-    ASSERT_EQ(krugovi.size(), 1u);
-    EXPECT_NEAR(krugovi[0].R, PolumjerOznake, Tol);
-    EXPECT_NEAR(krugovi[0].Y, 60, Tol);
-    EXPECT_FALSE(krugovi[0].Filled);
-    std::vector<TPrim> ovali;
-    for (const TPrim& p : Elementi(c, KindPolyline, LayerTekst))
-        if (p.Closed) ovali.push_back(p);
-    ASSERT_EQ(ovali.size(), 1u); // "1, 2" is longer than a circle holds
-    // The texts centred in their outlines, the outlines clear of each other.
-    const std::vector<TPrim> tekstovi = Elementi(c, KindText);
-    ASSERT_EQ(tekstovi.size(), 2u);
-    EXPECT_EQ(tekstovi[0].Align, AlignCenter);
-    EXPECT_NEAR(tekstovi[0].X, krugovi[0].X, Tol);
-    double ovalOd = HUGE_VAL, ovalDo = -HUGE_VAL;
-    for (const TPt& t : Tocke(c, ovali[0])) {
-        ovalOd = std::min(ovalOd, t.X);
-        ovalDo = std::max(ovalDo, t.X);
+    ASSERT_EQ(krugovi.size(), 5u);
+    for (const TPrim& k : krugovi) {
+        EXPECT_NEAR(k.R, PolumjerOznake, Tol);
+        EXPECT_NEAR(k.Y, 60, Tol);
+        EXPECT_FALSE(k.Filled);
     }
-    EXPECT_GE(ovalOd, krugovi[0].X + PolumjerOznake + 1 - 1e-6);
-    EXPECT_GE(ovalDo - ovalOd, SirinaUCadu("1, 2", 2.2));
+    for (size_t i = 1; i < krugovi.size(); ++i)
+        EXPECT_GE(krugovi[i].X - krugovi[i - 1].X, 2 * PolumjerOznake + 1 - 1e-6) << i;
+    // Each number centred in its circle and inside it by the CAD measure; the dash between
+    // the circles of the run.
+    const std::vector<TPrim> tekstovi = Elementi(c, KindText);
+    ASSERT_EQ(tekstovi.size(), 6u);
+    std::vector<std::string> redom;
+    for (const TPrim& t : tekstovi) {
+        EXPECT_EQ(t.Align, AlignCenter);
+        redom.push_back(t.Text);
+        if (t.Text == "-") continue;
+        const auto k = std::find_if(krugovi.begin(), krugovi.end(),
+                                    [&](const TPrim& p) { return std::abs(p.X - t.X) < Tol; });
+        ASSERT_NE(k, krugovi.end()) << t.Text;
+        EXPECT_LE(SirinaUCadu(t.Text, t.TextH), 2 * PolumjerOznake) << t.Text;
+    }
+    EXPECT_EQ(redom, (std::vector<std::string>{"12", "1", "3", "40", "-", "123"}));
+    EXPECT_EQ(tekstovi[0].TextH, 2.2);
+    EXPECT_LT(tekstovi[5].TextH, 2.2);
     // Each leader ends at its bar.
     std::vector<TPt> krajevi;
-    for (const TPrim& p : Elementi(c, KindPolyline, LayerTekst))
-        if (!p.Closed) krajevi.push_back(Tocke(c, p)[1]);
-    ASSERT_EQ(krajevi.size(), 2u);
+    for (const TPrim& p : Elementi(c, KindPolyline, LayerTekst)) krajevi.push_back(Tocke(c, p)[1]);
+    ASSERT_EQ(krajevi.size(), 4u);
     EXPECT_NEAR(krajevi[0].X, 100, Tol);
     EXPECT_NEAR(krajevi[1].X, 101, Tol);
+    EXPECT_NEAR(krajevi[2].X, 120, Tol);
     EXPECT_NEAR(krajevi[1].Y, 50, Tol);
 }
 
 TEST(VisinaUSirinu, LongTextsShrink) {
     const double w = SirinaUCadu("NACRT", 4);
-    EXPECT_NEAR(w, TextWidth("NACRT", 4) / 0.716, Tol);
+    EXPECT_NEAR(w, TextWidth("NACRT", 4) * 1.15, Tol);
     EXPECT_EQ(VisinaUSirinu("NACRT", 4, w + 1), 4);
     EXPECT_NEAR(VisinaUSirinu("NACRT", 4, w / 2), 2, Tol);
     EXPECT_EQ(VisinaUSirinu("", 4, 1), 4);

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "calc/calculate.h"
+#include "calc/ultimate.h"
 #include "core/assert.h"
+#include "core/numbers.h"
 #include "core/validation.h"
 #include "crtez_upit.h"
 #include "drawing/dxf.h"
@@ -447,17 +449,18 @@ TEST(NacrtArmature, ZoneSectionsTextsAndPlaces) {
 
 // Bar marks in circles 4,5 mm above each section and detail, with leaders to the bars: in the
 // section the boundary bars, the web bars and the horizontal bars; in the detail the boundary
-// bars, the hoop and the cross-tie; a zone whose storeys have several marks of a bar lists them.
+// bars, the hoop and the cross-tie; a zone whose storeys have several marks of a bar gives each
+// its own circle.
 TEST(NacrtArmature, BarMarksInSectionsAndDetails) {
     const TCrtez c = Nacrt(Primjer());
     struct TRed {
         double y; // centres of the row
         std::vector<std::string> oznake;
     } const redovi[] = {
-        {262 + 4.5, {"1", "3", "7"}},       // zone 1 section
-        {223 + 4.5, {"1", "8", "9"}},       // zone 1 detail, top at 198 + 25
-        {172 + 4.5, {"1, 2", "3, 4", "7"}}, // zone 2: storey 5's bars are shorter
-        {133 + 4.5, {"1, 2", "8", "9"}},
+        {262 + 4.5, {"1", "3", "7"}},           // zone 1 section
+        {223 + 4.5, {"1", "8", "9"}},           // zone 1 detail, top at 198 + 25
+        {172 + 4.5, {"1", "2", "3", "4", "7"}}, // zone 2: storey 5's bars are shorter
+        {133 + 4.5, {"1", "2", "8", "9"}},
     };
     for (const TRed& r : redovi) {
         std::vector<std::string> oznake;
@@ -480,32 +483,92 @@ TEST(NacrtArmature, BarMarksInSectionsAndDetails) {
     EXPECT_TRUE(vodilica);
 }
 
+// The title block row by row: the input's texts, the fields the input does not hold labelled
+// and empty, the scales of the views and the run's date.
 TEST(NacrtArmature, TitleBlock) {
     TProracun p = JednaZona(4, 5, 3, 0.6);
+    p.Rez.Uspjeh = true;
     p.Ulaz.Oznaka = "Z-Š";
     p.Ulaz.Gradjevina = "Čakovec – ŽĆĐ šđž";
     p.Ulaz.Projekt = "Stambena zgrada";
     p.Ulaz.Projektant = "Đuro Šimić";
     p.Ulaz.Fck = 35;
     p.Ulaz.KlasaC = TRazredCelika::B500C;
-    const TCrtez c = Nacrt(p);
-    ExpectText(Tekst(c, "NACRT ARMATURE ZIDA Z-Š"), 295, 37, 4.0);
-    ExpectText(Tekst(c, "Građevina: Čakovec – ŽĆĐ šđž"), 295, 28, 2.8);
-    ExpectText(Tekst(c, "Projekt: Stambena zgrada"), 295, 18, 2.8);
-    ExpectText(Tekst(c, "Projektant: Đuro Šimić   Beton C35/45, B500C, c = 30 mm"), 295, 13, 2.8);
+    const TCrtez c = NacrtArmature(p.Ulaz, p.Rez, p.Arm, "18.12.2026.");
+    ExpectText(Tekst(c, "NACRT ARMATURE ZIDA Z-Š"), 295, 49.4, 4.0);
+    ExpectText(Tekst(c, "Projekt: Stambena zgrada"), 295, 41.9, 2.5);
+    ExpectText(Tekst(c, "Građevina: Čakovec – ŽĆĐ šđž"), 295, 35.9, 2.5);
+    ExpectText(Tekst(c, "Projektant: Đuro Šimić"), 295, 29.9, 2.5);
+    ExpectText(Tekst(c, "Oznaka zida: Z-Š"), 295, 23.9, 2.5);
+    ExpectText(Tekst(c, "Broj nacrta:"), 354, 23.9, 2.5);
+    ExpectText(Tekst(c, "Mjerila: pogled 1:75, presjeci 1:50, detalj 1:10"), 295, 17.9, 2.5);
+    ExpectText(Tekst(c, "Datum: 18.12.2026."), 295, 11.9, 2.5);
+    ExpectText(Tekst(c, "Revizija:"), 354, 11.9, 2.5);
     Tekst(c, "POGLED ZIDA Z-Š  M 1:75");
     Tekst(c, "ISKAZ ARMATURE - B500C");
-    // Its rectangle and the two rules on the frame's layer.
+    // Sheet frame, notes and title block on the frame's layer (no verdict: the design passes);
+    // the block's six rules and the two splits of the rows of two fields.
     const std::vector<TPrim> okvir = Elementi(c, KindPolyline, LayerOkvir);
-    ASSERT_EQ(okvir.size(), 4u);
-    const std::vector<TPt> blok = Tocke(c, okvir[1]);
-    ExpectPoint(blok[0], 292, 10);
-    ExpectPoint(blok[2], 410, 44);
-    for (int r = 0; r < 2; ++r) {
-        const std::vector<TPt> t = Tocke(c, okvir[static_cast<size_t>(2 + r)]);
-        ExpectPoint(t[0], 292, r == 0 ? 24 : 34);
-        ExpectPoint(t[1], 410, r == 0 ? 24 : 34);
+    std::vector<std::vector<TPt>> pravokutnici, crte;
+    for (const TPrim& o : okvir) (o.Closed ? pravokutnici : crte).push_back(Tocke(c, o));
+    ASSERT_EQ(pravokutnici.size(), 3u);
+    ExpectPoint(pravokutnici[1][0], 292, 10);
+    ExpectPoint(pravokutnici[1][2], 410, 56);
+    ExpectPoint(pravokutnici[2][0], 292, 68);
+    ExpectPoint(pravokutnici[2][2], 410, 99);
+    ASSERT_EQ(crte.size(), 8u);
+    for (int r = 0; r < 6; ++r) {
+        ExpectPoint(crte[static_cast<size_t>(r)][0], 292, 16 + 6 * r);
+        ExpectPoint(crte[static_cast<size_t>(r)][1], 410, 16 + 6 * r);
     }
+}
+
+// A designer, date, drawing number and revision the input leaves empty stay labelled empty
+// fields, with nothing else run into them.
+TEST(NacrtArmature, EmptyFieldsStayEmpty) {
+    TProracun p = JednaZona(4, 5, 3, 0.6);
+    p.Ulaz.Projektant = "";
+    const TCrtez c = Nacrt(p);
+    for (const char* polje : {"Projektant: ", "Datum: ", "Broj nacrta:", "Revizija:"})
+        EXPECT_EQ(TekstoviOd(c, polje).size(), 1u) << polje;
+    EXPECT_EQ(Tekst(c, "Projektant: ").Text, "Projektant: ");
+    EXPECT_EQ(Tekst(c, "Datum: ").Text, "Datum: ");
+}
+
+// The general notes: materials, cover, the lap length of each diameter of lapped bars by the
+// one lap rule, the starter bars' anchorage and the hooks.
+TEST(NacrtArmature, GeneralNotes) {
+    const TProracun& p = Primjer();
+    const TCrtez c = Nacrt(p);
+    auto preklop = [&](double fi) { return FormatComma(LapOf(p.Rez, fi).L0 * 100, 0); };
+    EXPECT_EQ(preklop(14), FormatComma(p.Rez.Zona[1].L0 * 100, 0)); // the zones' own rule
+    ExpectText(Tekst(c, "OPĆE NAPOMENE"), 295, 94.5, 2.8);
+    for (const std::string& t :
+         {std::string("Beton C30/37, armatura B500B"),
+          std::string("Zaštitni sloj betona c_nom = 30 mm"),
+          "Duljine preklopa l0: @8: " + preklop(8) + " cm; @14: " + preklop(14) + " cm",
+          std::string("Starteri usidreni u temelj 57 cm (temelj Hf = 60 cm)"),
+          std::string("Spone i poprečne veze s kukama od 135°")})
+        EXPECT_EQ(Tekst(c, t).TextH, 2.5) << t;
+}
+
+// A design that fails a check says so in red above the title block; one that passes does not.
+TEST(NacrtArmature, VerdictOfAFailingDesign) {
+    const std::string presuda = "NEKE PROVJERE NE ZADOVOLJAVAJU";
+    EXPECT_TRUE(Primjer().Rez.Uspjeh);
+    EXPECT_TRUE(TekstoviOd(Nacrt(Primjer()), presuda).empty());
+    TProracun p = JednaZona(4, 5, 3, 0.6);
+    p.Rez.Uspjeh = false;
+    const TCrtez c = Nacrt(p);
+    const TPrim t = Tekst(c, presuda);
+    EXPECT_EQ(t.Layer, LayerArmatura);
+    EXPECT_EQ(t.Align, AlignCenter);
+    EXPECT_GE(t.TextH, 4.0);
+    const TOkvir o = OkvirTeksta(t, SirinaUCadu(t.Text, t.TextH));
+    EXPECT_GE(o.X1, 292);
+    EXPECT_LE(o.X2, 410);
+    EXPECT_GE(o.Y1, 58);
+    EXPECT_LE(o.Y2, 66);
 }
 
 // The user's texts keep their own "@" and "\\" in every output, beside diameter signs; a text
@@ -522,7 +585,7 @@ TEST(NacrtArmature, UserTextsAsTyped) {
     EXPECT_EQ(DijeloviTeksta(projektant.Text).size(), 1u); // no diameter sign in it
     const TPrim projekt = TekstoviOd(c, "Projekt: ")[0];
     EXPECT_LT(projekt.TextH, 2.8);
-    EXPECT_NEAR(OkvirTeksta(projekt, SirinaUCadu(projekt.Text, projekt.TextH)).X2, 295 + 112, 1e-6);
+    EXPECT_NEAR(OkvirTeksta(projekt, SirinaUCadu(projekt.Text, projekt.TextH)).X2, 410 - 3, 1e-6);
     EXPECT_TRUE(test::IzvanOkvira(c, test::TMjera::Cad).empty());
 }
 
@@ -589,9 +652,10 @@ TEST(NacrtArmature, EveryWallFitsItsFramesWithoutOverlaps) {
     } zidovi[] = {
         {"worked example", Primjer(), 1},
         {"1 storey", Zid(1, 3, 4, 0.25), 1},
-        {"17 storeys", Zid(17, 3, 6, 0.3, 0.1), 1},
-        {"25 storeys, lc 2,25 m", Zid(25, 3, 8, 0.35, 0.1), 1},
-        {"40 storeys, Lw 12 m", Zid(40, 3, 12, 0.6, 0.05, true, 50), 1},
+        // Drawn at 1:200 and smaller: the storey detail at 1:50 on a sheet of its own.
+        {"17 storeys", Zid(17, 3, 6, 0.3, 0.1), 2},
+        {"25 storeys, lc 2,25 m", Zid(25, 3, 8, 0.35, 0.1), 2},
+        {"40 storeys, Lw 12 m", Zid(40, 3, 12, 0.6, 0.05, true, 50), 2},
         {"40 storeys of 8 m, lc 2,40 m", Zid(40, 8, 16, 0.6, 0.05, false, 50), 3},
         {"40 storeys of 2 to 8 m", test::Izracunaj(razlicite), 2},
         {"Lw 12 m", Zid(12, 3, 12, 0.3), 1},

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Reads the PDF reports of report_sample back with poppler: page sizes (A4 portrait, the
-drawing sheet on an A3 landscape page at 1:1), every font embedded, the chapters in order and in
+drawing sheets on A3 landscape pages at 1:1), every font embedded, the chapters in order and in
 the outline, the verdict, traced values, the footer "stranica N od M" on every page, table
 header rows on every page a table runs onto, failed rows in red, and user texts kept as typed.
 It also reads the drawing sheet alone (nacrt.pdf) and renders the page images of the README
@@ -11,9 +11,9 @@ Usage: check_pdf_reader.py SAMPLE_EXECUTABLE WORK_FOLDER
 import re
 import sys
 
-from pdf_reader import (A3_LANDSCAPE, A4_PORTRAIT, CHAPTERS, chapters_in_order,
-                        check_true_scale, is_size, page_sizes, page_text, run, sheet_texts,
-                        squeeze, write_samples)
+from pdf_reader import (A3_LANDSCAPE, CHAPTERS, chapters_in_order, check_true_scale, is_size,
+                        page_sizes, page_text, run, sheet_pages, sheet_texts, squeeze,
+                        write_samples)
 
 # Traced values every report prints: the least eccentricity, the loads behind theta, the
 # out-of-plane inputs, the serviceability column saying where each value governs.
@@ -101,15 +101,15 @@ def red_pixels(pdf, page):
 def check_pages(name, pdf, outer_texts):
     failures = []
     sizes = page_sizes(pdf)
-    a3 = [n for n, size in enumerate(sizes, 1) if is_size(size, A3_LANDSCAPE)]
-    a4 = [n for n, size in enumerate(sizes, 1) if is_size(size, A4_PORTRAIT)]
-    if len(a3) != 1 or len(a4) != len(sizes) - 1:
-        return [f"{name}: page sizes {sizes}, not one A3 landscape among A4 portrait"]
-    [sheet] = a3
-    if not squeeze(page_text(pdf, sheet + 1)).startswith(squeeze(CHAPTERS[-1])):
-        failures.append(f"{name}: page {sheet + 1} after the sheet does not begin chapter 9")
-    if "NACRTARMATUREZIDA" not in squeeze(page_text(pdf, sheet)):
-        failures.append(f"{name}: the A3 page {sheet} lacks the drawing's title block")
+    a3, failures = sheet_pages(name, sizes)
+    if failures:
+        return failures
+    sheet = a3[0]
+    if not squeeze(page_text(pdf, a3[-1] + 1)).startswith(squeeze(CHAPTERS[-1])):
+        failures.append(f"{name}: page {a3[-1] + 1} after the sheets does not begin chapter 9")
+    for page in a3:
+        if "NACRTARMATUREZIDA" not in squeeze(page_text(pdf, page)):
+            failures.append(f"{name}: the A3 page {page} lacks the drawing's title block")
     if name == "primjer":
         failures += check_true_scale(name, pdf, sheet, outer_texts)
     for number in range(1, len(sizes) + 1):
@@ -145,7 +145,7 @@ def check_texts(name, pdf, expected):
     chapters = [t for t in titles if t in CHAPTERS]
     if chapters != CHAPTERS:
         failures.append(f"{name}: outline chapters {chapters}")
-    if "Nacrt armature" not in titles:
+    if not any(t.startswith("Nacrt armature") for t in titles):
         failures.append(f"{name}: no outline entry for the drawing sheet")
     return failures
 

@@ -14,9 +14,9 @@ Usage: check_report_reader.py SAMPLE_EXECUTABLE WORK_FOLDER
 import re
 import sys
 
-from pdf_reader import (A3_LANDSCAPE, A4_PORTRAIT, CHAPTERS, chapters_in_order,
-                        check_true_scale, convert_to_pdf, is_size, page_sizes, page_text,
-                        sheet_texts, squeeze, write_samples)
+from pdf_reader import (A4_PORTRAIT, CHAPTERS, chapters_in_order, check_true_scale,
+                        convert_to_pdf, is_size, page_sizes, page_text, sheet_pages, sheet_texts,
+                        squeeze, write_samples)
 
 
 def title(label):
@@ -113,24 +113,22 @@ def check_no_orphans(name, pdf, pages):
 
 
 def check_pages(name, pdf, outer_texts):
-    """Page sizes, with no orphan; the A3 page holds the drawing at 1:1 and chapter 9 follows
-    it in A4."""
-    failures = []
+    """Page sizes, with no orphan; the A3 pages hold the drawing's sheets at 1:1 and chapter 9
+    follows them in A4."""
     sizes = page_sizes(pdf)
-    landscape = [n for n, size in enumerate(sizes, 1) if is_size(size, A3_LANDSCAPE)]
+    landscape, failures = sheet_pages(name, sizes)
+    if failures:
+        return failures
     portrait = [n for n, size in enumerate(sizes, 1) if is_size(size, A4_PORTRAIT)]
-    if len(landscape) != 1 or len(portrait) != len(sizes) - 1:
-        return failures + [f"{name}: page sizes {sizes}, not one A3 landscape among A4 portrait"]
     failures += check_no_orphans(name, pdf, portrait)
-    [a3] = landscape
-    if a3 == len(sizes):
-        return failures + [f"{name}: the A3 page is the last one"]
-    if "NACRTARMATUREZIDA" not in squeeze(page_text(pdf, a3)):
-        failures.append(f"{name}: the A3 page {a3} lacks the drawing's title block")
+    for a3 in landscape:
+        if "NACRTARMATUREZIDA" not in squeeze(page_text(pdf, a3)):
+            failures.append(f"{name}: the A3 page {a3} lacks the drawing's title block")
     if name == "primjer":
-        failures += check_true_scale(name, pdf, a3, outer_texts)
-    if not squeeze(page_text(pdf, a3 + 1)).startswith(squeeze(CHAPTERS[-1])):
-        failures.append(f"{name}: page {a3 + 1} after the A3 page does not begin chapter 9")
+        failures += check_true_scale(name, pdf, landscape[0], outer_texts)
+    after = landscape[-1] + 1
+    if not squeeze(page_text(pdf, after)).startswith(squeeze(CHAPTERS[-1])):
+        failures.append(f"{name}: page {after} after the A3 pages does not begin chapter 9")
     return failures
 
 

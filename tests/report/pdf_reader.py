@@ -55,6 +55,20 @@ def is_size(size, expected):
     return abs(size[0] - expected[0]) <= 1 and abs(size[1] - expected[1]) <= 1
 
 
+def sheet_pages(name, sizes):
+    """The pages of the drawing's sheets: one or more A3 landscape pages in a row, followed by
+    A4 portrait ones and among them only; with the failures when the sizes are not so."""
+    a3 = [n for n, size in enumerate(sizes, 1) if is_size(size, A3_LANDSCAPE)]
+    a4 = [n for n, size in enumerate(sizes, 1) if is_size(size, A4_PORTRAIT)]
+    if (not a3 or a3 != list(range(a3[0], a3[0] + len(a3)))
+            or len(a4) != len(sizes) - len(a3)):
+        return a3, [f"{name}: page sizes {sizes}, not A3 landscape pages in a row among A4 "
+                    "portrait"]
+    if a3[-1] == len(sizes):
+        return a3, [f"{name}: an A3 page is the last one"]
+    return a3, []
+
+
 def page_text(pdf, page=None, layout=False):
     """The text of one page (1-based), or of the whole document; with `layout` a table row
     stays on one line."""
