@@ -341,17 +341,18 @@ TEST(ModelArm, StarterBarsLieBesideTheFirstStoreysBars) {
     const TRez rez = RezPrimjera(u);
     const TModelArm m = Model(u, rez);
     // Corner bars in the hoop's bend: 0,030 + 0,004 + 0,020 - (0,020 - 0,011)/sqrt(2) from the
-    // end and the face; their starters one diameter (14 mm) along the bisector.
+    // end and the face. Storey 1 is the top storey of the lower zone, so its bars are moved one
+    // diameter (14 mm) along the bisector, and their starters sit in the bend.
     const double kut = 0.034 + 0.020 - 0.009 / std::sqrt(2.0);
     const double d = 0.014 / std::sqrt(2.0);
     const double y = 0.125 - kut;
     // Storey 1 starts with row 0 of the boundary elements, each bar followed by its starter.
     struct Expected {
         double x, y, xs, ys;
-    } const first[] = {{kut, -y, kut + d, -(y - d)},
-                       {kut, y, kut + d, y - d},
-                       {4 - kut, -y, 4 - kut - d, -(y - d)},
-                       {4 - kut, y, 4 - kut - d, y - d}};
+    } const first[] = {{kut + d, -(y - d), kut, -y},
+                       {kut + d, y - d, kut, y},
+                       {4 - kut - d, -(y - d), 4 - kut, -y},
+                       {4 - kut - d, y - d, 4 - kut, y}};
     for (size_t b = 0; b < 4; ++b) {
         const TSipka& ravna = m.Sipke[2 * b];
         const TSipka& starter = m.Sipke[2 * b + 1];
