@@ -67,6 +67,8 @@ struct TGradnja {
     // The vertical bars of each storey (0: the starter bars), for the hoops and cross-ties of
     // the storey and of the storey above, into which they lap.
     std::vector<std::vector<TStup>> Stupovi;
+    // Height [m] of the last horizontal row placed; 0 (the foot of the wall) before the first.
+    double ZadnjiHorizontalni = 0;
 };
 
 // Index of the first mark with the same shape and diameter and dimensions within 1,5 mm, or of
@@ -268,16 +270,21 @@ std::vector<double> VisineSpona(const TUlaz& u, const TRez& rez, int i) {
 // Height [m] of a horizontal row near `z`: the horizontal bars pass between the hoop rows of
 // the storey and of its neighbours, whose legs lie at the same depth. A row whose axes reach
 // `visina` [m] above its height clears a hoop row (the hoop at zs, its closing leg one hoop
-// diameter higher and the cross-ties one or two lower) by the two radii; a row that would meet one
-// moves to the nearest clear height.
-double SlobodnaVisina(const TUlaz& u, const TRez& rez, int i, double z, double visina, double dh) {
+// diameter higher and the cross-ties one or two lower) by the two radii; a row that would meet
+// one moves to the nearest clear height between `dolje` and `gore` [m] (above the row below, at
+// most the spacing verified above it). Where hoop rows so dense leave no clear height there, it
+// passes above the hoop row at `gore`, and where they leave none at all, it keeps the spacing.
+double SlobodnaVisina(const TUlaz& u, const TRez& rez, int i, double z, double visina, double dh,
+                      double dolje, double gore) {
     std::vector<std::pair<double, double>> zabranjeno; // open intervals of the row's height
+    double pojas = 0;                                  // the widest of them
     for (int e = i - 1; e <= i + 1; ++e) {
         if (e < 1 || e > u.N) continue;
         const double dw = ZapisZone(rez, e).Dw;
         const double razmak = (dw + dh) / 2000;
         for (double zs : VisineSpona(u, rez, e))
             zabranjeno.push_back({zs - 2 * dw / 1000 - razmak - visina, zs + dw / 1000 + razmak});
+        pojas = Max(pojas, 3 * dw / 1000 + 2 * razmak + visina);
     }
     const double gornja = NajvisiRed(u, rez, visina, dh);
     auto slobodna = [&](double kandidat) {
@@ -286,7 +293,7 @@ double SlobodnaVisina(const TUlaz& u, const TRez& rez, int i, double z, double v
             if (kandidat > od + 1e-12 && kandidat < doz - 1e-12) return false;
         return true;
     };
-    std::vector<double> kandidati{Min(z, gornja)};
+    std::vector<double> kandidati{Min(z, gornja), dolje, Min(gore, gornja)};
     for (const auto& [od, doz] : zabranjeno) {
         kandidati.push_back(od);
         kandidati.push_back(doz);
@@ -294,8 +301,11 @@ double SlobodnaVisina(const TUlaz& u, const TRez& rez, int i, double z, double v
     std::stable_sort(kandidati.begin(), kandidati.end(),
                      [&](double a, double b) { return std::fabs(a - z) < std::fabs(b - z); });
     for (double k : kandidati)
-        if (slobodna(k)) return k;
-    return Min(z, gornja);
+        if (slobodna(k) && k >= dolje - 1e-12 && k <= gore + 1e-12) return k;
+    std::sort(kandidati.begin(), kandidati.end());
+    for (double k : kandidati)
+        if (slobodna(k) && k > gore && k <= gore + pojas + 1e-12) return k;
+    return Min(Max(z, dolje), Min(gore, gornja));
 }
 
 // One straight stretch of a horizontal row [m along the wall].
@@ -336,12 +346,22 @@ void DodajHorizontalne(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona
     const double x1 = HoopAxisDepth(u.Cnom, z.Dh);
     const double x2 = u.Lw - x1;
     const double l0 = LapOf(rez, z.Dh).L0;
-    const int broj = BrojRedova(h, z.Sh / 1000);
-    for (int k = 0; k < broj; ++k) {
+    const double sh = z.Sh / 1000;
+    const int broj = BrojRedova(h, sh);
+    const double vrh = rez.Z[static_cast<size_t>(i)];
+    // The rows at the storey's pitch, each moved clear of the hoop rows no farther than the
+    // spacing above the row below; where the hoop rows are so dense that the rows drift down,
+    // rows are added until the storey's top lies within the spacing of the last.
+    for (int k = 0; k < broj || (broj > 0 && vrh - m.ZadnjiHorizontalni > sh + 1e-9); ++k) {
         const double pomak = (m.RedoviHorizontalnih++ % 2 == 0 ? -0.5 : 0.5) * RazmakPreklopa * l0;
         const std::vector<TKomad> komadi = KomadiReda(x1, x2, l0, pomak, kuka);
         const double visina = dh * (komadi.size() > 1 ? 2 : 1); // axes above the row's height
-        const double zr = SlobodnaVisina(u, rez, i, zb + VisinaReda(h, broj, k), visina, z.Dh);
+        const double dolje = m.ZadnjiHorizontalni + (k == 0 && i == 1 ? 0 : visina + dh);
+        const double gore = m.ZadnjiHorizontalni + sh;
+        const double nazivna = k < broj ? zb + VisinaReda(h, broj, k) : gore;
+        const double zr = SlobodnaVisina(u, rez, i, nazivna, visina, z.Dh, dolje, gore);
+        if (k >= broj && zr < dolje - 1e-12) break; // no room for another row below the top
+        m.ZadnjiHorizontalni = zr;
         for (double strana : {-1.0, +1.0}) {
             const double y = strana * y3;
             const double yKuka = strana * (y3 - kuka); // the hooks point into the wall
@@ -646,7 +666,7 @@ int ZonaEtaze(const TRez& rez, int i) {
 void GradiModelArm(const TUlaz& ulaz, const TRez& rez, TModelArm& model) {
     MARVOK_ASSERT(ZoneCount(rez) >= 1); // a calculation that found the reinforcement
     model = TModelArm{};
-    TGradnja gradnja{model, {}, 0, {}};
+    TGradnja gradnja{model, {}, 0, {}, 0};
     gradnja.Stupovi.resize(static_cast<size_t>(ulaz.N) + 1);
     for (int i = 1; i <= ulaz.N; ++i) DodajEtazu(gradnja, ulaz, rez, i);
     model.Sipke.shrink_to_fit();
