@@ -200,6 +200,30 @@ double KutRubnih(const TUlaz& u, const TRez& rez, int i) {
     return DubinaKutneSipke(u, ZoneSipki(u, rez, i), ZapisZone(rez, i).Db);
 }
 
+// Depth [m] below the face of the axes of storey i's boundary bars between the corners, and of
+// its web bars: inside the outermost hoops and horizontal bars of the zones they meet.
+double DubinaRubnih(const TUlaz& u, const TRez& rez, int i) {
+    const auto zone = ZoneSipki(u, rez, i);
+    const double vanjske = Max(NajveciFi(zone, &TZona::Dw), NajveciFi(zone, &TZona::Dh));
+    return u.Bw / 2 - AxisFrom(u.Bw / 2, u.Cnom, vanjske, ZapisZone(rez, i).Db);
+}
+double DubinaHrpta(const TUlaz& u, const TRez& rez, int i) {
+    const double dh = NajveciFi(ZoneSipki(u, rez, i), &TZona::Dh);
+    return u.Bw / 2 - AxisFrom(u.Bw / 2, u.Cnom, dh, ZapisZone(rez, i).Dv);
+}
+
+// Whether the bars of storey i lap into a storey of the other zone.
+bool IspodPromjeneZone(const TUlaz& u, const TRez& rez, int i) {
+    return i >= 1 && i < u.N && ZonaEtaze(rez, i) != ZonaEtaze(rez, i + 1);
+}
+
+// How far [m] a moved bar of diameter d [mm] goes: one diameter beside the bar it laps; below a
+// zone change also clear of the upper zone's bar of diameter dg [mm] (unmoved) whose axis lies
+// `razlika` [m] nearer the face along the same line.
+double Pomak(double d, double dg, double razlika, bool promjena) {
+    return promjena ? Max(d / 1000, (d + dg) / 2000 - razlika) : d / 1000;
+}
+
 // The move [m] of the bar of boundary row j in a lapped storey, along the wall towards the
 // middle of its boundary element and inwards from the face: a corner bar moves by one bar
 // diameter along the bisector of its corner, clear of the hooks that turn round the corner;
@@ -207,25 +231,29 @@ double KutRubnih(const TUlaz& u, const TRez& rez, int i) {
 struct TPomak {
     double X = 0, Y = 0;
 };
-TPomak PomakRubne(const TRez& rez, const TZona& z, int j, int i) {
+TPomak PomakRubne(const TUlaz& u, const TRez& rez, const TZona& z, int j, int i) {
     if (!PomaknutaEtaza(rez, i)) return {};
-    const double d = z.Db / 1000;
-    if (j > 0 && j < z.NbRed - 1) return {0, d};
-    const double smjer = j == 0 ? 1.0 : -1.0;
-    return {smjer * d / std::sqrt(2.0), d / std::sqrt(2.0)};
+    const bool promjena = IspodPromjeneZone(u, rez, i);
+    const double dg = promjena ? ZapisZone(rez, i + 1).Db : 0;
+    if (j > 0 && j < z.NbRed - 1) {
+        const double razlika = promjena ? DubinaRubnih(u, rez, i) - DubinaRubnih(u, rez, i + 1) : 0;
+        return {0, Pomak(z.Db, dg, razlika, promjena)};
+    }
+    const double razlika =
+        promjena ? std::sqrt(2.0) * (KutRubnih(u, rez, i) - KutRubnih(u, rez, i + 1)) : 0;
+    const double d = Pomak(z.Db, dg, razlika, promjena) / std::sqrt(2.0);
+    return {(j == 0 ? 1.0 : -1.0) * d, d};
 }
 
 // Vertical bars of both boundary elements, the right end the mirror of the left.
 void DodajRubneSipke(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& z, int i) {
-    const auto zone = ZoneSipki(u, rez, i);
     const double kut = KutRubnih(u, rez, i);
-    const double vanjske = Max(NajveciFi(zone, &TZona::Dw), NajveciFi(zone, &TZona::Dh));
-    const double y1 = AxisFrom(u.Bw / 2, u.Cnom, vanjske, z.Db);
+    const double y1 = u.Bw / 2 - DubinaRubnih(u, rez, i);
     for (int j = 0; j < z.NbRed; ++j) {
         const bool kutna = j == 0 || j == z.NbRed - 1;
         const double xj = PolozajReda(u, z, kut, j);
         const double yj = kutna ? u.Bw / 2 - kut : y1;
-        const TPomak p = PomakRubne(rez, z, j, i), ps = PomakRubne(rez, z, j, 0);
+        const TPomak p = PomakRubne(u, rez, z, j, i), ps = PomakRubne(u, rez, z, j, 0);
         const double x = xj + p.X, y = yj - p.Y, xs = xj + ps.X, ys = yj - ps.Y;
         DodajVertSipku(m, u, rez, z.Db, x, -y, i, xs, -ys);
         DodajVertSipku(m, u, rez, z.Db, x, +y, i, xs, +ys);
@@ -235,16 +263,22 @@ void DodajRubneSipke(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& 
 }
 
 // Vertical web bars on both faces, centred between the boundary elements; a lapped storey's
-// bars move towards the middle of the wall.
+// bars move towards the middle of the wall. Below a zone change, where the upper zone's web
+// bars stand elsewhere along the wall, they move inwards instead, clear of those.
 void DodajSipkeHrpta(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& z, int i) {
-    const double y2 = AxisFrom(u.Bw / 2, u.Cnom, NajveciFi(ZoneSipki(u, rez, i), &TZona::Dh), z.Dv);
+    const bool promjena = PomaknutaEtaza(rez, i) && IspodPromjeneZone(u, rez, i);
+    const double ys = u.Bw / 2 - DubinaHrpta(u, rez, i); // the starter bars are never moved in
+    const double y2 =
+        ys - (promjena ? Pomak(z.Dv, ZapisZone(rez, i + 1).Dv,
+                               DubinaHrpta(u, rez, i) - DubinaHrpta(u, rez, i + 1), true)
+                       : 0);
     for (int k = 0; k < z.Nv; ++k) {
         const double xk = WebBarPosition(u, z, k);
         const double pomak = (2 * xk <= u.Lw ? 1.0 : -1.0) * z.Dv / 1000;
-        const double x = xk + (PomaknutaEtaza(rez, i) ? pomak : 0);
+        const double x = xk + (PomaknutaEtaza(rez, i) && !promjena ? pomak : 0);
         const double xs = xk + (PomaknutaEtaza(rez, 0) ? pomak : 0);
-        DodajVertSipku(m, u, rez, z.Dv, x, -y2, i, xs, -y2);
-        DodajVertSipku(m, u, rez, z.Dv, x, +y2, i, xs, +y2);
+        DodajVertSipku(m, u, rez, z.Dv, x, -y2, i, xs, -ys);
+        DodajVertSipku(m, u, rez, z.Dv, x, +y2, i, xs, +ys);
     }
 }
 
