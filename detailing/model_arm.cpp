@@ -45,6 +45,12 @@ struct TNovaSipka {
     std::initializer_list<TPt3> Toc;
 };
 
+// The axis of a placed vertical bar [m]: its plan position, the heights it spans and its radius.
+// The hooks and cross-ties placed after it keep clear of it.
+struct TStup {
+    double X = 0, Y = 0, Z0 = 0, Z1 = 0, R = 0;
+};
+
 // The model being built, and the last bar of each shape with its mark. The mark of a bar is
 // the first mark in creation order that matches it; marks are only appended and their values
 // never change, so a bar with exactly the values of an earlier one gets that bar's mark.
@@ -58,6 +64,11 @@ struct TGradnja {
     // Horizontal rows placed so far, counting up the wall: the laps of successive rows
     // alternate between two places.
     int RedoviHorizontalnih = 0;
+    // The vertical bars of each storey (0: the starter bars), for the hoops and cross-ties of
+    // the storey and of the storey above, into which they lap.
+    std::vector<std::vector<TStup>> Stupovi;
+    // Height [m] of the last horizontal row placed; 0 (the foot of the wall) before the first.
+    double ZadnjiHorizontalni = 0;
 };
 
 // Index of the first mark with the same shape and diameter and dimensions within 1,5 mm, or of
@@ -139,10 +150,16 @@ double DubinaKutneSipke(const TUlaz& u, const std::array<const TZona*, 2>& zone,
     return u.Cnom + dubina / 1000;
 }
 
-// Bars of a lapped storey lie beside those of the storey below: every other storey and the
-// starter bars (storey 0) are moved by one bar diameter, so bars never drift up the wall.
-bool PomaknutaEtaza(int i) {
-    return i % 2 == 0;
+// Bars of a lapped storey lie beside those of the storey below: every other storey is moved by
+// one bar diameter, so bars never drift up the wall. Across a zone change the lower zone's top
+// storey is moved and the upper zone's first storey is not, so that the bars lapping across the
+// change lie inside the upper zone's bars, clear of the bends of its hoops and cross-ties. The
+// starter bars (storey 0) are moved when storey 1 is not.
+bool PomaknutaEtaza(const TRez& rez, int i) {
+    if (i == 0) return !PomaknutaEtaza(rez, 1);
+    if (rez.BrZona < 2) return i % 2 == 0;
+    const int promjena = rez.Zona[2].EtOd; // first storey of the upper zone
+    return i < promjena ? (promjena - 1 - i) % 2 == 0 : (i - promjena) % 2 == 1;
 }
 
 // One vertical bar of storey i at (x, y), the bar diameter d [mm]; in storey 1 also its
@@ -155,6 +172,7 @@ void DodajVertSipku(TGradnja& m, const TUlaz& u, const TRez& rez, double d, doub
     const double top = i < u.N ? rez.Z[static_cast<size_t>(i)] + Preklop(rez, i)
                                : rez.Z[static_cast<size_t>(u.N)] - u.Cnom;
     DodajSipku(m, {OblikRavna, i, d, 0, top - zb, top - zb, {{x, y, zb}, {x, y, top}}});
+    m.Stupovi[static_cast<size_t>(i)].push_back({x, y, zb, top, d / 2000});
     if (i != 1) return;
     const double l0 = ZapisZone(rez, 1).L0;
     const double t = u.Hf - u.Cnom; // depth of the foot below the top of the foundation
@@ -166,6 +184,7 @@ void DodajVertSipku(TGradnja& m, const TUlaz& u, const TRez& rez, double d, doub
                    t + l0,
                    StopaL + t + l0,
                    {{xs, ys + stopa, -t}, {xs, ys, -t}, {xs, ys, l0}}});
+    m.Stupovi[0].push_back({xs, ys, -t, l0, d / 2000});
 }
 
 // Position [m] of boundary bar row j from the wall end: the corner rows sit in the bends of the
@@ -181,6 +200,30 @@ double KutRubnih(const TUlaz& u, const TRez& rez, int i) {
     return DubinaKutneSipke(u, ZoneSipki(u, rez, i), ZapisZone(rez, i).Db);
 }
 
+// Depth [m] below the face of the axes of storey i's boundary bars between the corners, and of
+// its web bars: inside the outermost hoops and horizontal bars of the zones they meet.
+double DubinaRubnih(const TUlaz& u, const TRez& rez, int i) {
+    const auto zone = ZoneSipki(u, rez, i);
+    const double vanjske = Max(NajveciFi(zone, &TZona::Dw), NajveciFi(zone, &TZona::Dh));
+    return u.Bw / 2 - AxisFrom(u.Bw / 2, u.Cnom, vanjske, ZapisZone(rez, i).Db);
+}
+double DubinaHrpta(const TUlaz& u, const TRez& rez, int i) {
+    const double dh = NajveciFi(ZoneSipki(u, rez, i), &TZona::Dh);
+    return u.Bw / 2 - AxisFrom(u.Bw / 2, u.Cnom, dh, ZapisZone(rez, i).Dv);
+}
+
+// Whether the bars of storey i lap into a storey of the other zone.
+bool IspodPromjeneZone(const TUlaz& u, const TRez& rez, int i) {
+    return i >= 1 && i < u.N && ZonaEtaze(rez, i) != ZonaEtaze(rez, i + 1);
+}
+
+// How far [m] a moved bar of diameter d [mm] goes: one diameter beside the bar it laps; below a
+// zone change also clear of the upper zone's bar of diameter dg [mm] (unmoved) whose axis lies
+// `razlika` [m] nearer the face along the same line.
+double Pomak(double d, double dg, double razlika, bool promjena) {
+    return promjena ? Max(d / 1000, (d + dg) / 2000 - razlika) : d / 1000;
+}
+
 // The move [m] of the bar of boundary row j in a lapped storey, along the wall towards the
 // middle of its boundary element and inwards from the face: a corner bar moves by one bar
 // diameter along the bisector of its corner, clear of the hooks that turn round the corner;
@@ -188,25 +231,29 @@ double KutRubnih(const TUlaz& u, const TRez& rez, int i) {
 struct TPomak {
     double X = 0, Y = 0;
 };
-TPomak PomakRubne(const TZona& z, int j, int i) {
-    if (!PomaknutaEtaza(i)) return {};
-    const double d = z.Db / 1000;
-    if (j > 0 && j < z.NbRed - 1) return {0, d};
-    const double smjer = j == 0 ? 1.0 : -1.0;
-    return {smjer * d / std::sqrt(2.0), d / std::sqrt(2.0)};
+TPomak PomakRubne(const TUlaz& u, const TRez& rez, const TZona& z, int j, int i) {
+    if (!PomaknutaEtaza(rez, i)) return {};
+    const bool promjena = IspodPromjeneZone(u, rez, i);
+    const double dg = promjena ? ZapisZone(rez, i + 1).Db : 0;
+    if (j > 0 && j < z.NbRed - 1) {
+        const double razlika = promjena ? DubinaRubnih(u, rez, i) - DubinaRubnih(u, rez, i + 1) : 0;
+        return {0, Pomak(z.Db, dg, razlika, promjena)};
+    }
+    const double razlika =
+        promjena ? std::sqrt(2.0) * (KutRubnih(u, rez, i) - KutRubnih(u, rez, i + 1)) : 0;
+    const double d = Pomak(z.Db, dg, razlika, promjena) / std::sqrt(2.0);
+    return {(j == 0 ? 1.0 : -1.0) * d, d};
 }
 
 // Vertical bars of both boundary elements, the right end the mirror of the left.
 void DodajRubneSipke(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& z, int i) {
-    const auto zone = ZoneSipki(u, rez, i);
     const double kut = KutRubnih(u, rez, i);
-    const double vanjske = Max(NajveciFi(zone, &TZona::Dw), NajveciFi(zone, &TZona::Dh));
-    const double y1 = AxisFrom(u.Bw / 2, u.Cnom, vanjske, z.Db);
+    const double y1 = u.Bw / 2 - DubinaRubnih(u, rez, i);
     for (int j = 0; j < z.NbRed; ++j) {
         const bool kutna = j == 0 || j == z.NbRed - 1;
         const double xj = PolozajReda(u, z, kut, j);
         const double yj = kutna ? u.Bw / 2 - kut : y1;
-        const TPomak p = PomakRubne(z, j, i), ps = PomakRubne(z, j, 0);
+        const TPomak p = PomakRubne(u, rez, z, j, i), ps = PomakRubne(u, rez, z, j, 0);
         const double x = xj + p.X, y = yj - p.Y, xs = xj + ps.X, ys = yj - ps.Y;
         DodajVertSipku(m, u, rez, z.Db, x, -y, i, xs, -ys);
         DodajVertSipku(m, u, rez, z.Db, x, +y, i, xs, +ys);
@@ -216,15 +263,22 @@ void DodajRubneSipke(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& 
 }
 
 // Vertical web bars on both faces, centred between the boundary elements; a lapped storey's
-// bars move towards the middle of the wall.
+// bars move towards the middle of the wall. Below a zone change, where the upper zone's web
+// bars stand elsewhere along the wall, they move inwards instead, clear of those.
 void DodajSipkeHrpta(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& z, int i) {
-    const double y2 = AxisFrom(u.Bw / 2, u.Cnom, NajveciFi(ZoneSipki(u, rez, i), &TZona::Dh), z.Dv);
+    const bool promjena = PomaknutaEtaza(rez, i) && IspodPromjeneZone(u, rez, i);
+    const double ys = u.Bw / 2 - DubinaHrpta(u, rez, i); // the starter bars are never moved in
+    const double y2 =
+        ys - (promjena ? Pomak(z.Dv, ZapisZone(rez, i + 1).Dv,
+                               DubinaHrpta(u, rez, i) - DubinaHrpta(u, rez, i + 1), true)
+                       : 0);
     for (int k = 0; k < z.Nv; ++k) {
         const double xk = WebBarPosition(u, z, k);
         const double pomak = (2 * xk <= u.Lw ? 1.0 : -1.0) * z.Dv / 1000;
-        const double x = xk + (PomaknutaEtaza(i) ? pomak : 0);
-        DodajVertSipku(m, u, rez, z.Dv, x, -y2, i, xk + pomak, -y2);
-        DodajVertSipku(m, u, rez, z.Dv, x, +y2, i, xk + pomak, +y2);
+        const double x = xk + (PomaknutaEtaza(rez, i) && !promjena ? pomak : 0);
+        const double xs = xk + (PomaknutaEtaza(rez, 0) ? pomak : 0);
+        DodajVertSipku(m, u, rez, z.Dv, x, -y2, i, xs, -ys);
+        DodajVertSipku(m, u, rez, z.Dv, x, +y2, i, xs, +ys);
     }
 }
 
@@ -250,16 +304,21 @@ std::vector<double> VisineSpona(const TUlaz& u, const TRez& rez, int i) {
 // Height [m] of a horizontal row near `z`: the horizontal bars pass between the hoop rows of
 // the storey and of its neighbours, whose legs lie at the same depth. A row whose axes reach
 // `visina` [m] above its height clears a hoop row (the hoop at zs, its closing leg one hoop
-// diameter higher and the cross-ties one or two lower) by the two radii; a row that would meet one
-// moves to the nearest clear height.
-double SlobodnaVisina(const TUlaz& u, const TRez& rez, int i, double z, double visina, double dh) {
+// diameter higher and the cross-ties one or two lower) by the two radii; a row that would meet
+// one moves to the nearest clear height between `dolje` and `gore` [m] (above the row below, at
+// most the spacing verified above it). Where hoop rows so dense leave no clear height there, it
+// passes above the hoop row at `gore`, and where they leave none at all, it keeps the spacing.
+double SlobodnaVisina(const TUlaz& u, const TRez& rez, int i, double z, double visina, double dh,
+                      double dolje, double gore) {
     std::vector<std::pair<double, double>> zabranjeno; // open intervals of the row's height
+    double pojas = 0;                                  // the widest of them
     for (int e = i - 1; e <= i + 1; ++e) {
         if (e < 1 || e > u.N) continue;
         const double dw = ZapisZone(rez, e).Dw;
         const double razmak = (dw + dh) / 2000;
         for (double zs : VisineSpona(u, rez, e))
             zabranjeno.push_back({zs - 2 * dw / 1000 - razmak - visina, zs + dw / 1000 + razmak});
+        pojas = Max(pojas, 3 * dw / 1000 + 2 * razmak + visina);
     }
     const double gornja = NajvisiRed(u, rez, visina, dh);
     auto slobodna = [&](double kandidat) {
@@ -268,7 +327,7 @@ double SlobodnaVisina(const TUlaz& u, const TRez& rez, int i, double z, double v
             if (kandidat > od + 1e-12 && kandidat < doz - 1e-12) return false;
         return true;
     };
-    std::vector<double> kandidati{Min(z, gornja)};
+    std::vector<double> kandidati{Min(z, gornja), dolje, Min(gore, gornja)};
     for (const auto& [od, doz] : zabranjeno) {
         kandidati.push_back(od);
         kandidati.push_back(doz);
@@ -276,8 +335,11 @@ double SlobodnaVisina(const TUlaz& u, const TRez& rez, int i, double z, double v
     std::stable_sort(kandidati.begin(), kandidati.end(),
                      [&](double a, double b) { return std::fabs(a - z) < std::fabs(b - z); });
     for (double k : kandidati)
-        if (slobodna(k)) return k;
-    return Min(z, gornja);
+        if (slobodna(k) && k >= dolje - 1e-12 && k <= gore + 1e-12) return k;
+    std::sort(kandidati.begin(), kandidati.end());
+    for (double k : kandidati)
+        if (slobodna(k) && k > gore && k <= gore + pojas + 1e-12) return k;
+    return Min(Max(z, dolje), Min(gore, gornja));
 }
 
 // One straight stretch of a horizontal row [m along the wall].
@@ -318,12 +380,22 @@ void DodajHorizontalne(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona
     const double x1 = HoopAxisDepth(u.Cnom, z.Dh);
     const double x2 = u.Lw - x1;
     const double l0 = LapOf(rez, z.Dh).L0;
-    const int broj = BrojRedova(h, z.Sh / 1000);
-    for (int k = 0; k < broj; ++k) {
+    const double sh = z.Sh / 1000;
+    const int broj = BrojRedova(h, sh);
+    const double vrh = rez.Z[static_cast<size_t>(i)];
+    // The rows at the storey's pitch, each moved clear of the hoop rows no farther than the
+    // spacing above the row below; where the hoop rows are so dense that the rows drift down,
+    // rows are added until the storey's top lies within the spacing of the last.
+    for (int k = 0; k < broj || (broj > 0 && vrh - m.ZadnjiHorizontalni > sh + 1e-9); ++k) {
         const double pomak = (m.RedoviHorizontalnih++ % 2 == 0 ? -0.5 : 0.5) * RazmakPreklopa * l0;
         const std::vector<TKomad> komadi = KomadiReda(x1, x2, l0, pomak, kuka);
         const double visina = dh * (komadi.size() > 1 ? 2 : 1); // axes above the row's height
-        const double zr = SlobodnaVisina(u, rez, i, zb + VisinaReda(h, broj, k), visina, z.Dh);
+        const double dolje = m.ZadnjiHorizontalni + (k == 0 && i == 1 ? 0 : visina + dh);
+        const double gore = m.ZadnjiHorizontalni + sh;
+        const double nazivna = k < broj ? zb + VisinaReda(h, broj, k) : gore;
+        const double zr = SlobodnaVisina(u, rez, i, nazivna, visina, z.Dh, dolje, gore);
+        if (k >= broj && zr < dolje - 1e-12) break; // no room for another row below the top
+        m.ZadnjiHorizontalni = zr;
         for (double strana : {-1.0, +1.0}) {
             const double y = strana * y3;
             const double yKuka = strana * (y3 - kuka); // the hooks point into the wall
@@ -365,32 +437,114 @@ void DodajHorizontalne(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona
     }
 }
 
+// The vertical bars of storeys i - 1 and i that pass the heights zOd..zDo [m] within xOd..xDo
+// [m] along the wall: those the hoops and cross-ties of a row of storey i must keep clear of.
+std::vector<TStup> Prepreke(const TGradnja& m, int i, double zOd, double zDo, double xOd,
+                            double xDo) {
+    std::vector<TStup> prepreke;
+    for (int e : {i - 1, i})
+        for (const TStup& s : m.Stupovi[static_cast<size_t>(e)])
+            if (s.Z0 < zDo && s.Z1 > zOd && s.X > xOd && s.X < xDo) prepreke.push_back(s);
+    return prepreke;
+}
+
+// Whether a bar of diameter fi [mm] whose axis lies at height z [m] reaches the height of the
+// vertical bar s, whose ends are counted rounded, as a clash check measures them.
+bool NaVisini(const TStup& s, double z, double fi) {
+    const double dz = z < s.Z0 ? s.Z0 - z : (z > s.Z1 ? z - s.Z1 : 0.0);
+    return dz < s.R + fi / 2000;
+}
+
+// The longest a straight tail of a bar of diameter fi [mm] may run [m] from the point p in the
+// plan direction (dx, dy) before it touches one of the vertical bars; a bar it starts against
+// and moves away from (the bar in its own bend) does not stop it.
+double SlobodanRep(const std::vector<TStup>& prepreke, const TPt3& p, double dx, double dy,
+                   double fi) {
+    double rep = 1e9;
+    for (const TStup& s : prepreke) {
+        if (!NaVisini(s, p.Z, fi)) continue;
+        const double wx = p.X - s.X, wy = p.Y - s.Y;
+        const double rr = s.R + fi / 2000;
+        const double b = wx * dx + wy * dy;
+        const double c = wx * wx + wy * wy - rr * rr;
+        if (b >= 0) continue; // moving away
+        if (c <= 0) return 0;
+        const double d = b * b - c;
+        if (d > 0) rep = Min(rep, -b - std::sqrt(d));
+    }
+    return rep;
+}
+
+// Whether the bent axis of a bar lying at one height (that of its first point) keeps clear of the
+// vertical bars, to a tolerance well inside the 1 mm that a clash check allows.
+bool SlobodnaSipka(const std::vector<TStup>& prepreke, const TSipka& sipka) {
+    constexpr double Tolerancija = 0.0005;
+    constexpr double Korak = 5.0 * Pi / 180; // chords of the bends, as a clash check reads them
+    const std::vector<TPt3> os = SavijenaOs(sipka, Korak);
+    for (const TStup& s : prepreke) {
+        if (!NaVisini(s, sipka.Toc[0].Z, sipka.Fi)) continue;
+        const double rr = s.R + sipka.Fi / 2000 - Tolerancija;
+        for (size_t k = 0; k + 1 < os.size(); ++k) {
+            const double ex = os[k + 1].X - os[k].X, ey = os[k + 1].Y - os[k].Y;
+            const double l2 = ex * ex + ey * ey;
+            const double wx = s.X - os[k].X, wy = s.Y - os[k].Y;
+            const double t = l2 > 0 ? std::clamp((wx * ex + wy * ey) / l2, 0.0, 1.0) : 0.0;
+            const double px = wx - t * ex, py = wy - t * ey;
+            if (px * px + py * py < rr * rr) return false;
+        }
+    }
+    return true;
+}
+
 // A 135° hook of a hoop or cross-tie, bent round the mandrel: a leg arriving in direction
 // (ux, uy) at the corner (cx, cy) of the legs' axes turns into a tail in direction (tx, ty)
 // (unit vectors). Leg and tail are tangent to the bend, so the axis point of the hook lies
 // sqrt(2) r beyond the corner along the leg; the straight tail of 10 fi ends at least one
-// diameter inside the far leg at |y| = `granica` [m] in thin walls, and reaches at most
-// `doseg` [m] along the wall from the leg.
+// diameter inside the far leg at |y| = `granica` [m] in thin walls, reaches at most `doseg` [m]
+// along the wall from the leg, and stops where it would meet one of the vertical bars.
 struct TKuka {
     TPt3 Kut, Kraj;
 };
-TKuka Kuka135(double cx, double cy, double ux, double uy, double tx, double ty, double fi, double z,
-              double granica, double doseg) {
+struct TSmjerKuke {
+    double Ux = 0, Uy = 0, Tx = 0, Ty = 0;
+};
+TKuka Kuka135(const std::vector<TStup>& prepreke, double cx, double cy, const TSmjerKuke& smjer,
+              double fi, double z, double granica, double doseg) {
     const double r = PolumjerSavijanja(fi);
     const double s = std::sqrt(2.0) * r;
-    const TPt3 kut{cx + ux * s, cy + uy * s, z};
+    const TPt3 kut{cx + smjer.Ux * s, cy + smjer.Uy * s, z};
     const double pocetak = (1 + std::sqrt(2.0)) * r; // r tan 67,5°: the tail leaves the bend
+    const double tx = smjer.Tx, ty = smjer.Ty;
     const double prostorY =
         (granica - fi / 1000 - (ty > 0 ? kut.Y : -kut.Y)) / std::fabs(ty) - pocetak;
     const double prostorX = (doseg - std::fabs(kut.X - cx)) / std::fabs(tx) - pocetak;
-    const double rep = Max(Min(Kuka(fi), Min(prostorY, prostorX)), 0.0);
+    const TPt3 izlaz{kut.X + tx * pocetak, kut.Y + ty * pocetak, z};
+    const double prostor = Min(Min(prostorY, prostorX), SlobodanRep(prepreke, izlaz, tx, ty, fi));
+    const double rep = Max(Min(Kuka(fi), prostor), 0.0);
     return {kut, {kut.X + tx * (pocetak + rep), kut.Y + ty * (pocetak + rep), z}};
+}
+
+// The axis of a cross-tie of diameter fi [mm] at height z whose leg runs across the wall at x
+// between |y| = y4, its hooks turning towards -X (strana = +1) or +X (strana = -1).
+TSipka Veza(const std::vector<TStup>& prepreke, double x, double y4, double strana, double fi,
+            double z, double doseg) {
+    const double r2 = 1 / std::sqrt(2.0);
+    const TKuka dolje = Kuka135(prepreke, x, -y4, {0, -1, -strana * r2, r2}, fi, z, y4, doseg);
+    const TKuka gore = Kuka135(prepreke, x, y4, {0, 1, -strana * r2, -r2}, fi, z, y4, doseg);
+    TSipka veza;
+    veza.Fi = fi;
+    veza.BrToc = 4;
+    veza.Toc = {dolje.Kraj, dolje.Kut, gore.Kut, gore.Kraj};
+    return veza;
 }
 
 // Hoops of one boundary element, each row followed by the cross-ties of its inner bar rows.
 // Both ends are built alike: the 135° hooks sit at the corner nearer the left wall end, round
 // the corner bar, and point into the hoop; the closing leg lies one hoop diameter higher, on
-// top of the first. A cross-tie lies under the hoop, its hooks round the bar it restrains.
+// top of the first. A cross-tie lies under the hoop, its hooks round the bar it restrains, on
+// the side of that bar towards the middle of the element unless a bar lapping from the storey
+// below stands there (where the zones' boundary elements differ): then on the other side.
+// Hook tails stop at the bars they would meet.
 void DodajSponeKraja(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& z, int i,
                      bool desniKraj) {
     const double xa = HoopAxisDepth(u.Cnom, z.Dw);
@@ -403,11 +557,17 @@ void DodajSponeKraja(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& 
     const double a = x2 - x1;
     const double b = 2 * y4;
     const double r2 = 1 / std::sqrt(2.0);
+    const double rs = PolumjerSavijanja(z.Dw);
     const double kut = KutRubnih(u, rez, i);
     for (double zk : VisineSpona(u, rez, i)) {
         const double zg = zk + dw;
-        const TKuka prva = Kuka135(x1, -y4, -1, 0, r2, r2, z.Dw, zk, y4, a);
-        const TKuka druga = Kuka135(x1, -y4, 0, -1, r2, r2, z.Dw, zg, y4, a);
+        // The row's bars lie between two hoop diameters below the hoop and one above it; a
+        // vertical bar reaches them within its radius and theirs.
+        constexpr double NajveciDoseg = 0.05;
+        const std::vector<TStup> prepreke = Prepreke(
+            m, i, zk - 2 * dw - NajveciDoseg, zg + NajveciDoseg, x1 - kuka - rs, x2 + kuka + rs);
+        const TKuka prva = Kuka135(prepreke, x1, -y4, {-1, 0, r2, r2}, z.Dw, zk, y4, a);
+        const TKuka druga = Kuka135(prepreke, x1, -y4, {0, -1, r2, r2}, z.Dw, zg, y4, a);
         DodajSipku(m, {OblikSpona,
                        i,
                        z.Dw,
@@ -426,21 +586,20 @@ void DodajSponeKraja(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& 
             // hooks turn round that bar; their tails stop one bar short of the next row.
             const double xj = PolozajReda(u, z, kut, j);
             const double razmak = PolozajReda(u, z, kut, j) - PolozajReda(u, z, kut, j - 1);
-            const double strana = desniKraj ? -1 : 1;
-            const double x = (desniKraj ? u.Lw - xj : xj) + strana * PolumjerSavijanja(z.Dw);
-            const double doseg = razmak + PolumjerSavijanja(z.Dw) - (z.Db + z.Dw) / 2000;
+            const double doseg = razmak + rs - (z.Db + z.Dw) / 2000;
             // Under the hoop, clear of its hooks; neighbouring ties, whose tails may cross,
             // one diameter apart.
             const double zv = zk - dw * (j % 2 == 1 ? 1 : 2);
-            const TKuka dolje = Kuka135(x, -y4, 0, -1, -strana * r2, r2, z.Dw, zv, y4, doseg);
-            const TKuka gore = Kuka135(x, y4, 0, 1, -strana * r2, -r2, z.Dw, zv, y4, doseg);
-            DodajSipku(m, {OblikVeza,
-                           i,
-                           z.Dw,
-                           0,
-                           b,
-                           b + 2 * kuka,
-                           {dolje.Kraj, dolje.Kut, gore.Kut, gore.Kraj}});
+            const double xs = desniKraj ? u.Lw - xj : xj;
+            const double strana = desniKraj ? -1 : 1;
+            TSipka veza = Veza(prepreke, xs + strana * rs, y4, strana, z.Dw, zv, doseg);
+            if (!SlobodnaSipka(prepreke, veza)) {
+                const TSipka obrnuta =
+                    Veza(prepreke, xs - strana * rs, y4, -strana, z.Dw, zv, doseg);
+                if (SlobodnaSipka(prepreke, obrnuta)) veza = obrnuta;
+            }
+            const auto& t = veza.Toc;
+            DodajSipku(m, {OblikVeza, i, z.Dw, 0, b, b + 2 * kuka, {t[0], t[1], t[2], t[3]}});
         }
     }
 }
@@ -541,7 +700,8 @@ int ZonaEtaze(const TRez& rez, int i) {
 void GradiModelArm(const TUlaz& ulaz, const TRez& rez, TModelArm& model) {
     MARVOK_ASSERT(ZoneCount(rez) >= 1); // a calculation that found the reinforcement
     model = TModelArm{};
-    TGradnja gradnja{model, {}, 0};
+    TGradnja gradnja{model, {}, 0, {}, 0};
+    gradnja.Stupovi.resize(static_cast<size_t>(ulaz.N) + 1);
     for (int i = 1; i <= ulaz.N; ++i) DodajEtazu(gradnja, ulaz, rez, i);
     model.Sipke.shrink_to_fit();
     SortirajPozicije(model);

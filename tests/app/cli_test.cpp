@@ -61,7 +61,7 @@ TEST(Cli, WorkedExample) {
     EXPECT_NE(r.out.find("Zona 1 (etaže 1-1): rubni 16 fi12, lc = 0,60 m, spone fi8/9,0 cm; "
                          "hrbat vert. fi8/20,0, horiz. fi8/17,5 cm\n"),
               std::string::npos);
-    EXPECT_NE(r.out.find("\nArmatura 1263,7 kg; beton 15,00 m3; oplata 127,5 m2\n"),
+    EXPECT_NE(r.out.find("\nArmatura 1266,9 kg; beton 15,00 m3; oplata 127,5 m2\n"),
               std::string::npos);
     EXPECT_NE(r.out.find("  OK  Normalizirana uzdužna sila nid <= 0,40:  0,057 / 0,400 -\n"),
               std::string::npos);
@@ -74,7 +74,7 @@ TEST(Cli, WorkedExample) {
     EXPECT_TRUE(j["Rez"]["Modovi"].empty());
     EXPECT_EQ(j["Ulaz"]["Etaze"].size(), 5u);
     EXPECT_EQ(j["Ulaz"]["Oznaka"], "Z1");
-    EXPECT_EQ(j["Arm"]["BrSipki"], 1776);
+    EXPECT_EQ(j["Arm"]["BrSipki"], 1778);
     EXPECT_EQ(j["Arm"]["Pozicije"].size(), 9u);
 
     // The report as PDF and the sheet alone on A3 (842 x 1191 pt, landscape).

@@ -181,20 +181,18 @@ void CheckInvariants(const TRez& rez, const std::string& label) {
 }
 
 // The walls named where the detailing rules were set: the worked example, ten and twelve
-// storeys (the latter in two zones), and a 15 m wall whose horizontal rows are lapped. At a
-// zone change whose boundary elements differ the lower zone's lapping bars still meet the
-// upper zone's cross-ties: those walls are measured without the clash check.
+// storeys (whose two zones have different boundary elements, so that the lower zone's bars lap
+// into the upper zone's hoops and cross-ties), and a 15 m wall whose horizontal rows are lapped.
 TEST(RandomWalls, NamedWallsKeepTheDetailingRules) {
     struct Case {
         const char* label;
         int n;
         double lw;
         int zones;
-        bool clashFree;
-    } const cases[] = {{"worked example", 5, 4.0, 2, true},
-                       {"10 storeys", 10, 5.0, 2, false},
-                       {"12 storeys", 12, 6.0, 2, false},
-                       {"15 m", 5, 15.0, 2, false}};
+    } const cases[] = {{"worked example", 5, 4.0, 2},
+                       {"10 storeys", 10, 5.0, 2},
+                       {"12 storeys", 12, 6.0, 2},
+                       {"15 m", 5, 15.0, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         const TProracun p = test::Izracunano([&](TUlaz& u) {
@@ -203,10 +201,7 @@ TEST(RandomWalls, NamedWallsKeepTheDetailingRules) {
         });
         ASSERT_TRUE(p.Izracunato);
         EXPECT_EQ(p.Rez.BrZona, c.zones);
-        if (c.clashFree) test::ExpectNoClashes(p.Arm, c.label);
-        test::ExpectCover(p.Ulaz, p.Rez, p.Arm, c.label);
-        test::ExpectHoopRowsAndStock(p.Rez, p.Arm, c.label);
-        test::ExpectHorizontalRows(p.Rez, p.Arm, c.label);
+        test::ExpectBuildable(p.Ulaz, p.Rez, p.Arm, c.label);
     }
 }
 

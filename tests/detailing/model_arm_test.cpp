@@ -84,8 +84,10 @@ TEST(ModelArm, WorkedExampleMarksAndTotals) {
     const TModelArm m = Model(u, RezPrimjera(u));
     ExpectConsistent(m);
     // ceil(h/s) rows: 15 horizontal rows and 34 and 12 hoop rows per 3 m storey; horizontal
-    // bars 4 - 2 (0,030 + 0,004) = 3,932 m between their hook legs.
-    EXPECT_EQ(m.BrSipki, 1094);
+    // bars 4 - 2 (0,030 + 0,004) = 3,932 m between their hook legs. Storey 1's hoop rows, 3/34 m
+    // apart, leave clear heights only about every second gap: its horizontal rows, kept within
+    // 0,20 m of each other, need two rows more (17): 154 C bars, not 150.
+    EXPECT_EQ(m.BrSipki, 1098);
     struct Mark {
         int oblik;
         double fi;
@@ -95,7 +97,7 @@ TEST(ModelArm, WorkedExampleMarksAndTotals) {
         {OblikRavna, 14, 80, 0, 3.80, 3.80},  {OblikRavna, 14, 20, 0, 2.97, 2.97},
         {OblikRavna, 8, 112, 0, 3.80, 3.80},  {OblikRavna, 8, 28, 0, 2.97, 2.97},
         {OblikL, 14, 20, 0.30, 1.37, 1.67},   {OblikL, 8, 28, 0.30, 1.37, 1.67},
-        {OblikC, 8, 150, 0.08, 3.932, 4.092}, {OblikSpona, 8, 164, 0.532, 0.182, 1.588},
+        {OblikC, 8, 154, 0.08, 3.932, 4.092}, {OblikSpona, 8, 164, 0.532, 0.182, 1.588},
         {OblikVeza, 8, 492, 0, 0.182, 0.342},
     };
     ASSERT_EQ(m.BrPoz, 9);
@@ -114,11 +116,11 @@ TEST(ModelArm, WorkedExampleMarksAndTotals) {
     EXPECT_NEAR(m.ProfL[0], 396.8, 1e-6);
     EXPECT_NEAR(m.ProfM[0], 479.50, 0.005);
     EXPECT_EQ(m.Prof[1], 8);
-    // 1532,076 m before, with 10 more C bars (and 4,092 instead of 4,10 m), 10 more hoops and
-    // 30 more cross-ties: 140 * 4,10 = 574 -> 150 * 4,092 = 613,8; + 15,88; + 10,26.
-    EXPECT_NEAR(m.ProfL[1], 1598.016, 1e-6);
-    EXPECT_NEAR(m.ProfM[1], 630.55, 0.005);
-    EXPECT_NEAR(m.MasaUk, 1110.05, 0.005);
+    // 1532,076 m before, with 14 more C bars (and 4,092 instead of 4,10 m), 10 more hoops and
+    // 30 more cross-ties: 140 * 4,10 = 574 -> 154 * 4,092 = 630,168; + 15,88; + 10,26.
+    EXPECT_NEAR(m.ProfL[1], 1614.384, 1e-6);
+    EXPECT_NEAR(m.ProfM[1], 637.01, 0.005);
+    EXPECT_NEAR(m.MasaUk, 1116.51, 0.005);
     EXPECT_NEAR(m.MasaUk, m.ProfM[0] + m.ProfM[1], 1e-9);
     EXPECT_NEAR(m.VBeton, 15.0, Tol);
     EXPECT_NEAR(m.Oplata, 127.5, Tol);
@@ -128,10 +130,10 @@ TEST(ModelArm, RebuildReplacesTheWholeModel) {
     const TUlaz u = Primjer(5);
     TModelArm m = Model(u, RezPrimjera(u));
     GradiModelArm(u, RezPrimjera(u), m);
-    EXPECT_EQ(m.BrSipki, 1094);
+    EXPECT_EQ(m.BrSipki, 1098);
     EXPECT_EQ(m.BrPoz, 9);
     EXPECT_EQ(m.BrProf, 2);
-    EXPECT_NEAR(m.MasaUk, 1110.05, 0.005);
+    EXPECT_NEAR(m.MasaUk, 1116.51, 0.005);
 }
 
 // The model holds exactly the bars it places, whatever the storeys, rows and spacings.
@@ -248,26 +250,33 @@ TEST(ModelArm, HorizontalAndHoopLevelsOfAThreeMetreStorey) {
 
 TEST(ModelArm, RowsFollowTheCeilingOfTheStoreyOverTheSpacing) {
     // h/s is a whole number in decimals but a little above or below it in binary: no row is
-    // gained or lost; otherwise one row more than whole spacings fit.
+    // gained or lost; otherwise one row more than whole spacings fit. Hoop rows at 90 mm or less
+    // leave clear heights for the horizontal rows too seldom to keep the pitch: those storeys
+    // get the horizontal rows that keep every gap within the spacing.
     struct Case {
         double h, sh, sw;
-        size_t horizontal, hoops; // rows
-    } const cases[] = {{2.4, 200, 100, 12, 24},
-                       {2.7, 150, 90, 18, 30},
-                       {2.1, 175, 75, 12, 28},
-                       {3.0, 200, 90, 15, 34},
-                       {3.32, 200, 100, 17, 34}};
+        int horizontal; // ceil(h/sh)
+        size_t placed;  // horizontal rows placed
+        size_t hoops;   // rows
+    } const cases[] = {{2.4, 200, 100, 12, 12, 24},
+                       {2.7, 150, 90, 18, 20, 30},
+                       {2.1, 175, 75, 12, 14, 28},
+                       {3.0, 200, 90, 15, 17, 34},
+                       {3.32, 200, 100, 17, 17, 34}};
     for (const Case& c : cases) {
         TUlaz u = Primjer(1);
         u.Etaze[1].H = c.h;
         TZona z = ZonaPrimjera(1, 1, c.sw);
         z.Sh = c.sh;
-        const TModelArm m = Model(u, JednaZona(u, z));
-        EXPECT_EQ(Sipke(m, 1, OblikC).size(), 2 * c.horizontal) << c.h;
+        const TRez rez = JednaZona(u, z);
+        const TModelArm m = Model(u, rez);
+        EXPECT_EQ(BrojRedova(c.h, c.sh / 1000), c.horizontal) << c.h;
+        EXPECT_EQ(Sipke(m, 1, OblikC).size(), 2 * c.placed) << c.h;
         EXPECT_EQ(Sipke(m, 1, OblikSpona).size(), 2 * c.hoops) << c.h;
         EXPECT_EQ(BrojRedova(c.h, c.sw / 1000), static_cast<int>(c.hoops)) << c.h;
         EXPECT_NEAR(VisinaReda(c.h, static_cast<int>(c.hoops), 0),
                     c.h / static_cast<double>(c.hoops) / 2, Tol);
+        test::ExpectBuildable(u, rez, m, std::to_string(c.h));
     }
 }
 
@@ -341,17 +350,18 @@ TEST(ModelArm, StarterBarsLieBesideTheFirstStoreysBars) {
     const TRez rez = RezPrimjera(u);
     const TModelArm m = Model(u, rez);
     // Corner bars in the hoop's bend: 0,030 + 0,004 + 0,020 - (0,020 - 0,011)/sqrt(2) from the
-    // end and the face; their starters one diameter (14 mm) along the bisector.
+    // end and the face. Storey 1 is the top storey of the lower zone, so its bars are moved one
+    // diameter (14 mm) along the bisector, and their starters sit in the bend.
     const double kut = 0.034 + 0.020 - 0.009 / std::sqrt(2.0);
     const double d = 0.014 / std::sqrt(2.0);
     const double y = 0.125 - kut;
     // Storey 1 starts with row 0 of the boundary elements, each bar followed by its starter.
     struct Expected {
         double x, y, xs, ys;
-    } const first[] = {{kut, -y, kut + d, -(y - d)},
-                       {kut, y, kut + d, y - d},
-                       {4 - kut, -y, 4 - kut - d, -(y - d)},
-                       {4 - kut, y, 4 - kut - d, y - d}};
+    } const first[] = {{kut + d, -(y - d), kut, -y},
+                       {kut + d, y - d, kut, y},
+                       {4 - kut - d, -(y - d), 4 - kut, -y},
+                       {4 - kut - d, y - d, 4 - kut, y}};
     for (size_t b = 0; b < 4; ++b) {
         const TSipka& ravna = m.Sipke[2 * b];
         const TSipka& starter = m.Sipke[2 * b + 1];

@@ -190,8 +190,8 @@ TEST(IskazArmature, WorkedExample) {
     const double y = 277 - 10 * 5.5 - 1.5;
     const TPrim d14 = Tekst(c, "@14 : 396,8 m ; 479,5 kg");
     EXPECT_NEAR(d14.Y, y - 4.125, Tol);
-    EXPECT_NEAR(Tekst(c, "@8 : 1598,0 m ; 630,6 kg").Y, y - 8.25, Tol);
-    const TPrim ukupno = Tekst(c, "UKUPNO armatura: 1110,1 kg   (74,0 kg/m3)");
+    EXPECT_NEAR(Tekst(c, "@8 : 1614,4 m ; 637,0 kg").Y, y - 8.25, Tol);
+    const TPrim ukupno = Tekst(c, "UKUPNO armatura: 1116,5 kg   (74,4 kg/m3)");
     EXPECT_NEAR(ukupno.Y, y - 0.8 * 5.5 * 3, Tol);
     EXPECT_NEAR(ukupno.TextH, 2.6, Tol);
     const TPrim beton = Tekst(c, "Beton C30/37: 15,00 m3     Oplata: 127,5 m2");

@@ -232,17 +232,18 @@ TEST(NacrtArmature, ElevationShowsTheBarsOfTheMinusYFace) {
         if (Tocke(c, l)[0].X < 150) sipke.push_back(l); // left of the zone sections
     ASSERT_EQ(sipke.size(), 120u);
 
-    // The first boundary bar of storeys 1 and 2, lapping 0,80 m into the storey above: in the
-    // bend of the hoop, 0,030 + 0,004 + 0,020 - 0,009/sqrt(2) m from the wall end, and in
-    // storey 2 one bar diameter further along the bisector, beside the bar it laps.
+    // The first boundary bar of storeys 1 and 2, lapping 0,80 m into the storey above: in
+    // storey 2, the upper zone's first, in the bend of the hoop, 0,030 + 0,004 + 0,020 -
+    // 0,009/sqrt(2) m from the wall end; in storey 1, the lower zone's top storey, one bar
+    // diameter further along the bisector, inside the bar it laps.
     const double x = X0 + (0.054 - 0.009 / std::sqrt(2.0)) * K75;
+    const double x1 = x + 0.014 / std::sqrt(2.0) * K75;
     const std::vector<TPt> prva = Tocke(c, sipke[0]);
-    ExpectPoint(prva[0], x + 0.35, Y0);
-    ExpectPoint(prva[1], x + 0.35, Y0 + 3.8 * K75);
+    ExpectPoint(prva[0], x1 + 0.35, Y0);
+    ExpectPoint(prva[1], x1 + 0.35, Y0 + 3.8 * K75);
     const std::vector<TPt> druga = Tocke(c, sipke[24]);
-    const double x2 = x + 0.014 / std::sqrt(2.0) * K75;
-    ExpectPoint(druga[0], x2, Y0 + 3 * K75);
-    ExpectPoint(druga[1], x2, Y0 + 6.8 * K75);
+    ExpectPoint(druga[0], x, Y0 + 3 * K75);
+    ExpectPoint(druga[1], x, Y0 + 6.8 * K75);
 }
 
 TEST(NacrtArmature, HorizontalBarsAndHoopsPerStorey) {
@@ -311,12 +312,12 @@ TEST(NacrtArmature, StarterBarsAndTheirLabel) {
     for (const TPrim& p : Elementi(c, KindPolyline, LayerArmatura))
         if (p.NumPts == 3 && Tocke(c, p)[0].X < 150) starteri.push_back(p); // not a pictogram
     ASSERT_EQ(starteri.size(), 24u); // the -Y face's bars of storey 1
-    // The first boundary bar's starter, beside the bar it laps (one diameter along the hoop
-    // corner's bisector): foot of 0,30 m at 0,57 m below the top of the foundation pointing
-    // away from the mid-plane (seen end on), corner, top of the vertical leg 0,80 m up and
-    // 0,2 mm to the right.
+    // The first boundary bar's starter, in the hoop's bend beside the bar it laps (storey 1's
+    // bar lies one diameter along the hoop corner's bisector): foot of 0,30 m at 0,57 m below
+    // the top of the foundation pointing away from the mid-plane (seen end on), corner, top of
+    // the vertical leg 0,80 m up and 0,2 mm to the right.
     const std::vector<TPt> t = Tocke(c, starteri[0]);
-    const double x = X0 + (0.054 - 0.009 / std::sqrt(2.0) + 0.014 / std::sqrt(2.0)) * K75;
+    const double x = X0 + (0.054 - 0.009 / std::sqrt(2.0)) * K75;
     ExpectPoint(t[0], x, Y0 - 0.57 * K75);
     ExpectPoint(t[1], x, Y0 - 0.57 * K75);
     ExpectPoint(t[2], x + 0.2, Y0 + 0.8 * K75);

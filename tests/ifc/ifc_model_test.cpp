@@ -258,8 +258,9 @@ TEST(IfcModel, FiveStoreysNumbering) {
     for (int k = 0; k < m; ++k) tipovi.push_back(Types(5) + 5 * k + 4);
     EXPECT_EQ(e.at(Types(5) + 5 * m), "IFCRELASSOCIATESMATERIAL('" + Id(p.u, "rel type material") +
                                           "',#6,$,$," + IfcLista(tipovi) + ",#26)");
-    // The corner bar sits in the hoop's bend: 0,034 + 0,020 - 0,009/sqrt(2) from end and face.
-    EXPECT_EQ(e.at(FirstBar(5, m)), "IFCCARTESIANPOINT((0.04764,-0.07736,0.00000))");
+    // The corner bar sits in the hoop's bend, 0,034 + 0,020 - 0,009/sqrt(2) from end and face;
+    // storey 1, the lower zone's top storey, lies one diameter (14 mm) along the bisector.
+    EXPECT_EQ(e.at(FirstBar(5, m)), "IFCCARTESIANPOINT((0.05754,-0.06746,0.00000))");
 }
 
 TEST(IfcModel, OneStoreyListsHoldOneReference) {

@@ -722,9 +722,9 @@ TEST(Report, DiameterSummaryEndsWithTheTotalInHeaderStyle) {
     const std::string report = Report(w);
     ASSERT_EQ(a.BrProf, 2);
     EXPECT_TRUE(Holds(report, Row({"Promjer", "Ukupna duljina [m]", "Masa [kg]"}, true) +
-                                  Row({"@14", "396,8", "479,5"}) + Row({"@8", "1598,0", "630,6"}) +
-                                  Row({"UKUPNO B500B", "", "1110,1"}, true) + Paragraph("")));
-    EXPECT_TRUE(Holds(report, "\\pard\\intbl\\fs17 \\b UKUPNO B500B\\cell \\cell 1110,1\\cell "
+                                  Row({"@14", "396,8", "479,5"}) + Row({"@8", "1614,4", "637,0"}) +
+                                  Row({"UKUPNO B500B", "", "1116,5"}, true) + Paragraph("")));
+    EXPECT_TRUE(Holds(report, "\\pard\\intbl\\fs17 \\b UKUPNO B500B\\cell \\cell 1116,5\\cell "
                               "\\b0 \\row\\pard\\fs20\r\n"));
 }
 

@@ -184,14 +184,7 @@ void ExpectHoopRowsAndStock(const TRez& rez, const TModelArm& m, const std::stri
 }
 
 void ExpectHorizontalRows(const TRez& rez, const TModelArm& m, const std::string& label) {
-    // A horizontal row that would meet a hoop row passes beside it: its gaps may exceed the
-    // spacing by what it moved: at most half the band of the hoop row (the hoop, its closing
-    // leg, the cross-ties under it) and the row's own bars with their clearances.
-    double pomak = 0;
-    for (int z = 1; z <= rez.BrZona; ++z)
-        pomak = Max(pomak, (2.5 * rez.Zona[z].Dw + 2 * rez.Zona[z].Dh) / 1000);
-    EXPECT_LE(NajveciVisak(Redovi(m, rez, {OblikC, OblikKuka}, &TZona::Sh), rez.Hw), pomak + 1e-9)
-        << label;
+    EXPECT_LE(NajveciVisak(Redovi(m, rez, {OblikC, OblikKuka}, &TZona::Sh), rez.Hw), 1e-9) << label;
 }
 
 void ExpectBuildable(const TUlaz& u, const TRez& rez, const TModelArm& m,

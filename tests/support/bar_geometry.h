@@ -29,7 +29,7 @@ TPokrov NajmanjiPokrov(const TUlaz& ulaz, double hw, const TModelArm& model);
 // As gtest expectations labelled with `label`: no two bars overlap by more than 1 mm; every
 // bar keeps the cover less 1 mm; no hoop row leaves a gap wider than the spacing verified, and
 // no bar is longer than the stock length; no horizontal row leaves a gap wider than the spacing
-// verified and what the row moved past a hoop row; all of them together.
+// verified (floors, the foot and the top of the wall included); all of them together.
 void ExpectNoClashes(const TModelArm& model, const std::string& label);
 void ExpectCover(const TUlaz& ulaz, const TRez& rez, const TModelArm& model,
                  const std::string& label);
