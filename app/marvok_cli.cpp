@@ -205,7 +205,7 @@ int RunCalc(const TOpcije& o) {
     }
     TUlaz ulaz;
     FillExample(ulaz); // the window starts from the worked example
-    const std::vector<std::string> upozorenja = UcitajProjekt(ulaz, o.Projekt);
+    const std::vector<std::string> upozorenja = ReadProject(ulaz, o.Projekt);
     for (const std::string& w : upozorenja) std::cerr << "Upozorenje: " << w << "\n";
     if (o.Strict && !upozorenja.empty()) {
         std::cerr << "Projekt " << o.Projekt
@@ -395,7 +395,7 @@ int RunExample(const std::string& path, bool force) {
     TUlaz ulaz;
     FillExample(ulaz);
     DodijeliId(ulaz);
-    SpremiProjekt(ulaz, path);
+    WriteProject(ulaz, path);
     return Uspjelo;
 }
 

@@ -31,7 +31,7 @@ struct TMapa {
         Put = templ;
         TUlaz u;
         FillExample(u);
-        SpremiProjekt(u, Datoteka("B1.vrel"));
+        WriteProject(u, Datoteka("B1.vrel"));
     }
     ~TMapa() {
         std::error_code ec;
@@ -91,7 +91,7 @@ void CliZgrada100(benchmark::State& state) {
         u.PolozajX = 6.0 * (k % 10);
         u.PolozajY = 6.0 * (k / 10);
         u.Kut = k % 2 == 0 ? 90 : 0;
-        SpremiProjekt(u, m.Datoteka(u.Oznaka + ".vrel"));
+        WriteProject(u, m.Datoteka(u.Oznaka + ".vrel"));
         args.push_back(m.Datoteka(u.Oznaka + ".vrel"));
     }
     for (const char* a : {"--out", "izlaz", "--summary-csv", "zgrada.csv", "--summary-pdf",

@@ -433,15 +433,15 @@ std::vector<std::string> LoadProject(TUlaz& u, std::string_view bytes, const std
 
 } // namespace
 
-std::vector<std::string> LoadProjectBytes(TUlaz& u, std::string_view bytes) {
+std::vector<std::string> ReadProjectBytes(TUlaz& u, std::string_view bytes) {
     return LoadProject(u, bytes, "");
 }
 
-void SpremiProjekt(const TUlaz& u, const std::string& path) {
+void WriteProject(const TUlaz& u, const std::string& path) {
     WriteFileAtomically(path, ProjectFileBytes(u));
 }
 
-std::vector<std::string> UcitajProjekt(TUlaz& u, const std::string& path) {
+std::vector<std::string> ReadProject(TUlaz& u, const std::string& path) {
     return LoadProject(u, ReadSettledFile(path), path);
 }
 

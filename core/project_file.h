@@ -17,14 +17,14 @@ std::string ProjectFileBytes(const TUlaz& ulaz);
 // lacked or could not say, one Croatian sentence each; a file this program saved gives none.
 // Bytes that are not a project at all (binary data, text that no code page holds, not one
 // known key) throw FileError and leave the record as it was.
-std::vector<std::string> LoadProjectBytes(TUlaz& ulaz, std::string_view bytes);
+std::vector<std::string> ReadProjectBytes(TUlaz& ulaz, std::string_view bytes);
 
 // Writes the record to `path`, replacing an existing file only once the new one is complete.
 // Throws FileError.
-void SpremiProjekt(const TUlaz& ulaz, const std::string& path);
+void WriteProject(const TUlaz& ulaz, const std::string& path);
 
-// Reads `path` into the record, with the warnings of LoadProjectBytes. Throws FileError, naming
+// Reads `path` into the record, with the warnings of ReadProjectBytes. Throws FileError, naming
 // the path, before the record changes.
-std::vector<std::string> UcitajProjekt(TUlaz& ulaz, const std::string& path);
+std::vector<std::string> ReadProject(TUlaz& ulaz, const std::string& path);
 
 } // namespace marvok

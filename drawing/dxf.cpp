@@ -210,7 +210,7 @@ std::string DxfBytes(const TCrtez& crtez) {
     return Utf8ToCp1250(out);
 }
 
-void SpremiDxf(const TCrtez& crtez, const std::string& path) {
+void WriteDxf(const TCrtez& crtez, const std::string& path) {
     WriteFileAtomically(path, DxfBytes(crtez));
 }
 

@@ -21,6 +21,6 @@ std::string DxfText(std::string_view text);
 std::string DxfBytes(const TCrtez& crtez);
 // Writes the file through a temporary file, so a failure keeps a file that was at path. Throws
 // FileError.
-void SpremiDxf(const TCrtez& crtez, const std::string& path);
+void WriteDxf(const TCrtez& crtez, const std::string& path);
 
 } // namespace marvok

@@ -558,14 +558,13 @@ std::string IfcBytes(const TUlaz& ulaz, const TRez& rez, const TModelArm& model,
     return st.Tekst;
 }
 
-void IzveziIfc(const TUlaz& ulaz, const TRez& rez, const TModelArm& model, const std::string& path,
-               TIfcVrijeme sada) {
+void WriteIfc(const TUlaz& ulaz, const TRez& rez, const TModelArm& model, const std::string& path,
+              TIfcVrijeme sada) {
     WriteFileAtomically(path, IfcBytes(ulaz, rez, model, sada));
 }
 
-void IzveziIfc(const TUlaz& ulaz, const TRez& rez, const TModelArm& model,
-               const std::string& path) {
-    IzveziIfc(ulaz, rez, model, path, IfcVrijemeSada());
+void WriteIfc(const TUlaz& ulaz, const TRez& rez, const TModelArm& model, const std::string& path) {
+    WriteIfc(ulaz, rez, model, path, IfcVrijemeSada());
 }
 
 std::vector<double> RazineEtaza(const TUlaz& u) {

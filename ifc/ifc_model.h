@@ -27,10 +27,10 @@ std::string IfcBytes(const TUlaz& ulaz, const TRez& rez, const TModelArm& model,
 
 // Writes the IFC file to `path`, replacing an existing file only once the new one is complete.
 // Throws FileError.
-void IzveziIfc(const TUlaz& ulaz, const TRez& rez, const TModelArm& model, const std::string& path,
-               TIfcVrijeme sada);
+void WriteIfc(const TUlaz& ulaz, const TRez& rez, const TModelArm& model, const std::string& path,
+              TIfcVrijeme sada);
 // The same with the system clock.
-void IzveziIfc(const TUlaz& ulaz, const TRez& rez, const TModelArm& model, const std::string& path);
+void WriteIfc(const TUlaz& ulaz, const TRez& rez, const TModelArm& model, const std::string& path);
 
 // The path that names a wall's objects in every identifier: by the project's identity and the
 // label when the project has one, else by project, building and label.

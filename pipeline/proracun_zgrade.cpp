@@ -24,7 +24,7 @@ TUcitaniZid UcitajZid(const std::string& path) {
     zid.Datoteka = path;
     FillExample(zid.Ulaz); // the window starts from the worked example
     try {
-        zid.Upozorenja = UcitajProjekt(zid.Ulaz, path);
+        zid.Upozorenja = ReadProject(zid.Ulaz, path);
     } catch (const FileError& e) {
         zid.Greska = e.what();
         return zid;

@@ -932,7 +932,7 @@ void TFormVrel::OtvoriProjekt(const std::string& path) {
     Izvrsi([this, &path] {
         std::vector<std::string> upozorenja;
         try {
-            upozorenja = UcitajProjekt(Ulaz, path);
+            upozorenja = ReadProject(Ulaz, path);
         } catch (...) {
             // A recent project that is gone leaves the list.
             if (!QFileInfo::exists(QtPutanja(path))) {
@@ -965,7 +965,7 @@ bool TFormVrel::SpremiKao() {
 
 void TFormVrel::ZapisiProjekt(const std::string& path) {
     DodijeliId(Ulaz); // made at the first save, kept by every later one ("Spremi kao" too)
-    SpremiProjekt(Ulaz, path);
+    WriteProject(Ulaz, path);
     PostaviDatoteku(path, "Projekt spremljen: ");
 }
 
@@ -1000,12 +1000,12 @@ void TFormVrel::IzvjestajPdf() {
 
 void TFormVrel::NacrtDxf() {
     Izvoz("AutoCAD DXF (*.dxf)|*.dxf", "dxf",
-          [this](const std::string& path) { SpremiDxf(*Crtez, path); });
+          [this](const std::string& path) { WriteDxf(*Crtez, path); });
 }
 
 void TFormVrel::ModelIfc() {
     Izvoz("IFC model (*.ifc)|*.ifc", "ifc",
-          [this](const std::string& path) { IzveziIfc(UlazProracuna, Rez, Arm, path); });
+          [this](const std::string& path) { WriteIfc(UlazProracuna, Rez, Arm, path); });
 }
 
 bool TFormVrel::ProvjeriRezultate(bool izvjestaj) {

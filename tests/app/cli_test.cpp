@@ -44,7 +44,7 @@ std::string SaveProject(const test::TempDir& dir, void (*change)(TUlaz&)) {
     FillExample(u);
     change(u);
     const std::string path = dir.Path("p.vrel");
-    SpremiProjekt(u, path);
+    WriteProject(u, path);
     return path;
 }
 
@@ -395,7 +395,7 @@ std::string Save(const test::TempDir& dir, const std::string& name, void (*chang
     FillExample(u);
     change(u);
     DodijeliId(u);
-    SpremiProjekt(u, dir.Path(name));
+    WriteProject(u, dir.Path(name));
     return dir.Path(name);
 }
 

@@ -40,17 +40,17 @@ struct Writer {
 
 std::vector<Writer> Writers() {
     return {
-        {"project", [](const std::string& p) { SpremiProjekt(Example().ulaz, p); }},
+        {"project", [](const std::string& p) { WriteProject(Example().ulaz, p); }},
         {"report",
          [](const std::string& p) {
              WriteReport(Example().ulaz, Example().rez, Example().arm, p);
          }},
         {"dxf",
          [](const std::string& p) {
-             SpremiDxf(NacrtArmature(Example().ulaz, Example().rez, Example().arm), p);
+             WriteDxf(NacrtArmature(Example().ulaz, Example().rez, Example().arm), p);
          }},
         {"ifc",
-         [](const std::string& p) { IzveziIfc(Example().ulaz, Example().rez, Example().arm, p); }},
+         [](const std::string& p) { WriteIfc(Example().ulaz, Example().rez, Example().arm, p); }},
     };
 }
 
@@ -139,7 +139,7 @@ TEST(FileFaults, LoaderLeavesTheRecordAsItWas) {
             TUlaz u;
             FillExample(u);
             try {
-                UcitajProjekt(u, path);
+                ReadProject(u, path);
             } catch (const FileError&) {
                 if (u.Lw != 4.0 || u.Projekt != "Stambena zgrada")
                     throw std::logic_error("changed");

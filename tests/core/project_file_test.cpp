@@ -61,7 +61,7 @@ TEST(ProjectFile, OlderFileHasNoIdentityAndStandsAtTheOrigin) {
     for (const std::string& line : test::CrLfLines(ProjectFileBytes(test::WorkedExample())))
         if (!line.starts_with("Id=") && !line.starts_with("Polozaj") && !line.starts_with("Kut="))
             older += line + "\r\n";
-    EXPECT_EQ(LoadProjectBytes(u, older), std::vector<std::string>{});
+    EXPECT_EQ(ReadProjectBytes(u, older), std::vector<std::string>{});
     EXPECT_EQ(u.Id, "");
     EXPECT_EQ(u.PolozajX, 0);
     EXPECT_EQ(u.PolozajY, 0);
@@ -80,7 +80,7 @@ TEST(ProjectFile, IdentityIsMadeOnceAndKept) {
     DodijeliId(a);
     EXPECT_EQ(a.Id, first);
     TUlaz back = test::WorkedExample();
-    EXPECT_EQ(LoadProjectBytes(back, ProjectFileBytes(a)), std::vector<std::string>{});
+    EXPECT_EQ(ReadProjectBytes(back, ProjectFileBytes(a)), std::vector<std::string>{});
     EXPECT_EQ(back.Id, first);
 }
 
@@ -88,7 +88,7 @@ TEST(ProjectFile, IdentityIsMadeOnceAndKept) {
 // aggregate size goes first, so that a file of one unknown key is still a project.
 TUlaz Loaded(const std::string& text) {
     TUlaz u = test::WorkedExample();
-    LoadProjectBytes(u, "Dg=16\r\n" + text);
+    ReadProjectBytes(u, "Dg=16\r\n" + text);
     return u;
 }
 
@@ -118,7 +118,7 @@ TEST(ProjectFile, ForeignFilesAreRefused) {
         TUlaz u = test::WorkedExample();
         u.Projekt = "prije";
         try {
-            LoadProjectBytes(u, c.bytes);
+            ReadProjectBytes(u, c.bytes);
             ADD_FAILURE() << c.what << ": accepted";
         } catch (const FileError& e) {
             EXPECT_NE(std::string(e.what()).find("nije Marvok projekt: "), std::string::npos)
@@ -136,7 +136,7 @@ TEST(ProjectFile, TruncatedFileLoadsWithWarnings) {
     const std::string whole = ProjectFileBytes(test::WorkedExample());
     const std::string cut = whole.substr(0, whole.find("E1.Q=") + 5) + "1";
     TUlaz u = test::WorkedExample();
-    const std::vector<std::string> warnings = LoadProjectBytes(u, cut);
+    const std::vector<std::string> warnings = ReadProjectBytes(u, cut);
     EXPECT_EQ(u.Etaze[1].G, 35.0);
     EXPECT_EQ(u.Etaze[1].Q, 1.0);
     EXPECT_EQ(u.Etaze[1].W, 0.0);
@@ -165,7 +165,7 @@ TEST(ProjectFile, WarningsNameKeyValueAndWhatWasTaken) {
         std::string text = head;
         text.replace(text.find(from), from.size(), to);
         TUlaz u = test::WorkedExample();
-        return LoadProjectBytes(u, text);
+        return ReadProjectBytes(u, text);
     };
     using W = std::vector<std::string>;
     EXPECT_EQ(warnings("Lw=4.000000", "Lw=4.5m"),
@@ -200,7 +200,7 @@ TEST(ProjectFile, SavedProjectLoadsWithoutWarnings) {
         u.Projekt = "Zgrada = \"A\" č";
         u.Etaze[n].NEr = -1e9;
         TUlaz back;
-        EXPECT_EQ(LoadProjectBytes(back, ProjectFileBytes(u)), std::vector<std::string>{}) << n;
+        EXPECT_EQ(ReadProjectBytes(back, ProjectFileBytes(u)), std::vector<std::string>{}) << n;
     }
 }
 
@@ -275,7 +275,7 @@ TEST(ProjectFile, RoundTripKeepsStoreysOneToN) {
     u.Dukt = false;
     TUlaz back = test::WorkedExample();
     back.Etaze[8].G = 99; // above N: the file does not restore it
-    LoadProjectBytes(back, ProjectFileBytes(u));
+    ReadProjectBytes(back, ProjectFileBytes(u));
     EXPECT_EQ(back.N, 7);
     EXPECT_EQ(back.Lw, 5.123456);
     EXPECT_FALSE(back.Dukt);
@@ -293,7 +293,7 @@ TEST(ProjectFile, ReadsCodePage1250AndUtf8) {
     EXPECT_EQ(Loaded(cp1250).Gradjevina, expected);
     EXPECT_EQ(Loaded("Gradjevina=" + expected + "\r\n").Gradjevina, expected);
     TUlaz bom = test::WorkedExample();
-    LoadProjectBytes(bom, "\xEF\xBB\xBFGradjevina=" + expected);
+    ReadProjectBytes(bom, "\xEF\xBB\xBFGradjevina=" + expected);
     EXPECT_EQ(bom.Gradjevina, expected);
     // A file saved again is code page 1250 whatever it was read from.
     TUlaz u = Loaded("Gradjevina=" + expected);
@@ -353,14 +353,14 @@ TEST(ProjectFile, EverySubstitutionIsAWarning) {
     };
     for (const auto& c : cases) {
         TUlaz u = test::WorkedExample();
-        EXPECT_EQ(LoadProjectBytes(u, c.bytes), c.warnings) << c.what;
+        EXPECT_EQ(ReadProjectBytes(u, c.bytes), c.warnings) << c.what;
     }
     // What was taken: the listed class, B500, five storeys, the last value, both texts whole.
     TUlaz u = test::WorkedExample();
-    LoadProjectBytes(u, replaced("Fck=30.000000", "Fck=12") + "agR=0.500000\r\n");
+    ReadProjectBytes(u, replaced("Fck=30.000000", "Fck=12") + "agR=0.500000\r\n");
     EXPECT_EQ(u.Fck, 30.0);
     EXPECT_EQ(u.AgR, 0.5);
-    LoadProjectBytes(u,
+    ReadProjectBytes(u,
                      replaced("Projekt=Stambena zgrada", "Projekt=Zgrada č") + "Oznaka=\xE8\r\n");
     EXPECT_EQ(u.Projekt, "Zgrada č");
     EXPECT_EQ(u.Oznaka, "č");
@@ -373,7 +373,7 @@ TEST(ProjectFile, OverlongTextIsRefused) {
     std::string text = saved;
     text.replace(text.find("Oznaka=Z1"), 9, "Oznaka=" + std::string(201, 'Z'));
     try {
-        LoadProjectBytes(u, text);
+        ReadProjectBytes(u, text);
         FAIL() << "accepted";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()),
@@ -383,7 +383,7 @@ TEST(ProjectFile, OverlongTextIsRefused) {
     // 200 letters, two bytes each in UTF-8, one in code page 1250: accepted.
     text = saved;
     text.replace(text.find("Oznaka=Z1"), 9, "Oznaka=" + std::string(200, '\xE8'));
-    EXPECT_EQ(LoadProjectBytes(u, text), std::vector<std::string>{});
+    EXPECT_EQ(ReadProjectBytes(u, text), std::vector<std::string>{});
     EXPECT_EQ(DecodeUtf8(u.Oznaka).size(), 200u);
 }
 
@@ -399,7 +399,7 @@ std::string ChangingRead(const std::string& path) {
 TEST(ProjectFile, FileChangingWhileReadIsReadAgainOrRefused) {
     test::TempDir dir;
     const std::string once = dir.Path("once.vrel"), always = dir.Path("always.vrel");
-    for (const std::string& path : {once, always}) SpremiProjekt(test::WorkedExample(), path);
+    for (const std::string& path : {once, always}) WriteProject(test::WorkedExample(), path);
     reads = 0;
     EXPECT_NE(ReadSettledFile(once, ChangingRead).find("Oznaka=Z1\r\n"), std::string::npos);
     EXPECT_EQ(reads, 2);
@@ -417,13 +417,13 @@ TEST(ProjectFile, SaveAndOpenThroughFiles) {
     test::TempDir dir;
     TUlaz u = test::WorkedExample();
     u.Projekt = "Zgrada č";
-    SpremiProjekt(u, dir.Path("z.vrel"));
+    WriteProject(u, dir.Path("z.vrel"));
     TUlaz back = test::WorkedExample();
-    UcitajProjekt(back, dir.Path("z.vrel"));
+    ReadProject(back, dir.Path("z.vrel"));
     EXPECT_EQ(back.Projekt, "Zgrada č");
     // An existing project is not lost when the new one cannot be written.
     TUlaz before = back;
-    EXPECT_THROW(UcitajProjekt(back, dir.Path("missing.vrel")), FileError);
+    EXPECT_THROW(ReadProject(back, dir.Path("missing.vrel")), FileError);
     EXPECT_EQ(back.Projekt, before.Projekt);
     EXPECT_EQ(back.Lw, before.Lw);
 }

@@ -222,11 +222,11 @@ TEST(Dxf, CroatianTextIsWrittenInCodePage1250) {
               std::string::npos);
 }
 
-TEST(Dxf, SpremiDxfWritesTheBytes) {
+TEST(Dxf, WriteDxfWritesTheBytes) {
     test::TempDir dir;
     TCrtez crtez(100, 100);
     crtez.AddCircle(LayerArmatura, true, 1, 2, 3);
-    SpremiDxf(crtez, dir.Path("nacrt.dxf"));
+    WriteDxf(crtez, dir.Path("nacrt.dxf"));
     EXPECT_EQ(test::ReadBytes(dir.Path("nacrt.dxf")), DxfBytes(crtez));
 }
 
@@ -238,7 +238,7 @@ TEST(Dxf, FailedWriteKeepsTheOldFile) {
     const std::string error = test::RunUnprivileged([&] {
         TCrtez crtez(100, 100);
         crtez.AddLine(LayerBeton, 0, 0, 1, 1);
-        SpremiDxf(crtez, path);
+        WriteDxf(crtez, path);
     });
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_EQ(test::ReadBytes(path), "old drawing");

@@ -120,8 +120,8 @@ TBroj WmfShapes(const TCrtez& crtez) {
     return n;
 }
 
-void WriteDxf(const std::string& folder, const std::string& name, const TCrtez& crtez) {
-    SpremiDxf(crtez, folder + "/" + name + ".dxf");
+void WriteDxfInto(const std::string& folder, const std::string& name, const TCrtez& crtez) {
+    WriteDxf(crtez, folder + "/" + name + ".dxf");
     WriteFileAtomically(folder + "/" + name + ".dxf.counts.json", Json(DxfEntities(crtez)));
 }
 
@@ -139,7 +139,7 @@ void WriteWall(const std::string& folder, const std::string& ime, const TUlaz& u
     TModelArm arm;
     GradiModelArm(ulaz, rez, arm);
     const TCrtez nacrt = NacrtArmature(ulaz, rez, arm);
-    WriteDxf(folder, ime + "_nacrt", nacrt);
+    WriteDxfInto(folder, ime + "_nacrt", nacrt);
     WriteWmf(folder, ime + "_nacrt", nacrt);
     const std::vector<TCrtez> listovi = ListoviNacrta(ulaz, rez, arm);
     for (size_t l = 0; listovi.size() > 1 && l < listovi.size(); ++l)
@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
         const std::string folder = argv[1];
         std::filesystem::create_directories(folder);
         const marvok::TCrtez crtez = marvok::SampleDrawing();
-        marvok::WriteDxf(folder, "sample", crtez);
+        marvok::WriteDxfInto(folder, "sample", crtez);
         marvok::WriteWmf(folder, "sample", crtez);
         marvok::TUlaz primjer;
         marvok::FillExample(primjer);

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FillExample(u);
     const std::string before = ProjectFileBytes(u);
     try {
-        LoadProjectBytes(u, std::string_view(reinterpret_cast<const char*>(data), size));
+        ReadProjectBytes(u, std::string_view(reinterpret_cast<const char*>(data), size));
     } catch (const FileError&) {
         Require(ProjectFileBytes(u) == before);
         return 0;
@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A saved record is a fixed point of save and load (numbers are already rounded to six
     // decimals after one round).
     TUlaz once = u;
-    Require(LoadProjectBytes(once, ProjectFileBytes(u)).empty());
+    Require(ReadProjectBytes(once, ProjectFileBytes(u)).empty());
     TUlaz twice = once;
-    LoadProjectBytes(twice, ProjectFileBytes(once));
+    ReadProjectBytes(twice, ProjectFileBytes(once));
     Require(ProjectFileBytes(once) == ProjectFileBytes(twice));
     return 0;
 }

@@ -643,13 +643,13 @@ TEST(IfcModel, ExportWritesTheFileOrNamesThePath) {
     test::TempDir dir;
     const std::string path = dir.Path("z1.ifc");
     test::WriteBytes(path, "old");
-    IzveziIfc(p.u, p.rez, p.model, path, Sat);
+    WriteIfc(p.u, p.rez, p.model, path, Sat);
     EXPECT_EQ(test::ReadBytes(path), Bytes(p));
-    IzveziIfc(p.u, p.rez, p.model, path);
+    WriteIfc(p.u, p.rez, p.model, path);
     EXPECT_TRUE(test::ReadBytes(path).starts_with("ISO-10303-21;\r\n"));
     const std::string missing = dir.Path("nema/z1.ifc");
     try {
-        IzveziIfc(p.u, p.rez, p.model, missing, Sat);
+        WriteIfc(p.u, p.rez, p.model, missing, Sat);
         FAIL() << "no error";
     } catch (const FileError& err) {
         EXPECT_NE(std::string(err.what()).find(missing), std::string::npos) << err.what();

@@ -61,7 +61,7 @@ nlohmann::json WriteCase(const std::string& dir, const std::string& name, const 
                          const TRez& rez, const std::string& family, const std::string& given) {
     TModelArm model;
     marvok::GradiModelArm(u, rez, model);
-    marvok::IzveziIfc(u, rez, model, dir + "/" + name);
+    marvok::WriteIfc(u, rez, model, dir + "/" + name);
     const TDoseg doseg = Doseg(model);
     const double polumjer = doseg.Polumjer, stopa = doseg.Stopa;
     nlohmann::json razine = nlohmann::json::array();

@@ -1321,12 +1321,12 @@ TEST_F(FormVrel, BuildingWindowListsTheWallsAndOpensOne) {
     TUlaz u;
     FillExample(u);
     u.Oznaka = "Z7";
-    SpremiProjekt(u, dir.Path("z7.vrel"));
+    WriteProject(u, dir.Path("z7.vrel"));
     u.Oznaka = "Z8";
     u.N = 10;
     u.TipSp = TTipSpektra::Tip2;
     u.TMetoda = TMetodaPerioda::Rayleigh; // fails the lateral force method's limit on T1
-    SpremiProjekt(u, dir.Path("z8.vrel"));
+    WriteProject(u, dir.Path("z8.vrel"));
     Dijalozi->Zgrada = {dir.Path("z7.vrel"), dir.Path("z8.vrel")};
     Action("ProracunZgrade")->trigger();
     auto* prozor = Form->findChild<TProzorZgrade*>("ProzorZgrade");
