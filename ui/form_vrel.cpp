@@ -999,8 +999,10 @@ void TFormVrel::IzvjestajPdf() {
 }
 
 void TFormVrel::NacrtDxf() {
-    Izvoz("AutoCAD DXF (*.dxf)|*.dxf", "dxf",
-          [this](const std::string& path) { WriteDxf(*Crtez, path); });
+    Izvoz("AutoCAD DXF (*.dxf)|*.dxf", "dxf", [this](const std::string& path) {
+        // The exported sheet carries the day it was made in its title block.
+        WriteDxf(NacrtArmature(UlazProracuna, Rez, Arm, ReportDate()), path);
+    });
 }
 
 void TFormVrel::ModelIfc() {
@@ -1046,7 +1048,7 @@ void TFormVrel::IspisNacrta() {
     printer.setFullPage(true);
     printer.setDocName(QtTekst(UlazProracuna.Oznaka + " – nacrt armature"));
     if (!Dijalozi->Ispis(printer)) return;
-    IspisiNacrt(printer, ListoviNacrta(UlazProracuna, Rez, Arm), Pregled->font());
+    IspisiNacrt(printer, ListoviNacrta(UlazProracuna, Rez, Arm, ReportDate()), Pregled->font());
     statusBar()->showMessage(printer.outputFileName().isEmpty()
                                  ? QString("Nacrt je poslan na ispis.")
                                  : "Zapisano: " + printer.outputFileName(),
