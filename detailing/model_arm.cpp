@@ -188,10 +188,12 @@ void DodajVertSipku(TGradnja& m, const TUlaz& u, const TRez& rez, double d, doub
 }
 
 // Position [m] of boundary bar row j from the wall end: the corner rows sit in the bends of the
-// hoops and horizontal bars (`kut` from the end), the rows between them evenly spaced.
+// hoops and horizontal bars (`kut` from the end and from the face), the inner corner row as far
+// from the hoop's inner leg as from its face leg, so that the hoop's hooks, bent at that corner
+// of the right end's hoops, turn round it; the rows between them evenly spaced.
 double PolozajReda(const TUlaz& u, const TZona& z, double kut, int j) {
     if (z.NbRed < 2) return kut;
-    const double zadnji = HoopAxisFrom(z.Lc, u.Cnom, z.Dw) - PomakUKutu(z.Dw, z.Db) / 1000;
+    const double zadnji = HoopAxisFrom(z.Lc, u.Cnom, z.Dw) - (kut - HoopAxisDepth(u.Cnom, z.Dw));
     return kut + (zadnji - kut) * j / (z.NbRed - 1);
 }
 
@@ -245,16 +247,79 @@ TPomak PomakRubne(const TUlaz& u, const TRez& rez, const TZona& z, int j, int i)
     return {(j == 0 ? 1.0 : -1.0) * d, d};
 }
 
+// Position [m] from the wall end of a bar of storey i nearest x, y [m] from the mid-plane, whose
+// bars lap into the other zone: clear of the legs that run across the wall in the upper zone's
+// boundary element, where the zones' elements differ (the leg closing its hoops, and its
+// cross-ties, one bend radius beside their bars towards the middle of the element), and of the
+// hooks of the right end's hoops, bent at the closing leg on the -Y face, whose tails run at
+// 45° from one bend beyond the corner along either leg; and clear of the upper zone's bars and
+// of the rows `susjedi` placed before it.
+struct TTlocrt {
+    double X = 0, Y = 0, R = 0; // [m] from the wall end and the mid-plane; radius [m]
+};
+double KlirOdNoguGornje(const TUlaz& u, const TRez& rez, const TZona& z, int i, double x, double y,
+                        std::vector<TTlocrt> susjedi) {
+    if (!IspodPromjeneZone(u, rez, i)) return x;
+    const TZona& gornja = ZapisZone(rez, i + 1);
+    const double noga = HoopAxisFrom(gornja.Lc, u.Cnom, gornja.Dw);
+    const double rs = PolumjerSavijanja(gornja.Dw);
+    const double razmak = (z.Db + gornja.Dw) / 2000;
+    std::vector<double> noge{noga};
+    const double kut = KutRubnih(u, rez, i + 1);
+    for (int j = 1; j <= gornja.NbRed - 2; ++j) noge.push_back(PolozajReda(u, gornja, kut, j) + rs);
+    for (int j = 0; j < gornja.NbRed; ++j) {
+        const bool kutna = j == 0 || j == gornja.NbRed - 1;
+        const double dubina = kutna ? kut : DubinaRubnih(u, rez, i + 1);
+        susjedi.push_back({PolozajReda(u, gornja, kut, j), u.Bw / 2 - dubina, gornja.Db / 2000});
+    }
+    const double s = std::sqrt(2.0) * rs;
+    const double y4 = HoopAxisFrom(u.Bw / 2, u.Cnom, gornja.Dw);
+    const std::array<double, 2> repovi{noga + s - y4, noga - s - y4};
+    const double doseg = s + (1 + std::sqrt(2.0)) * rs + Kuka(gornja.Dw) + razmak; // of a tail
+    auto slobodno = [&](double xk) {
+        for (double n : noge)
+            if (std::fabs(xk - n) < razmak - 1e-12) return false;
+        for (const TTlocrt& t : susjedi)
+            if (std::hypot(xk - t.X, y - t.Y) < t.R + z.Db / 2000 - 1e-12) return false;
+        if (std::fabs(xk - noga) > doseg) return true;
+        for (double rep : repovi)
+            if (std::fabs(xk - y - rep) < std::sqrt(2.0) * razmak - 1e-12) return false;
+        return true;
+    };
+    if (slobodno(x)) return x;
+    std::vector<double> kandidati;
+    for (double n : noge) kandidati.insert(kandidati.end(), {n - razmak, n + razmak});
+    for (double rep : repovi)
+        kandidati.insert(kandidati.end(),
+                         {rep + y - std::sqrt(2.0) * razmak, rep + y + std::sqrt(2.0) * razmak});
+    double najbliza = x;
+    for (double k : kandidati)
+        if (slobodno(k) && (najbliza == x || std::fabs(k - x) < std::fabs(najbliza - x)))
+            najbliza = k;
+    return najbliza;
+}
+
+// Depth [m] by which a moved bar at dx [m] along the wall from the bar of diameter d [mm] it
+// laps moves inwards from it so that the two keep clear: at least `pomak` [m].
+double DubinaPomaknute(double d, double dx, double pomak) {
+    const double dd = d / 1000;
+    return std::fabs(dx) >= dd ? pomak : Max(pomak, std::sqrt(dd * dd - dx * dx));
+}
+
 // Vertical bars of both boundary elements, the right end the mirror of the left.
 void DodajRubneSipke(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& z, int i) {
     const double kut = KutRubnih(u, rez, i);
     const double y1 = u.Bw / 2 - DubinaRubnih(u, rez, i);
+    std::vector<TTlocrt> redovi;
     for (int j = 0; j < z.NbRed; ++j) {
         const bool kutna = j == 0 || j == z.NbRed - 1;
         const double xj = PolozajReda(u, z, kut, j);
         const double yj = kutna ? u.Bw / 2 - kut : y1;
         const TPomak p = PomakRubne(u, rez, z, j, i), ps = PomakRubne(u, rez, z, j, 0);
-        const double x = xj + p.X, y = yj - p.Y, xs = xj + ps.X, ys = yj - ps.Y;
+        const double x = KlirOdNoguGornje(u, rez, z, i, xj + p.X, yj - p.Y, redovi);
+        const double y = p.Y > 0 ? yj - DubinaPomaknute(z.Db, x - xj, p.Y) : yj;
+        redovi.push_back({x, y, z.Db / 2000});
+        const double xs = xj + ps.X, ys = yj - ps.Y;
         DodajVertSipku(m, u, rez, z.Db, x, -y, i, xs, -ys);
         DodajVertSipku(m, u, rez, z.Db, x, +y, i, xs, +ys);
         DodajVertSipku(m, u, rez, z.Db, u.Lw - x, -y, i, u.Lw - xs, -ys);
