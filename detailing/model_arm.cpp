@@ -162,6 +162,25 @@ bool PomaknutaEtaza(const TRez& rez, int i) {
     return i < promjena ? (promjena - 1 - i) % 2 == 0 : (i - promjena) % 2 == 1;
 }
 
+// Place of the bars of storey i beside the bars they lap, in bar diameters (0: unmoved, 1:
+// moved): the alternation of PomaknutaEtaza, except where the bars of storey i - 2 still reach
+// storey i (a lap longer than the storey between) and the alternation would put storey i's
+// bars on theirs; there storey i takes the place neither neighbour uses (two diameters).
+int PolozajEtaze(const TRez& rez, int i) {
+    std::vector<int> polozaj;
+    for (int e = 0; e <= i; ++e) {
+        const int osnovni = PomaknutaEtaza(rez, e) ? 1 : 0;
+        const int z = ZonaEtaze(rez, e);
+        const bool obicna = e >= 2 && ZonaEtaze(rez, e - 2) == z && ZonaEtaze(rez, e - 1) == z &&
+                            !(rez.BrZona == 2 && e + 1 == rez.Zona[2].EtOd);
+        const size_t e2 = static_cast<size_t>(Max(e - 2, 0));
+        const double vrh = e2 == 0 ? ZapisZone(rez, 1).L0 : rez.Z[e2] + Preklop(rez, e - 2);
+        const bool dosize = obicna && vrh > rez.Z[e2 + 1] + 1e-9 && osnovni == polozaj[e2];
+        polozaj.push_back(dosize ? 3 - osnovni - polozaj.back() : osnovni);
+    }
+    return polozaj.back();
+}
+
 // One vertical bar of storey i at (x, y), the bar diameter d [mm]; in storey 1 also its
 // starter bar at (xs, ys), whose foot points away from the mid-plane into the foundation, so
 // that no foot crosses another starter bar.
@@ -202,6 +221,13 @@ double KutRubnih(const TUlaz& u, const TRez& rez, int i) {
     return DubinaKutneSipke(u, ZoneSipki(u, rez, i), ZapisZone(rez, i).Db);
 }
 
+// Depth [m] of the corner bars whose rows storey i's cross-ties hold: in a moved storey the
+// outer bars are those lapping from the storey below (of the same zone), which may sit
+// elsewhere where that storey's bars meet other hoops or horizontal bars.
+double KutVeza(const TUlaz& u, const TRez& rez, int i) {
+    return KutRubnih(u, rez, i > 1 && PomaknutaEtaza(rez, i) ? i - 1 : i);
+}
+
 // Depth [m] below the face of the axes of storey i's boundary bars between the corners, and of
 // its web bars: inside the outermost hoops and horizontal bars of the zones they meet.
 double DubinaRubnih(const TUlaz& u, const TRez& rez, int i) {
@@ -234,16 +260,17 @@ struct TPomak {
     double X = 0, Y = 0;
 };
 TPomak PomakRubne(const TUlaz& u, const TRez& rez, const TZona& z, int j, int i) {
-    if (!PomaknutaEtaza(rez, i)) return {};
+    const int polozaj = PolozajEtaze(rez, i);
+    if (polozaj == 0) return {};
     const bool promjena = IspodPromjeneZone(u, rez, i);
     const double dg = promjena ? ZapisZone(rez, i + 1).Db : 0;
     if (j > 0 && j < z.NbRed - 1) {
         const double razlika = promjena ? DubinaRubnih(u, rez, i) - DubinaRubnih(u, rez, i + 1) : 0;
-        return {0, Pomak(z.Db, dg, razlika, promjena)};
+        return {0, polozaj * Pomak(z.Db, dg, razlika, promjena)};
     }
     const double razlika =
         promjena ? std::sqrt(2.0) * (KutRubnih(u, rez, i) - KutRubnih(u, rez, i + 1)) : 0;
-    const double d = Pomak(z.Db, dg, razlika, promjena) / std::sqrt(2.0);
+    const double d = polozaj * Pomak(z.Db, dg, razlika, promjena) / std::sqrt(2.0);
     return {(j == 0 ? 1.0 : -1.0) * d, d};
 }
 
@@ -267,6 +294,9 @@ double KlirOdNoguGornje(const TUlaz& u, const TRez& rez, const TZona& z, int i, 
     std::vector<double> noge{noga};
     const double kut = KutRubnih(u, rez, i + 1);
     for (int j = 1; j <= gornja.NbRed - 2; ++j) noge.push_back(PolozajReda(u, gornja, kut, j) + rs);
+    const double kutVeza = KutVeza(u, rez, i); // and the storey's own cross-ties
+    for (int j = 1; j <= z.NbRed - 2; ++j)
+        noge.push_back(PolozajReda(u, z, kutVeza, j) + PolumjerSavijanja(z.Dw));
     for (int j = 0; j < gornja.NbRed; ++j) {
         const bool kutna = j == 0 || j == gornja.NbRed - 1;
         const double dubina = kutna ? kut : DubinaRubnih(u, rez, i + 1);
@@ -340,7 +370,7 @@ void DodajSipkeHrpta(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& 
     for (int k = 0; k < z.Nv; ++k) {
         const double xk = WebBarPosition(u, z, k);
         const double pomak = (2 * xk <= u.Lw ? 1.0 : -1.0) * z.Dv / 1000;
-        const double x = xk + (PomaknutaEtaza(rez, i) && !promjena ? pomak : 0);
+        const double x = xk + (promjena ? 0 : PolozajEtaze(rez, i) * pomak);
         const double xs = xk + (PomaknutaEtaza(rez, 0) ? pomak : 0);
         DodajVertSipku(m, u, rez, z.Dv, x, -y2, i, xs, -ys);
         DodajVertSipku(m, u, rez, z.Dv, x, +y2, i, xs, +ys);
@@ -623,7 +653,7 @@ void DodajSponeKraja(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& 
     const double b = 2 * y4;
     const double r2 = 1 / std::sqrt(2.0);
     const double rs = PolumjerSavijanja(z.Dw);
-    const double kut = KutRubnih(u, rez, i);
+    const double kut = KutVeza(u, rez, i);
     for (double zk : VisineSpona(u, rez, i)) {
         const double zg = zk + dw;
         // The row's bars lie between two hoop diameters below the hoop and one above it; a
