@@ -162,6 +162,25 @@ bool PomaknutaEtaza(const TRez& rez, int i) {
     return i < promjena ? (promjena - 1 - i) % 2 == 0 : (i - promjena) % 2 == 1;
 }
 
+// Place of the bars of storey i beside the bars they lap, in bar diameters (0: unmoved, 1:
+// moved): the alternation of PomaknutaEtaza, except where the bars of storey i - 2 still reach
+// storey i (a lap longer than the storey between) and the alternation would put storey i's
+// bars on theirs; there storey i takes the place neither neighbour uses (two diameters).
+int PolozajEtaze(const TRez& rez, int i) {
+    std::vector<int> polozaj;
+    for (int e = 0; e <= i; ++e) {
+        const int osnovni = PomaknutaEtaza(rez, e) ? 1 : 0;
+        const int z = ZonaEtaze(rez, e);
+        const bool obicna = e >= 2 && ZonaEtaze(rez, e - 2) == z && ZonaEtaze(rez, e - 1) == z &&
+                            !(rez.BrZona == 2 && e + 1 == rez.Zona[2].EtOd);
+        const size_t e2 = static_cast<size_t>(Max(e - 2, 0));
+        const double vrh = e2 == 0 ? ZapisZone(rez, 1).L0 : rez.Z[e2] + Preklop(rez, e - 2);
+        const bool dosize = obicna && vrh > rez.Z[e2 + 1] + 1e-9 && osnovni == polozaj[e2];
+        polozaj.push_back(dosize ? 3 - osnovni - polozaj.back() : osnovni);
+    }
+    return polozaj.back();
+}
+
 // One vertical bar of storey i at (x, y), the bar diameter d [mm]; in storey 1 also its
 // starter bar at (xs, ys), whose foot points away from the mid-plane into the foundation, so
 // that no foot crosses another starter bar.
@@ -188,16 +207,25 @@ void DodajVertSipku(TGradnja& m, const TUlaz& u, const TRez& rez, double d, doub
 }
 
 // Position [m] of boundary bar row j from the wall end: the corner rows sit in the bends of the
-// hoops and horizontal bars (`kut` from the end), the rows between them evenly spaced.
+// hoops and horizontal bars (`kut` from the end and from the face), the inner corner row as far
+// from the hoop's inner leg as from its face leg, so that the hoop's hooks, bent at that corner
+// of the right end's hoops, turn round it; the rows between them evenly spaced.
 double PolozajReda(const TUlaz& u, const TZona& z, double kut, int j) {
     if (z.NbRed < 2) return kut;
-    const double zadnji = HoopAxisFrom(z.Lc, u.Cnom, z.Dw) - PomakUKutu(z.Dw, z.Db) / 1000;
+    const double zadnji = HoopAxisFrom(z.Lc, u.Cnom, z.Dw) - (kut - HoopAxisDepth(u.Cnom, z.Dw));
     return kut + (zadnji - kut) * j / (z.NbRed - 1);
 }
 
 // Depth [m] of the corner bars of storey i's boundary elements.
 double KutRubnih(const TUlaz& u, const TRez& rez, int i) {
     return DubinaKutneSipke(u, ZoneSipki(u, rez, i), ZapisZone(rez, i).Db);
+}
+
+// Depth [m] of the corner bars whose rows storey i's cross-ties hold: in a moved storey the
+// outer bars are those lapping from the storey below (of the same zone), which may sit
+// elsewhere where that storey's bars meet other hoops or horizontal bars.
+double KutVeza(const TUlaz& u, const TRez& rez, int i) {
+    return KutRubnih(u, rez, i > 1 && PomaknutaEtaza(rez, i) ? i - 1 : i);
 }
 
 // Depth [m] below the face of the axes of storey i's boundary bars between the corners, and of
@@ -232,29 +260,96 @@ struct TPomak {
     double X = 0, Y = 0;
 };
 TPomak PomakRubne(const TUlaz& u, const TRez& rez, const TZona& z, int j, int i) {
-    if (!PomaknutaEtaza(rez, i)) return {};
+    const int polozaj = PolozajEtaze(rez, i);
+    if (polozaj == 0) return {};
     const bool promjena = IspodPromjeneZone(u, rez, i);
     const double dg = promjena ? ZapisZone(rez, i + 1).Db : 0;
     if (j > 0 && j < z.NbRed - 1) {
         const double razlika = promjena ? DubinaRubnih(u, rez, i) - DubinaRubnih(u, rez, i + 1) : 0;
-        return {0, Pomak(z.Db, dg, razlika, promjena)};
+        return {0, polozaj * Pomak(z.Db, dg, razlika, promjena)};
     }
     const double razlika =
         promjena ? std::sqrt(2.0) * (KutRubnih(u, rez, i) - KutRubnih(u, rez, i + 1)) : 0;
-    const double d = Pomak(z.Db, dg, razlika, promjena) / std::sqrt(2.0);
+    const double d = polozaj * Pomak(z.Db, dg, razlika, promjena) / std::sqrt(2.0);
     return {(j == 0 ? 1.0 : -1.0) * d, d};
+}
+
+// Position [m] from the wall end of a bar of storey i nearest x, y [m] from the mid-plane, whose
+// bars lap into the other zone: clear of the legs that run across the wall in the upper zone's
+// boundary element, where the zones' elements differ (the leg closing its hoops, and its
+// cross-ties, one bend radius beside their bars towards the middle of the element), and of the
+// hooks of the right end's hoops, bent at the closing leg on the -Y face, whose tails run at
+// 45° from one bend beyond the corner along either leg; and clear of the upper zone's bars and
+// of the rows `susjedi` placed before it.
+struct TTlocrt {
+    double X = 0, Y = 0, R = 0; // [m] from the wall end and the mid-plane; radius [m]
+};
+double KlirOdNoguGornje(const TUlaz& u, const TRez& rez, const TZona& z, int i, double x, double y,
+                        std::vector<TTlocrt> susjedi) {
+    if (!IspodPromjeneZone(u, rez, i)) return x;
+    const TZona& gornja = ZapisZone(rez, i + 1);
+    const double noga = HoopAxisFrom(gornja.Lc, u.Cnom, gornja.Dw);
+    const double rs = PolumjerSavijanja(gornja.Dw);
+    const double razmak = (z.Db + gornja.Dw) / 2000;
+    std::vector<double> noge{noga};
+    const double kut = KutRubnih(u, rez, i + 1);
+    for (int j = 1; j <= gornja.NbRed - 2; ++j) noge.push_back(PolozajReda(u, gornja, kut, j) + rs);
+    const double kutVeza = KutVeza(u, rez, i); // and the storey's own cross-ties
+    for (int j = 1; j <= z.NbRed - 2; ++j)
+        noge.push_back(PolozajReda(u, z, kutVeza, j) + PolumjerSavijanja(z.Dw));
+    for (int j = 0; j < gornja.NbRed; ++j) {
+        const bool kutna = j == 0 || j == gornja.NbRed - 1;
+        const double dubina = kutna ? kut : DubinaRubnih(u, rez, i + 1);
+        susjedi.push_back({PolozajReda(u, gornja, kut, j), u.Bw / 2 - dubina, gornja.Db / 2000});
+    }
+    const double s = std::sqrt(2.0) * rs;
+    const double y4 = HoopAxisFrom(u.Bw / 2, u.Cnom, gornja.Dw);
+    const std::array<double, 2> repovi{noga + s - y4, noga - s - y4};
+    const double doseg = s + (1 + std::sqrt(2.0)) * rs + Kuka(gornja.Dw) + razmak; // of a tail
+    auto slobodno = [&](double xk) {
+        for (double n : noge)
+            if (std::fabs(xk - n) < razmak - 1e-12) return false;
+        for (const TTlocrt& t : susjedi)
+            if (std::hypot(xk - t.X, y - t.Y) < t.R + z.Db / 2000 - 1e-12) return false;
+        if (std::fabs(xk - noga) > doseg) return true;
+        for (double rep : repovi)
+            if (std::fabs(xk - y - rep) < std::sqrt(2.0) * razmak - 1e-12) return false;
+        return true;
+    };
+    if (slobodno(x)) return x;
+    std::vector<double> kandidati;
+    for (double n : noge) kandidati.insert(kandidati.end(), {n - razmak, n + razmak});
+    for (double rep : repovi)
+        kandidati.insert(kandidati.end(),
+                         {rep + y - std::sqrt(2.0) * razmak, rep + y + std::sqrt(2.0) * razmak});
+    double najbliza = x;
+    for (double k : kandidati)
+        if (slobodno(k) && (najbliza == x || std::fabs(k - x) < std::fabs(najbliza - x)))
+            najbliza = k;
+    return najbliza;
+}
+
+// Depth [m] by which a moved bar at dx [m] along the wall from the bar of diameter d [mm] it
+// laps moves inwards from it so that the two keep clear: at least `pomak` [m].
+double DubinaPomaknute(double d, double dx, double pomak) {
+    const double dd = d / 1000;
+    return std::fabs(dx) >= dd ? pomak : Max(pomak, std::sqrt(dd * dd - dx * dx));
 }
 
 // Vertical bars of both boundary elements, the right end the mirror of the left.
 void DodajRubneSipke(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& z, int i) {
     const double kut = KutRubnih(u, rez, i);
     const double y1 = u.Bw / 2 - DubinaRubnih(u, rez, i);
+    std::vector<TTlocrt> redovi;
     for (int j = 0; j < z.NbRed; ++j) {
         const bool kutna = j == 0 || j == z.NbRed - 1;
         const double xj = PolozajReda(u, z, kut, j);
         const double yj = kutna ? u.Bw / 2 - kut : y1;
         const TPomak p = PomakRubne(u, rez, z, j, i), ps = PomakRubne(u, rez, z, j, 0);
-        const double x = xj + p.X, y = yj - p.Y, xs = xj + ps.X, ys = yj - ps.Y;
+        const double x = KlirOdNoguGornje(u, rez, z, i, xj + p.X, yj - p.Y, redovi);
+        const double y = p.Y > 0 ? yj - DubinaPomaknute(z.Db, x - xj, p.Y) : yj;
+        redovi.push_back({x, y, z.Db / 2000});
+        const double xs = xj + ps.X, ys = yj - ps.Y;
         DodajVertSipku(m, u, rez, z.Db, x, -y, i, xs, -ys);
         DodajVertSipku(m, u, rez, z.Db, x, +y, i, xs, +ys);
         DodajVertSipku(m, u, rez, z.Db, u.Lw - x, -y, i, u.Lw - xs, -ys);
@@ -275,7 +370,7 @@ void DodajSipkeHrpta(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& 
     for (int k = 0; k < z.Nv; ++k) {
         const double xk = WebBarPosition(u, z, k);
         const double pomak = (2 * xk <= u.Lw ? 1.0 : -1.0) * z.Dv / 1000;
-        const double x = xk + (PomaknutaEtaza(rez, i) && !promjena ? pomak : 0);
+        const double x = xk + (promjena ? 0 : PolozajEtaze(rez, i) * pomak);
         const double xs = xk + (PomaknutaEtaza(rez, 0) ? pomak : 0);
         DodajVertSipku(m, u, rez, z.Dv, x, -y2, i, xs, -ys);
         DodajVertSipku(m, u, rez, z.Dv, x, +y2, i, xs, +ys);
@@ -558,7 +653,7 @@ void DodajSponeKraja(TGradnja& m, const TUlaz& u, const TRez& rez, const TZona& 
     const double b = 2 * y4;
     const double r2 = 1 / std::sqrt(2.0);
     const double rs = PolumjerSavijanja(z.Dw);
-    const double kut = KutRubnih(u, rez, i);
+    const double kut = KutVeza(u, rez, i);
     for (double zk : VisineSpona(u, rez, i)) {
         const double zg = zk + dw;
         // The row's bars lie between two hoop diameters below the hoop and one above it; a

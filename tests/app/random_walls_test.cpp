@@ -147,8 +147,25 @@ size_t Occurrences(const std::string& text, const std::string& what) {
     return n;
 }
 
+// Whether some zone's hoop rows leave no height at all for a horizontal row between them: a hoop
+// row with its closing leg and the cross-ties one and two hoop diameters under it bars a band of
+// 3 d_w + d_w + d_h + d_h, here wider than the hoop spacing. The horizontal rows then keep their
+// spacing and meet the cross-ties (the README's detailing rules); positions cannot avoid that
+// without fewer ties or horizontal bars. In the sample only wall 54 (a corner wall: hoops
+// Ø12/50 mm and Ø8 horizontal bars in its lower zone, 360 pairs of horizontal bar and tie)
+// is such a wall.
+bool HoopRowsLeaveNoRoom(const TRez& rez) {
+    bool bez = false;
+    for (int z = 1; z <= rez.BrZona; ++z) {
+        const TZona& zona = rez.Zona[z];
+        bez = bez || 4 * zona.Dw + 2 * zona.Dh >= zona.Sw;
+    }
+    return bez;
+}
+
 // The outputs of one calculation with a check list, each checked for its own well-formedness,
-// and the bar counts of the schedule and of the model agreeing with the model's bars.
+// and the bar counts of the schedule and of the model agreeing with the model's bars; the bar
+// model keeps the cover and, unless its hoop rows leave no room, has no intersecting bars.
 void CheckOutputs(const TProracun& p, const std::string& label) {
     const TModelArm& arm = p.Arm;
     EXPECT_GT(arm.BrSipki, 0) << label;
@@ -157,6 +174,8 @@ void CheckOutputs(const TProracun& p, const std::string& label) {
     for (const TPozicija& poz : arm.Pozicije) scheduled += poz.Kom;
     EXPECT_EQ(scheduled, arm.BrSipki) << label;
     test::ExpectHoopRowsAndStock(p.Rez, arm, label);
+    test::ExpectCover(p.Ulaz, p.Rez, arm, label);
+    if (!HoopRowsLeaveNoRoom(p.Rez)) test::ExpectNoClashes(arm, label);
     const std::string ifc = IfcBytes(p.Ulaz, p.Rez, arm, TIfcVrijeme{});
     CheckIfc(ifc, label);
     EXPECT_EQ(Occurrences(ifc, "=IFCREINFORCINGBAR("), static_cast<size_t>(arm.BrSipki)) << label;
@@ -209,7 +228,7 @@ TEST(RandomWalls, WholePipeline) {
     std::vector<TUlaz> walls = CornerWalls();
     std::mt19937 gen(20261216);
     for (int k = 0; k < 300; ++k) walls.push_back(test::RandomWall(gen));
-    int withList = 0, twoZones = 0;
+    int withList = 0, twoZones = 0, noRoom = 0;
     for (size_t k = 0; k < walls.size(); ++k) {
         const TUlaz& u = walls[k];
         const std::string label = "wall " + std::to_string(k);
@@ -228,6 +247,7 @@ TEST(RandomWalls, WholePipeline) {
         if (!p.Izracunato) continue;
         ++withList;
         twoZones += rez.BrZona == 2 ? 1 : 0;
+        noRoom += HoopRowsLeaveNoRoom(rez) ? 1 : 0;
         CheckInvariants(rez, label);
         CheckOutputs(p, label);
     }
@@ -235,6 +255,7 @@ TEST(RandomWalls, WholePipeline) {
     EXPECT_GT(withList, 50);
     EXPECT_LT(withList, static_cast<int>(walls.size()));
     EXPECT_GT(twoZones, 10);
+    EXPECT_LE(noRoom, 1); // the walls not checked for clashes stay the named exception
 }
 
 } // namespace
