@@ -794,7 +794,9 @@ void TFormVrel::PrikaziProracun(TProracun proracun) {
     UlazProracuna = std::move(proracun.Ulaz);
     Rez = std::move(proracun.Rez);
     Arm = std::move(proracun.Arm);
-    Crtez = std::move(proracun.Crtez);
+    // The sheet shown, exported and printed carries the day of the calculation.
+    Crtez.reset();
+    if (proracun.Crtez) Crtez = NacrtArmature(UlazProracuna, Rez, Arm, ReportDate());
     Izracunato = proracun.Izracunato;
     ImaRezultata = true;
     Zastarjelo = false;
@@ -999,10 +1001,8 @@ void TFormVrel::IzvjestajPdf() {
 }
 
 void TFormVrel::NacrtDxf() {
-    Izvoz("AutoCAD DXF (*.dxf)|*.dxf", "dxf", [this](const std::string& path) {
-        // The exported sheet carries the day it was made in its title block.
-        WriteDxf(NacrtArmature(UlazProracuna, Rez, Arm, ReportDate()), path);
-    });
+    Izvoz("AutoCAD DXF (*.dxf)|*.dxf", "dxf",
+          [this](const std::string& path) { WriteDxf(*Crtez, path); });
 }
 
 void TFormVrel::ModelIfc() {
