@@ -180,9 +180,8 @@ void WriteOutputs(const TOpcije& o, const TProracun& r,
     } else if (exports) {
         if (sheet) {
             // The sheets' title blocks carry the run's date, as the report does.
-            const TCrtez nacrt = NacrtArmature(r.Ulaz, r.Rez, r.Arm, datum);
-            if (!o.Dxf.empty()) batch.Add(o.Dxf, DxfBytes(nacrt));
-            if (!o.SheetWmf.empty()) batch.Add(o.SheetWmf, WmfBytes(ToWmf(nacrt)));
+            if (!o.Dxf.empty()) batch.Add(o.Dxf, DxfBytes(*r.Crtez));
+            if (!o.SheetWmf.empty()) batch.Add(o.SheetWmf, WmfBytes(ToWmf(*r.Crtez)));
             if (!o.SheetPdf.empty()) {
                 std::string pdf, greska;
                 const bool made =
@@ -219,7 +218,7 @@ int RunCalc(const TOpcije& o) {
         std::cerr << refused << "\n";
         return OdbijenUlaz;
     }
-    const TProracun r = IzracunajZid(ulaz);
+    const TProracun r = IzracunajZid(ulaz, DatumRada());
     WriteOutputs(o, r, upozorenja);
     for (const std::string& line : ResultSummary(r.Ulaz, r.Rez, r.Arm, r.Izracunato))
         std::cout << line << "\n";
@@ -233,7 +232,8 @@ struct TOpcijeZgrade {
     std::string SummaryCsv; // the summary as CSV
     std::string SummaryPdf; // the summary as PDF
     std::string Ifc;        // one IFC model of all walls
-    int Poslova = 0;        // threads; 0 = one per core
+    // threads, one per core unless --jobs says otherwise
+    int Poslova = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 };
 
 // A wall label as a file name: characters that a file system or a shell would take for
@@ -341,10 +341,7 @@ int RunZgrada(const TOpcijeZgrade& o) {
     std::vector<TRedakZgrade> redci;
     TUkupnoZgrade ukupno;
     const bool napredak = isatty(STDERR_FILENO) == 1;
-    const int poslova = o.Poslova > 0
-                            ? o.Poslova
-                            : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    ProracunajZidove(zidovi, poslova, [&](size_t k, const TProracun* r) {
+    ProracunajZidove(zidovi, o.Poslova, DatumRada(), [&](size_t k, const TProracun* r) {
         const TUcitaniZid& z = zidovi[k];
         if (napredak)
             std::cerr << "\rzid " << k + 1 << " / " << zidovi.size() << " …" << std::flush;
@@ -492,9 +489,8 @@ int main(int argc, char** argv) {
                          "zapisuje sažetak zidova kao CSV (UTF-8, ';', decimalni zarez)");
     building->add_option("--summary-pdf", zgrada.SummaryPdf, "zapisuje sažetak zidova kao PDF");
     building->add_option("--ifc", zgrada.Ifc, "zapisuje jedan IFC4 model svih zidova");
-    building
-        ->add_option("--jobs", zgrada.Poslova,
-                     "broj istodobnih proračuna; bez opcije onoliko koliko procesor ima jezgri")
+    building->add_option("--jobs", zgrada.Poslova, "broj istodobnih proračuna")
+        ->capture_default_str()
         ->check(CLI::Range(1, 256))
         ->type_name("N");
     for (CLI::App* sub : {example, calc, building}) sub->get_help_ptr()->group("Opcije");

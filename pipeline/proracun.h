@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "calc/rez.h"
 #include "core/ulaz.h"
@@ -20,7 +21,8 @@ struct TProracun {
     bool Izracunato = false;     // the calculation produced a check list
 };
 
-// Calculates `ulaz` (already checked) and, with a check list, builds its bar model and sheet.
-TProracun IzracunajZid(const TUlaz& ulaz);
+// Calculates `ulaz` (already checked) and, with a check list, builds its bar model and sheet;
+// `datum` goes into the sheet's title block (empty: a field to be filled in by hand).
+TProracun IzracunajZid(const TUlaz& ulaz, const std::string& datum = "");
 
 } // namespace marvok

@@ -47,7 +47,8 @@ struct TRadionica {
     bool Prekid = false;
 };
 
-void Radi(TRadionica& r, const std::vector<TUcitaniZid>& zidovi, size_t prozor) {
+void Radi(TRadionica& r, const std::vector<TUcitaniZid>& zidovi, size_t prozor,
+          const std::string& datum) {
     for (;;) {
         size_t k = 0;
         {
@@ -58,7 +59,8 @@ void Radi(TRadionica& r, const std::vector<TUcitaniZid>& zidovi, size_t prozor) 
             k = r.Sljedeci++;
         }
         std::unique_ptr<TProracun> p;
-        if (ZaProracun(zidovi[k])) p = std::make_unique<TProracun>(IzracunajZid(zidovi[k].Ulaz));
+        if (ZaProracun(zidovi[k]))
+            p = std::make_unique<TProracun>(IzracunajZid(zidovi[k].Ulaz, datum));
         {
             std::lock_guard lock(r.Mutex);
             r.Gotovi.emplace(k, std::move(p));
@@ -69,13 +71,13 @@ void Radi(TRadionica& r, const std::vector<TUcitaniZid>& zidovi, size_t prozor) 
 
 } // namespace
 
-void ProracunajZidove(const std::vector<TUcitaniZid>& zidovi, int poslova,
+void ProracunajZidove(const std::vector<TUcitaniZid>& zidovi, int poslova, const std::string& datum,
                       const std::function<void(size_t, const TProracun*)>& primi) {
     TRadionica r;
     const size_t niti = static_cast<size_t>(std::max(poslova, 1));
     std::vector<std::jthread> radnici;
     for (size_t t = 0; t < niti; ++t)
-        radnici.emplace_back([&r, &zidovi, niti] { Radi(r, zidovi, 2 * niti); });
+        radnici.emplace_back([&r, &zidovi, &datum, niti] { Radi(r, zidovi, 2 * niti, datum); });
     try {
         for (size_t k = 0; k < zidovi.size(); ++k) {
             std::unique_ptr<TProracun> p;

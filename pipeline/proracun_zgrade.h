@@ -31,8 +31,9 @@ TUcitaniZid UcitajZid(const std::string& path);
 // Calculates the walls that may be calculated on `poslova` threads (at least 1) and calls
 // `primi` with each wall's index and calculation (null for a wall not calculated), in the
 // order of `zidovi` and on the calling thread. At most 2 x `poslova` calculations are held at
-// once. An exception from `primi` stops the work and is passed on.
-void ProracunajZidove(const std::vector<TUcitaniZid>& zidovi, int poslova,
+// once. An exception from `primi` stops the work and is passed on. `datum` goes into the
+// sheets' title blocks (IzracunajZid).
+void ProracunajZidove(const std::vector<TUcitaniZid>& zidovi, int poslova, const std::string& datum,
                       const std::function<void(size_t, const TProracun*)>& primi);
 
 } // namespace marvok

@@ -779,7 +779,7 @@ void TFormVrel::Proracunaj() {
     if (!ProcitajStranice(true)) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        PrikaziProracun(IzracunajZid(Ulaz));
+        PrikaziProracun(IzracunajZid(Ulaz, ReportDate()));
     } catch (...) {
         // Results that were not completed are no results: none of the old ones may remain.
         ObrisiRezultate();
@@ -794,9 +794,7 @@ void TFormVrel::PrikaziProracun(TProracun proracun) {
     UlazProracuna = std::move(proracun.Ulaz);
     Rez = std::move(proracun.Rez);
     Arm = std::move(proracun.Arm);
-    // The sheet shown, exported and printed carries the day of the calculation.
-    Crtez.reset();
-    if (proracun.Crtez) Crtez = NacrtArmature(UlazProracuna, Rez, Arm, ReportDate());
+    Crtez = std::move(proracun.Crtez);
     Izracunato = proracun.Izracunato;
     ImaRezultata = true;
     Zastarjelo = false;

@@ -18,6 +18,7 @@
 #include "detailing/model_arm.h"
 #include "drawing/crtez.h"
 #include "pipeline/proracun.h"
+#include "report/report.h"
 #include "ui/dijalozi.h"
 
 class QAction;
@@ -240,7 +241,8 @@ private:
 
     QAction* AkcijaUzivo = nullptr;
     QTimer* OdgodaUzivo = nullptr;
-    TRacunanje Racunanje = IzracunajZid;
+    // The sheet shown, exported and printed carries the day of the calculation.
+    TRacunanje Racunanje = [](const TUlaz& ulaz) { return IzracunajZid(ulaz, ReportDate()); };
     std::uint64_t Narastaj = 0; // counts the input's changes; a result keeps the count it had
     bool RadnikRacuna = false;  // a live calculation runs in the worker
     std::jthread Radnik;        // declared last: joined before anything it may report to goes

@@ -51,7 +51,8 @@ std::vector<TRedakZgrade> RedciZgrade(const std::vector<std::string>& datoteke, 
     std::vector<TUcitaniZid> zidovi;
     for (const std::string& d : datoteke) zidovi.push_back(UcitajZid(d));
     std::vector<TRedakZgrade> redci;
-    ProracunajZidove(zidovi, poslova, [&](size_t k, const TProracun* r) {
+    // The summary rows need no sheet, so no date for its title block.
+    ProracunajZidove(zidovi, poslova, "", [&](size_t k, const TProracun* r) {
         const TUcitaniZid& z = zidovi[k];
         if (!z.Greska.empty())
             redci.push_back(
